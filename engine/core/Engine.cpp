@@ -1,0 +1,418 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/InvokeScheduler.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/SceneObject.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenEngine.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+// ---- Time ----
+
+static TimeState& T() { return Engine::Current().GetTimeState(); }
+float Time::GetTime() {
+    const TimeState& t = T();
+    return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
+}
+float Time::DeltaTime() {
+    const TimeState& t = T();
+    return t.inFixedStep ? t.fixedDeltaTime : t.deltaTime;
+}
+float Time::UnscaledTime() { return static_cast<float>(T().unscaledTime); }
+float Time::UnscaledDeltaTime() { return T().unscaledDeltaTime; }
+float Time::FixedTime() { return static_cast<float>(T().fixedTime); }
+float Time::FixedDeltaTime() { return T().fixedDeltaTime; }
+float Time::TimeScale() { return T().timeScale; }
+void Time::SetTimeScale(float scale) { T().timeScale = scale >= 0 && std::isfinite(scale) ? scale : 0.0f; }
+int64_t Time::FrameCount() { return T().frameCount; }
+bool Time::InFixedStep() { return T().inFixedStep; }
+float Time::RealtimeSinceStartup() { return static_cast<float>(T().unscaledTime); }
+
+// ---- Engine ----
+
+Engine::Engine()
+    : active(std::make_unique<Scene>("", false)),
+      assets(std::make_unique<Scene>("(assets)", true)),
+      persistent(std::make_unique<Scene>("(persistent)", false)),
+      routines(std::make_unique<RoutineScheduler>()),
+      invokes(std::make_unique<InvokeScheduler>()),
+      tweens(std::make_unique<TweenEngine>()) {
+    previous = currentEngine;
+    currentEngine = this;
+    MainThread::Clear();
+}
+
+Engine::~Engine() {
+    Engine* saved = currentEngine;
+    currentEngine = this;
+    DestroyAllObjects();
+    tweens->KillAll(false);
+    modules.clear();
+    active.reset();
+    persistent.reset();
+    assets.reset();
+    routines.reset();
+    invokes.reset();
+    tweens.reset();
+    MainThread::Clear();
+    currentEngine = saved == this ? previous : saved;
+}
+
+Engine& Engine::Current() {
+    if (!currentEngine) {
+        Log::Error("Engine: no engine is running");
+        std::abort();
+    }
+    return *currentEngine;
+}
+
+Engine* Engine::CurrentOrNull() { return currentEngine; }
+
+void Engine::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
+        Log::Warning("Engine: fixed step must be positive; keeping " + std::to_string(time.fixedDeltaTime));
+        return;
+    }
+    time.fixedDeltaTime = seconds;
+}
+
+void Engine::SetTargetFrameRate(int fps) {
+    if (fps <= 0) {
+        Log::Warning("Engine: target frame rate must be positive; keeping " + std::to_string(targetFrameRate));
+        return;
+    }
+    targetFrameRate = fps;
+}
+
+void Engine::RunFrames(int n) {
+    for (int i = 0; i < n; i++) RunFrame(1.0f / static_cast<float>(targetFrameRate));
+}
+
+void Engine::Advance(float seconds) {
+    double end = time.unscaledTime + seconds - 1e-9;
+    while (time.unscaledTime < end) RunFrame(1.0f / static_cast<float>(targetFrameRate));
+}
+
+void Engine::RunFrame(float unscaledDeltaTime) {
+    Engine* saved = currentEngine;
+    currentEngine = this;
+    inFrame = true;
+    if (!(unscaledDeltaTime >= 0) || !std::isfinite(unscaledDeltaTime)) unscaledDeltaTime = 0;
+
+    time.frameCount++;
+    time.unscaledDeltaTime = unscaledDeltaTime;
+    time.unscaledTime += unscaledDeltaTime;
+    // A long frame is clamped: the game slows down rather than jumping.
+    float scaled = std::min(unscaledDeltaTime, time.maximumDeltaTime) * time.timeScale;
+    time.deltaTime = scaled;
+    time.time += scaled;
+
+    RunStarts();
+    RunFixedSteps();
+    for (auto& m : modules) m->RouteInput();
+    ForEachBehaviour(&Behaviour::Update);
+    MainThread::RunPosted();
+    routines->RunFramePhase(time.time, time.unscaledTime);
+    invokes->RunDue(time.time);
+    RunDelayedDestroys();
+    tweens->Update(scaled, unscaledDeltaTime);
+    ForEachBehaviour(&Behaviour::LateUpdate);
+    for (auto& m : modules) m->UpdateVisibility();
+    ProcessDestroyed();
+    while (!endOfFrame.empty()) {
+        auto tasks = std::move(endOfFrame);
+        endOfFrame.clear();
+        for (auto& t : tasks) t();
+        ProcessDestroyed();
+    }
+    for (auto& m : modules) m->Render();
+    inFrame = false;
+    currentEngine = saved;
+}
+
+void Engine::RunStarts() {
+    CompactBehaviours();
+    auto batch = std::move(pendingStarts);
+    pendingStarts.clear();
+    for (auto& ref : batch) {
+        Behaviour* b = ref.Get();
+        if (!b) continue;
+        b->startQueued = false;
+        if (b->started) continue;
+        if (!b->IsActiveAndEnabled()) continue;  // queued again when it is next enabled
+        b->started = true;
+        b->Start();
+    }
+}
+
+void Engine::RunFixedSteps() {
+    time.fixedAccumulator += time.deltaTime;
+    int steps = 0;
+    while (time.fixedAccumulator >= time.fixedDeltaTime - 1e-7) {
+        if (steps >= maxFixedSteps) {
+            // Drop the backlog rather than spiral.
+            time.fixedAccumulator = 0;
+            break;
+        }
+        time.fixedAccumulator -= time.fixedDeltaTime;
+        time.fixedTime += time.fixedDeltaTime;
+        time.inFixedStep = true;
+        ForEachBehaviour(&Behaviour::FixedUpdate);
+        for (auto& m : modules) m->FixedStep(time.fixedDeltaTime);
+        routines->RunFixedStep();
+        time.inFixedStep = false;
+        steps++;
+    }
+    if (time.fixedAccumulator < 0) time.fixedAccumulator = 0;
+}
+
+void Engine::ForEachBehaviour(void (Behaviour::*fn)()) {
+    // New behaviours join at the next frame, so the list is stable while it is walked.
+    size_t n = behaviours.size();
+    for (size_t i = 0; i < n; i++) {
+        Behaviour* b = behaviours[i];
+        if (!b || b->IsDestroyed() || !b->started || !b->enabled || !b->GetSceneObject().ActiveInHierarchy())
+            continue;
+        (b->*fn)();
+    }
+}
+
+void Engine::RegisterBehaviour(Behaviour& b) {
+    pendingJoin.push_back(&b);
+    behavioursDirty = true;
+}
+
+void Engine::CompactBehaviours() {
+    if (!behavioursDirty) return;
+    behaviours.erase(std::remove(behaviours.begin(), behaviours.end(), nullptr), behaviours.end());
+    for (Behaviour* b : pendingJoin) {
+        if (!b) continue;
+        int order = b->ExecutionOrder();
+        auto it = std::upper_bound(behaviours.begin(), behaviours.end(), order,
+                                   [](int o, Behaviour* x) { return o < x->ExecutionOrder(); });
+        behaviours.insert(it, b);
+    }
+    pendingJoin.clear();
+    behavioursDirty = false;
+}
+
+void Engine::Unregister(Behaviour* b) {
+    for (auto& x : behaviours)
+        if (x == b) x = nullptr;
+    for (auto& x : pendingJoin)
+        if (x == b) x = nullptr;
+    behavioursDirty = true;
+}
+
+void Engine::QueueStart(Behaviour& b) {
+    b.startQueued = true;
+    pendingStarts.emplace_back(&b);
+}
+
+void Engine::QueueDestroy(SceneObject& o) {
+    if (pendingObjects.insert(&o).second) destroyQueue.push_back(&o);
+}
+void Engine::QueueDestroy(Component& c) {
+    if (pendingComponents.insert(&c).second) componentDestroyQueue.push_back(&c);
+}
+
+void Engine::AddDelayedDestroy(float delay, Ref<SceneObject> object) {
+    delayedDestroys.push_back({time.time + delay, object});
+}
+
+void Engine::RunDelayedDestroys() {
+    if (delayedDestroys.empty()) return;
+    auto due = std::move(delayedDestroys);
+    delayedDestroys.clear();
+    for (auto& d : due) {
+        if (!d.object) continue;
+        if (d.due <= time.time) Destroy(*d.object);
+        else delayedDestroys.push_back(d);
+    }
+}
+
+void Engine::AtEndOfFrame(std::function<void()> fn) {
+    if (!inFrame) {
+        fn();
+        ProcessDestroyed();
+        return;
+    }
+    endOfFrame.push_back(std::move(fn));
+}
+
+void Engine::SwitchScene(std::string name, std::function<void(Scene&)> build) {
+    AtEndOfFrame([this, name = std::move(name), build = std::move(build)]() mutable {
+        for (auto& m : modules) m->OnSceneUnloading(*active);
+        for (SceneObject* r : std::vector<SceneObject*>(active->Roots())) Destroy(*r);
+        ProcessDestroyed();
+        active = std::make_unique<Scene>(name, false);
+        {
+            LifecycleBatch batch;
+            if (build) build(*active);
+            for (SceneObject* r : active->Roots()) batch.Wake(*r);
+        }
+    });
+}
+
+void Engine::DontDestroyOnLoad(SceneObject& root) {
+    if (root.GetTransform().GetParent() || root.GetScene() != active.get()) return;
+    // Move the subtree's ownership; it stays awake.
+    std::vector<SceneObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); i++)
+        for (Transform* c : subtree[i]->GetTransform().Children()) subtree.push_back(&c->GetSceneObject());
+    for (SceneObject* o : subtree) {
+        auto owned = active->Release(o);
+        o->scene = persistent.get();
+        persistent->Adopt(std::move(owned));
+    }
+    active->RemoveRoot(&root);
+    persistent->AddRoot(&root);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    CompactBehaviours();
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Behaviour* b = behaviours[i]; b && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnApplicationPause(paused);
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    CompactBehaviours();
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Behaviour* b = behaviours[i]; b && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnApplicationFocus(focused);
+}
+
+void Engine::SendApplicationQuit() {
+    CompactBehaviours();
+    for (size_t i = 0; i < behaviours.size(); i++)
+        if (Behaviour* b = behaviours[i]; b && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnApplicationQuit();
+}
+
+void Engine::ProcessDestroyed() {
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        auto comps = std::move(componentDestroyQueue);
+        componentDestroyQueue.clear();
+        for (Component* c : comps) TearDownComponent(*c);
+        auto objs = std::move(destroyQueue);
+        destroyQueue.clear();
+        for (SceneObject* o : objs) {
+            // Skip objects already torn down with an ancestor.
+            if (pendingObjects.erase(o) == 0) continue;
+            TearDown(*o);
+        }
+    }
+}
+
+void Engine::TearDownComponent(Component& c) {
+    if (pendingComponents.erase(&c) == 0) return;
+    SceneObject& o = c.GetSceneObject();
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) {
+        if (b->enableCalled) Lifecycle::DisableBehaviour(*b);
+        b->StopAllRoutines();
+        invokes->CancelAll(*b);
+        if (b->IsAwake()) b->OnDestroy();
+        Unregister(b);
+    }
+    c.OnTeardown();
+    auto& list = o.components;
+    for (auto it = list.begin(); it != list.end(); ++it)
+        if (it->get() == &c) {
+            list.erase(it);
+            break;
+        }
+}
+
+void Engine::TearDown(SceneObject& root) {
+    // OnDisable for what is still enabled, then OnDestroy children first, then free.
+    std::vector<SceneObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); i++)
+        for (Transform* c : subtree[i]->GetTransform().Children()) subtree.push_back(&c->GetSceneObject());
+
+    for (SceneObject* o : subtree)
+        for (auto& c : o->components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled) Lifecycle::DisableBehaviour(*b);
+    for (SceneObject* o : subtree) {
+        o->activeInHierarchy = false;
+        for (auto& c : o->components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->StopAllRoutines();
+                invokes->CancelAll(*b);
+            }
+            if (c->IsAwake()) c->OnHierarchyActiveChanged(false);
+        }
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
+        for (auto& c : (*it)->components)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAwake()) b->OnDestroy();
+
+    // Detach and free, children first.
+    Transform& rt = root.GetTransform();
+    if (Transform* p = rt.GetParent()) {
+        auto& l = p->children;
+        l.erase(std::find(l.begin(), l.end(), &rt));
+        rt.parent = nullptr;
+    } else {
+        root.GetScene()->RemoveRoot(&root);
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = *it;
+        for (auto& c : o->components) {
+            c->OnTeardown();
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(b);
+            pendingComponents.erase(c.get());
+        }
+        o->GetTransform().children.clear();
+        pendingObjects.erase(o);
+        auto owned = o->GetScene()->Release(o);
+        owned.reset();
+    }
+}
+
+void Engine::DestroyAllObjects() {
+    for (Scene* s : {active.get(), persistent.get()}) {
+        if (!s) continue;
+        for (SceneObject* r : std::vector<SceneObject*>(s->Roots())) Destroy(*r);
+    }
+    bool saved = inFrame;
+    inFrame = false;
+    ProcessDestroyed();
+    inFrame = saved;
+    if (assets) assets->DeleteAllNow();
+}
+
+// ---- Destroy ----
+
+void Destroy(SceneObject& object) {
+    if (object.IsDestroyed()) return;
+    Lifecycle::MarkDestroyedRecursive(object);
+    Engine::Current().QueueDestroy(object);
+}
+
+void Destroy(Component& component) {
+    if (component.IsDestroyed()) return;
+    component.MarkDestroyed();
+    Engine::Current().QueueDestroy(component);
+}
+
+void Destroy(SceneObject& object, float delay) {
+    if (!(delay > 0)) {
+        Destroy(object);
+        return;
+    }
+    Engine& e = Engine::Current();
+    e.AddDelayedDestroy(delay, Ref<SceneObject>(&object));
+}
+
+}  // namespace engine

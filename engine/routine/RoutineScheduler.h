@@ -1,0 +1,64 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class Behaviour;
+
+// Runs the started routines: each waits for a fixed step, a frame, scaled or unscaled seconds,
+// or a condition, and is resumed in the matching phase of the frame loop.
+class RoutineScheduler {
+public:
+    RoutineScheduler();
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Behaviour& owner, Routine routine);
+    void Stop(RoutineHandle handle);
+    void StopAll(const Behaviour& owner);
+    bool IsRunning(RoutineHandle handle) const;
+
+    // Frame-loop phases.
+    void RunFixedStep();
+    void RunFramePhase(double scaledTime, double unscaledTime);
+
+    size_t Count() const { return tasks.size(); }
+
+    struct Task {
+        uint64_t id = 0;
+        Ref<Behaviour> owner;
+        Behaviour* ownerRaw = nullptr;
+        Routine root;
+        std::coroutine_handle<> leaf;
+        RoutineWait wait = RoutineWait::None;
+        double due = 0;
+        std::function<bool()> predicate;
+        bool running = false;
+        bool stopRequested = false;
+        bool finished = false;
+    };
+
+private:
+    friend void detail::SetRoutineWait(std::coroutine_handle<>, RoutineWait, double, std::function<bool()>);
+    void Resume(Task& t);
+    void Finish(Task& t);
+    void Place(Task* t);
+    void Collect();
+
+    std::vector<std::unique_ptr<Task>> tasks;
+    std::vector<Task*> fixedWaiters;
+    std::vector<Task*> frameWaiters;
+    std::vector<Task*> scratch;
+    uint64_t nextId = 1;
+    bool needsCollect = false;
+    int phaseDepth = 0;
+};
+
+}  // namespace engine
