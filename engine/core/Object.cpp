@@ -19,7 +19,7 @@ SlotStore& Store() {
 }  // namespace
 
 namespace detail {
-ObjectSlot* SlotTable() { return Store().slots.data(); }
+ObjectSlot* slotTable = Store().slots.data();
 uint32_t SlotCount() { return static_cast<uint32_t>(Store().slots.size()); }
 }  // namespace detail
 
@@ -31,6 +31,7 @@ Object::Object() : instanceId(nextInstanceId++) {
     } else {
         slot = static_cast<uint32_t>(s.slots.size());
         s.slots.push_back({});
+        detail::slotTable = s.slots.data();
     }
     s.slots[slot].object = this;
 }

@@ -16,7 +16,9 @@ struct ObjectSlot {
     Object* object = nullptr;
     uint32_t generation = 1;
 };
-ObjectSlot* SlotTable();
+// The table's current storage, kept in a plain pointer so that resolving a handle is inline.
+extern ObjectSlot* slotTable;
+inline ObjectSlot* SlotTable() { return slotTable; }
 uint32_t SlotCount();
 }  // namespace detail
 

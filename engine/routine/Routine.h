@@ -90,19 +90,37 @@ struct RoutineHandle {
 
 enum class RoutineWait { None, FixedStep, Frame, Seconds, RealSeconds, Until };
 
+// What the running routine waits for; the scheduler resumes it when due.
+struct RoutineWaitState {
+    std::coroutine_handle<> leaf;
+    RoutineWait wait = RoutineWait::None;
+    double due = 0;
+};
+
 namespace detail {
-// Records what the running routine waits for; the scheduler resumes it when due.
+// The wait record of the routine being resumed (null outside routines).
+extern RoutineWaitState* currentWait;
 void SetRoutineWait(std::coroutine_handle<> leaf, RoutineWait kind, double param, std::function<bool()> pred);
+void WaitOutsideRoutine();
+// The common waits need no time and no predicate: record them inline, they are the hot path.
+inline void SetSimpleWait(std::coroutine_handle<> leaf, RoutineWait kind) {
+    if (RoutineWaitState* w = currentWait) {
+        w->leaf = leaf;
+        w->wait = kind;
+    } else {
+        WaitOutsideRoutine();
+    }
 }
+}  // namespace detail
 
 struct NextFixedStep {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SetRoutineWait(h, RoutineWait::FixedStep, 0, {}); }
+    void await_suspend(std::coroutine_handle<> h) const { detail::SetSimpleWait(h, RoutineWait::FixedStep); }
     void await_resume() const noexcept {}
 };
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const { detail::SetRoutineWait(h, RoutineWait::Frame, 0, {}); }
+    void await_suspend(std::coroutine_handle<> h) const { detail::SetSimpleWait(h, RoutineWait::Frame); }
     void await_resume() const noexcept {}
 };
 // Scaled seconds; a negative wait counts as 0 (resumes on the next frame).

@@ -25,18 +25,22 @@ double NowUnscaled() {
 }  // namespace
 
 namespace detail {
+RoutineWaitState* currentWait = nullptr;
+
+void WaitOutsideRoutine() { Log::Error("Routine: a wait outside a started routine is ignored"); }
+
 void SetRoutineWait(std::coroutine_handle<> leaf, RoutineWait kind, double param, std::function<bool()> pred) {
     RoutineScheduler::Task* t = current;
     if (!t) {
-        Log::Error("Routine: a wait outside a started routine is ignored");
+        WaitOutsideRoutine();
         return;
     }
-    t->leaf = leaf;
-    t->wait = kind;
+    t->ws.leaf = leaf;
+    t->ws.wait = kind;
     t->predicate = std::move(pred);
     if (param < 0 || param != param) param = 0;
-    if (kind == RoutineWait::Seconds) t->due = NowScaled() + param;
-    else if (kind == RoutineWait::RealSeconds) t->due = NowUnscaled() + param;
+    if (kind == RoutineWait::Seconds) t->ws.due = NowScaled() + param;
+    else if (kind == RoutineWait::RealSeconds) t->ws.due = NowUnscaled() + param;
 }
 }  // namespace detail
 
@@ -55,7 +59,7 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     t->id = nextId++;
     t->owner = Ref<Behaviour>(&owner);
     t->ownerRaw = &owner;
-    t->leaf = routine.handle;
+    t->ws.leaf = routine.handle;
     t->root = std::move(routine);
     tasks.push_back(std::move(task));
     owner.routineCount++;
@@ -66,15 +70,18 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     return h;
 }
 
-void RoutineScheduler::Resume(Task& t) {
+inline void RoutineScheduler::Resume(Task& t) {
     Task* saved = current;
+    RoutineWaitState* savedWait = detail::currentWait;
     current = &t;
-    t.wait = RoutineWait::None;
+    detail::currentWait = &t.ws;
+    t.ws.wait = RoutineWait::None;
     t.running = true;
-    t.leaf.resume();
+    t.ws.leaf.resume();
     t.running = false;
     current = saved;
-    if (t.root.Done() || t.stopRequested || t.wait == RoutineWait::None) Finish(t);
+    detail::currentWait = savedWait;
+    if (t.ws.wait == RoutineWait::None || t.stopRequested || t.root.Done()) Finish(t);
 }
 
 void RoutineScheduler::Finish(Task& t) {
@@ -86,8 +93,8 @@ void RoutineScheduler::Finish(Task& t) {
     needsCollect = true;
 }
 
-void RoutineScheduler::Place(Task* t) {
-    if (t->wait == RoutineWait::FixedStep) fixedWaiters.push_back(t);
+inline void RoutineScheduler::Place(Task* t) {
+    if (t->ws.wait == RoutineWait::FixedStep) fixedWaiters.push_back(t);
     else frameWaiters.push_back(t);
 }
 
@@ -160,10 +167,10 @@ void RoutineScheduler::RunFramePhase(double scaledTime, double unscaledTime) {
             continue;
         }
         bool ready = false;
-        switch (t->wait) {
+        switch (t->ws.wait) {
             case RoutineWait::Frame: ready = true; break;
-            case RoutineWait::Seconds: ready = scaledTime >= t->due; break;
-            case RoutineWait::RealSeconds: ready = unscaledTime >= t->due; break;
+            case RoutineWait::Seconds: ready = scaledTime >= t->ws.due; break;
+            case RoutineWait::RealSeconds: ready = unscaledTime >= t->ws.due; break;
             case RoutineWait::Until: ready = !t->predicate || t->predicate(); break;
             default: ready = true; break;
         }

@@ -36,9 +36,7 @@ public:
         Ref<Behaviour> owner;
         Behaviour* ownerRaw = nullptr;
         Routine root;
-        std::coroutine_handle<> leaf;
-        RoutineWait wait = RoutineWait::None;
-        double due = 0;
+        RoutineWaitState ws;
         std::function<bool()> predicate;
         bool running = false;
         bool stopRequested = false;
@@ -48,6 +46,7 @@ public:
 private:
     friend void detail::SetRoutineWait(std::coroutine_handle<>, RoutineWait, double, std::function<bool()>);
     void Resume(Task& t);
+    void RunList(std::vector<Task*>& list);
     void Finish(Task& t);
     void Place(Task* t);
     void Collect();
