@@ -6,6 +6,8 @@
 
 namespace engine {
 
+Scene::Scene(std::string sceneName, bool asset) : name(std::move(sceneName)), isAsset(asset) {}
+
 Scene::~Scene() { DeleteAllNow(); }
 
 SceneObject* Scene::Find(std::string_view path) const {

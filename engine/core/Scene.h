@@ -14,7 +14,7 @@ class SceneObject;
 // templates, which never wake.
 class Scene {
 public:
-    Scene(std::string sceneName, bool asset) : name(std::move(sceneName)), isAsset(asset) {}
+    Scene(std::string sceneName, bool asset);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

@@ -11,6 +11,7 @@
 namespace engine {
 
 void Transform::MarkDirty() {
+    globalVersion++;
     // Walk the subtree without recursion depth limits.
     std::vector<Transform*> stack{this};
     while (!stack.empty()) {

@@ -69,6 +69,9 @@ public:
     // Moves on whenever the world pose of this transform changes (its own writes or an
     // ancestor's); consumers such as physics compare it with the value they last saw.
     uint64_t Version() const { return version; }
+    // Moves on whenever any transform's world pose changes: a consumer that saw the same value
+    // last time knows nothing moved.
+    static uint64_t GlobalVersion() { return globalVersion; }
 
 private:
     friend class SceneObject;
@@ -85,6 +88,7 @@ private:
     mutable Matrix4x4 worldMatrix;
     mutable bool worldDirty = true;
     uint64_t version = 1;
+    static inline uint64_t globalVersion = 1;
 };
 
 }  // namespace engine

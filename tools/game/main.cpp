@@ -1,58 +1,96 @@
-// The game binary. Until the game scene boots, it runs a small engine demo on the virtual clock.
+// The game binary: boots the start-up scene, which loads the save and then the game scene.
+// Headless, it runs on the virtual clock (as fast as the machine allows) for the game time asked,
+// then closes as a player closing the game would: pause, then quit, so the game saves.
 #include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "app/GameHost.h"
+#include "app/GameManager.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/routine/Routine.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Services.h"
 
 namespace {
 
-class Orbiter final : public engine::Behaviour {
-public:
-    int laps = 0;
-    void Start() override { StartRoutine(Spin()); }
-    engine::Routine Spin() {
-        for (;;) {
-            co_await engine::Seconds(1.0f);
-            laps++;
-            auto& t = GetTransform();
-            t.SetLocalEulerAngles({0, 0, t.GetLocalEulerAngles().z + 36.0f});
-        }
-    }
-};
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"})
+        if (const char* v = std::getenv(name); v && *v) return true;
+    return false;
+}
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", s);
+    return text;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Mosswick Hollow"};
+    CLI::App cli{"Mosswick Hollow"};
     bool headless = false;
     float seconds = 60.0f;
     std::string savePath, contentDir = "content", scriptPath, logPath;
     uint64_t seed = 1;
-    app.add_flag("--headless", headless, "run on the virtual clock without a window");
-    app.add_option("--seconds", seconds, "seconds of game time to run");
-    app.add_option("--save", savePath, "save file");
-    app.add_option("--content", contentDir, "content folder");
-    app.add_option("--script", scriptPath, "scripted touches");
-    app.add_option("--seed", seed, "random seed");
-    app.add_option("--log", logPath, "log file");
-    CLI11_PARSE(app, argc, argv);
+    cli.add_flag("--headless", headless, "run on the virtual clock without a window (the default without a display)");
+    cli.add_option("--seconds", seconds, "seconds of game time to run, then close (default 60)")->check(CLI::NonNegativeNumber);
+    cli.add_option("--save", savePath, "save file (default $XDG_DATA_HOME/mosswick-hollow/save.db)");
+    cli.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--script", scriptPath, "scripted touches")->check(CLI::ExistingFile);
+    cli.add_option("--seed", seed, "random seed");
+    cli.add_option("--log", logPath, "also write the log to this file");
+    CLI11_PARSE(cli, argc, argv);
 
     if (!logPath.empty() && !engine::Log::SetFile(logPath)) {
         std::fprintf(stderr, "cannot open log file %s\n", logPath.c_str());
         return 2;
     }
+    engine::Assets::SetContentRoot(contentDir);
+    if (!engine::Assets::HasScene(game::GameHost::kStartupSceneName)) {
+        engine::Log::Error("no start-up scene \"" + std::string(game::GameHost::kStartupSceneName) + "\" in " +
+                           contentDir);
+        return 2;
+    }
+    if (!headless && HasDisplay()) engine::Log::Info("this build has no window front end: running headless");
+
     engine::Engine eng;
     eng.GetRandom().Seed(seed);
-    auto& obj = engine::SceneObject::Create("Orbiter");
-    auto& orbiter = obj.AddComponent<Orbiter>();
+    game::GameHost::RegisterComponents();
+    game::GameHost::SetUpEngine(eng);
+
+    if (savePath.empty()) savePath = game::GameHost::DefaultSavePath();
+    game::GameHost::OpenSave(savePath);
+    if (auto* analytics = dynamic_cast<engine::RecordingAnalytics*>(&engine::Services::Analytics()))
+        analytics->SetLogFile((std::filesystem::path(savePath).parent_path() / "analytics.jsonl").string());
+
+    if (!scriptPath.empty()) {
+        auto* input = eng.GetModule<engine::InputModule>();
+        if (!input || !input->Script().LoadFile(scriptPath)) return 2;
+    }
+
+    if (!engine::Assets::LoadSceneNow(game::GameHost::kStartupSceneName)) return 2;
+    const auto wallStart = std::chrono::steady_clock::now();
     eng.Advance(seconds);
-    engine::Log::Info("demo: " + std::to_string(orbiter.laps) + " laps in " + std::to_string(seconds) +
-                      " s of game time");
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    const std::string scene = eng.ActiveScene().GetName();
+    const std::string screen = game::GameManager::instance
+                                   ? game::EnumNameOrNumber(game::GameManager::GetCurrentScreen())
+                                   : std::string("none");
+    engine::Log::Info("game: " + Seconds(eng.GetTimeState().unscaledTime) + " s of game time in " + Seconds(wall) +
+                      " s; scene " + scene + ", screen " + screen);
+
+    // Closing as a player would: the game saves on the pause notice and again on quit.
     eng.SendApplicationPause(true);
     eng.SendApplicationQuit();
     return 0;

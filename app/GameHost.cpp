@@ -1,0 +1,65 @@
+#include "app/GameHost.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/ShellComponents.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/services/PreferenceFile.h"
+#include "engine/services/Services.h"
+#include "engine/ui/ToolkitComponents.h"
+
+namespace game {
+
+void GameHost::RegisterComponents() {
+    engine::RegisterPhysicsComponents();
+    engine::RegisterToolkitComponents();
+    RegisterShellComponents();
+}
+
+void GameHost::SetUpEngine(engine::Engine& eng) {
+    const engine::ProjectSettings& settings = engine::Assets::Settings();
+    engine::ApplySettings(settings, eng);
+    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
+
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
+    physics.SetGravity(settings.gravity);
+    for (const auto& layer : settings.layers) physics.SetLayerName(layer.index, layer.name);
+    for (int a = 0; a < engine::ProjectSettings::kLayerCount; a++)
+        for (int b = a; b < engine::ProjectSettings::kLayerCount; b++)
+            physics.SetLayerCollision(a, b, settings.LayersCollide(a, b));
+    engine::AddToolkitModules(eng);
+
+    engine::Services::SetAppInfo({settings.applicationIdentifier, settings.version, settings.productName});
+}
+
+void GameHost::OpenSave(const std::string& path) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) engine::Log::Error("cannot make the save folder " + folder.string() + ": " + ec.message());
+    }
+    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(path));
+}
+
+std::string GameHost::DefaultSavePath() {
+    std::filesystem::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+        base = std::filesystem::path(home) / ".local" / "share";
+    } else {
+        base = ".";
+    }
+    return (base / "mosswick-hollow" / "save.db").string();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace game {
+
+// What a running game needs around the game code: the component types that content files name,
+// the frame-loop modules, the project settings applied to the engine, and the save file. The
+// game binary, the benchmarks and the tests that boot scenes all set up through here.
+class GameHost {
+public:
+    static constexpr const char* kStartupSceneName = "Startup";
+
+    // Every engine and game component type, under the names content files use.
+    static void RegisterComponents();
+    // Applies the project settings (clocks, frame rate, screen, physics layers and gravity,
+    // application identity) and adds the physics, input, touch, visibility and audio modules.
+    static void SetUpEngine(engine::Engine& engine);
+    // Installs the save file at `path` (its folder is made when missing); the store reads it at
+    // its first load. An unusable file is logged and the run keeps its save in memory.
+    static void OpenSave(const std::string& path);
+    // $XDG_DATA_HOME/mosswick-hollow/save.db, or ~/.local/share/... without XDG_DATA_HOME.
+    static std::string DefaultSavePath();
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "engine/audio/AudioMixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+
+namespace engine {
+
+AudioRecord RecordingMixer::Make(AudioRecord::Kind kind, const AudioSource& source) const {
+    AudioRecord r;
+    r.kind = kind;
+    Engine* e = Engine::CurrentOrNull();
+    r.time = e ? e->GetTimeState().unscaledTime : 0.0;
+    r.objectName = source.GetSceneObject().GetName();
+    r.sourceId = source.GetInstanceID();
+    r.volume = source.GetVolume();
+    r.loop = source.GetLoop();
+    return r;
+}
+
+void RecordingMixer::Play(const AudioSource& source, const AudioClip& clip) {
+    AudioRecord r = Make(AudioRecord::Kind::Play, source);
+    r.clip = clip.name;
+    records.push_back(std::move(r));
+}
+
+void RecordingMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+    AudioRecord r = Make(AudioRecord::Kind::OneShot, source);
+    r.clip = clip.name;
+    r.volume = volume;
+    r.loop = false;
+    records.push_back(std::move(r));
+}
+
+void RecordingMixer::Stop(const AudioSource& source) { records.push_back(Make(AudioRecord::Kind::Stop, source)); }
+
+void RecordingMixer::SetVolume(const AudioSource& source, float volume) {
+    AudioRecord r = Make(AudioRecord::Kind::Volume, source);
+    r.volume = volume;
+    records.push_back(std::move(r));
+}
+
+int RecordingMixer::Count(AudioRecord::Kind kind, std::string_view clip) const {
+    int n = 0;
+    for (const AudioRecord& r : records)
+        if (r.kind == kind && (clip.empty() || r.clip == clip)) n++;
+    return n;
+}
+
+AudioModule::AudioModule() : mixer(std::make_unique<RecordingMixer>()) {}
+
+void AudioModule::SetMixer(std::unique_ptr<AudioMixer> m) {
+    if (m) mixer = std::move(m);
+}
+
+AudioMixer* AudioModule::Current() {
+    Engine* e = Engine::CurrentOrNull();
+    AudioModule* m = e ? e->GetModule<AudioModule>() : nullptr;
+    return m ? &m->Mixer() : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/content/ContentRead.h"
+#include "engine/core/Event.h"
+#include "engine/core/FieldVisitor.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+struct ProjectSettings;
+
+// A scene load that completes on a later frame: the running scene is replaced at the end of
+// the frame after the request, then IsDone turns true and Completed is raised.
+class SceneLoadOperation {
+public:
+    explicit SceneLoadOperation(std::string scene) : sceneName(std::move(scene)) {}
+
+    const std::string& SceneName() const { return sceneName; }
+    bool IsDone() const { return done; }
+    // False when the scene file was missing or unreadable (the running scene stays).
+    bool Succeeded() const { return succeeded; }
+    float Progress() const { return done ? 1.0f : 0.0f; }
+
+    Event<SceneLoadOperation&> Completed;
+
+    // Internal: called by the loader.
+    void Finish(bool success);
+
+private:
+    std::string sceneName;
+    bool done = false;
+    bool succeeded = false;
+};
+
+// Content loaded by name from the content root:
+//   settings.json               project settings
+//   config/<ClassName>.json     configuration assets
+//   templates/<name>.json       object templates
+//   scenes/<name>.json          scenes
+// Every problem in a file is logged with the file and the JSON path; the faulty object or
+// asset is skipped and the program goes on.
+class Assets {
+public:
+    static void SetContentRoot(std::string dir);
+    static const std::string& ContentRoot();  // "content" by default
+    // The file of a content asset under the root, e.g. PathOf("config", "GameConfig").
+    static std::string PathOf(std::string_view folder, std::string_view name);
+
+    // Reads config/<className>.json into `out`; fields the file leaves out keep their values.
+    // False (with a log line naming the file and the JSON path) when the file is missing or
+    // malformed, a field is wrong, or its top-level "$class" names another class; a copyable
+    // `out` is then left as it was.
+    template <VisitableRecord T>
+    static bool LoadConfig(std::string_view className, T& out) {
+        if constexpr (std::is_copy_constructible_v<T> && std::is_move_assignable_v<T>) {
+            T staged = out;
+            if (!LoadConfigWith(className, [&staged](FieldVisitor& v) { staged.VisitFields(v); }))
+                return false;
+            out = std::move(staged);
+            return true;
+        } else {
+            return LoadConfigWith(className, [&out](FieldVisitor& v) { out.VisitFields(v); });
+        }
+    }
+    static bool LoadConfigWith(std::string_view className, RecordVisit visit);
+    static bool HasConfig(std::string_view className);
+
+    // templates/<name>.json, loaded on first use into the engine's asset scene (templates never
+    // wake). Null with a log line when missing or invalid. Copy it with engine::Instantiate.
+    static SceneObject* GetTemplate(std::string_view name);
+    // Whether the template file exists and parses; works before any engine exists.
+    static bool HasTemplate(std::string_view name);
+    // Instantiate(GetTemplate(name), parent), or null with a log line.
+    static SceneObject* InstantiateTemplate(std::string_view name, Transform* parent = nullptr);
+    // The name of the loaded template whose root this is; empty for any other object.
+    static std::string TemplateNameOf(const SceneObject* object);
+    // Whether the template is being built right now (a copy of it inside itself never ends).
+    static bool IsTemplateLoading(std::string_view name);
+
+    // scenes/<name>.json replaces the running scene (at the end of the current frame, or at
+    // once outside a frame). False, with a log line, when the file is missing or malformed.
+    static bool LoadSceneNow(std::string_view name);
+    // Completes on a later frame (see SceneLoadOperation).
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(std::string_view name);
+    // Loads the running scene again from its file.
+    static bool ReloadActiveScene();
+    static bool HasScene(std::string_view name);
+    // Builds scenes/<name>.json into the engine's asset scene, where nothing wakes, and
+    // destroys it again: every problem is reported. False if there was any.
+    static bool CheckScene(std::string_view name);
+
+    // settings.json (defaults, with a log line, when missing or invalid).
+    static const ProjectSettings& Settings();
+
+    // Forgets cached templates, settings and failures (after content files changed).
+    static void ClearCache();
+};
+
+}  // namespace engine

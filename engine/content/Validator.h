@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/content/Assets.h"
+
+namespace engine {
+
+// Loads everything under a content root and reports every problem: settings.json, every
+// configuration asset (read through the type registered for its class name), every template
+// and every scene (built where nothing wakes). Checks added by the game run afterwards and
+// report through ContentErrors::Report.
+class Validator {
+public:
+    using Check = std::function<void()>;
+    using ConfigReader = std::function<bool(std::string_view className)>;
+
+    static void AddCheck(std::string name, Check check);
+    // The C++ type behind config/<className>.json.
+    template <VisitableRecord T>
+    static void AddConfig(std::string className) {
+        AddConfigReader(std::move(className), [](std::string_view cls) {
+            T record{};
+            return Assets::LoadConfig(cls, record);
+        });
+    }
+    static void AddConfigReader(std::string className, ConfigReader reader);
+    static void Clear();
+
+    // Validates the content under `root` (the content root is restored afterwards). Returns
+    // the number of problems reported; 0 means clean. Makes its own engine.
+    static int Run(const std::string& root);
+};
+
+}  // namespace engine

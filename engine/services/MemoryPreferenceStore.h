@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/services/PreferenceStore.h"
+
+namespace engine {
+
+// A save kept in memory, with the behaviour of the save file: writes wait for a flush, secure
+// entries are committed with their MAC and verified when (re)loaded. Tests read what was committed,
+// edit it behind the storage's back, and reload it as a new run of the game would.
+class MemoryPreferenceStore final : public PreferenceStore {
+public:
+    struct SecureEntry {
+        PreferenceValue value;
+        PreferenceMac::Tag tag;
+    };
+    // Which storages one commit wrote: "plain", "secure" or "both".
+    using CommitRecord = std::string;
+
+    MemoryPreferenceStore();
+
+    const std::map<std::string, PreferenceValue, std::less<>>& CommittedPlain() const { return plain; }
+    const std::map<std::string, SecureEntry, std::less<>>& CommittedSecure() const { return secure; }
+    const std::vector<CommitRecord>& Commits() const { return commits; }
+
+    // Drops pending writes and reads the committed entries again, as the next run would.
+    void Reload();
+    // Changes a committed secure value without its MAC, as an edited save file would.
+    void TamperSecure(std::string_view key, PreferenceValue value);
+    // While set, commits fail (a full disk) and leave everything pending.
+    void SetCommitsFail(bool fail) { commitsFail = fail; }
+
+protected:
+    bool Commit(const Changes* plainChanges, const Changes* secureChanges) override;
+
+private:
+    std::map<std::string, PreferenceValue, std::less<>> plain;
+    std::map<std::string, SecureEntry, std::less<>> secure;
+    std::vector<CommitRecord> commits;
+    bool commitsFail = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,227 @@
+#include "engine/services/PreferenceStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::string_view PreferenceTypeName(PreferenceType type) {
+    switch (type) {
+        case PreferenceType::Int:
+            return "int";
+        case PreferenceType::Bool:
+            return "bool";
+        case PreferenceType::Float:
+            return "float";
+        case PreferenceType::String:
+            return "string";
+    }
+    return "?";
+}
+
+std::optional<PreferenceType> PreferenceTypeFromName(std::string_view name) {
+    for (auto type :
+         {PreferenceType::Int, PreferenceType::Bool, PreferenceType::Float, PreferenceType::String}) {
+        if (PreferenceTypeName(type) == name) return type;
+    }
+    return std::nullopt;
+}
+
+namespace {
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+}  // namespace
+
+// What one storage's readers see (loaded values with every write since applied), and which of its
+// entries are still to be committed.
+class PreferenceStore::Table {
+public:
+    Table(const PreferenceStore& storeRef, std::string_view tableName) : store(storeRef), name(tableName) {}
+
+    const PreferenceValue* Find(std::string_view key) const {
+        const auto it = entries.find(key);
+        return it == entries.end() || !it->second.value ? nullptr : &*it->second.value;
+    }
+
+    template <class T>
+    T Get(std::string_view key, T fallback) {
+        const PreferenceValue* found = Find(key);
+        if (found == nullptr) return fallback;
+        if (const T* value = std::get_if<T>(found)) return *value;
+        if (mismatchReported.insert(std::string(key)).second) {
+            Log::Warning("Preferences: " + store.Name() + ", " + name + " key \"" + std::string(key) +
+                         "\" holds " + std::string(PreferenceTypeName(TypeOf(*found))) + ", read as " +
+                         std::string(PreferenceTypeName(TypeOf(PreferenceValue(fallback)))) +
+                         "; using the default");
+        }
+        return fallback;
+    }
+
+    void Set(std::string_view key, PreferenceValue value) { Touch(key).value = std::move(value); }
+
+    // Also recorded when nothing readable is there: an entry dropped at load (one that failed its
+    // check) still goes from the backing store.
+    void Delete(std::string_view key) { Touch(key).value.reset(); }
+
+    bool HasPending() const { return !pendingKeys.empty(); }
+
+    Changes PendingChanges() {
+        std::sort(pendingKeys.begin(), pendingKeys.end(),
+                  [](const std::string* a, const std::string* b) { return *a < *b; });
+        Changes changes;
+        changes.reserve(pendingKeys.size());
+        for (const std::string* key : pendingKeys) changes.push_back({key, Find(*key)});
+        return changes;
+    }
+
+    void MarkCommitted() {
+        for (const std::string* key : pendingKeys) {
+            const auto it = entries.find(*key);
+            it->second.pending = false;
+            if (!it->second.value) entries.erase(it);
+        }
+        pendingKeys.clear();
+    }
+
+    void Load(std::string key, PreferenceValue value) {
+        entries.insert_or_assign(std::move(key), Entry{std::move(value), false});
+    }
+
+    void Clear() {
+        entries.clear();
+        pendingKeys.clear();
+        mismatchReported.clear();
+    }
+
+private:
+    struct Entry {
+        std::optional<PreferenceValue> value;
+        bool pending = false;
+    };
+
+    Entry& Touch(std::string_view key) {
+        auto it = entries.find(key);
+        if (it == entries.end()) it = entries.emplace(std::string(key), Entry{}).first;
+        if (!it->second.pending) {
+            it->second.pending = true;
+            // Keys of a node-based map stay where they are while the map grows.
+            pendingKeys.push_back(&it->first);
+        }
+        return it->second;
+    }
+
+    const PreferenceStore& store;
+    std::string name;
+    std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+    std::vector<const std::string*> pendingKeys;
+    std::set<std::string, std::less<>> mismatchReported;
+};
+
+// The calls both storages share; the secure one adds booleans.
+template <class Interface>
+class PreferenceStore::View : public Interface {
+public:
+    View(PreferenceStore& storeRef, Table& tableRef, bool isSecure)
+        : store(storeRef), table(tableRef), secure(isSecure) {}
+
+    std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override {
+        return table.Get(key, defaultValue);
+    }
+    void SetInt(std::string_view key, std::int32_t value) override { table.Set(key, value); }
+    float GetFloat(std::string_view key, float defaultValue) override { return table.Get(key, defaultValue); }
+    void SetFloat(std::string_view key, float value) override {
+        // A NaN keeps being a NaN, not its particular bits (the file cannot keep them).
+        table.Set(key, std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value);
+    }
+    std::string GetString(std::string_view key, std::string_view defaultValue) override {
+        return table.Get(key, std::string(defaultValue));
+    }
+    void SetString(std::string_view key, std::string_view value) override {
+        table.Set(key, std::string(value));
+    }
+    bool HasKey(std::string_view key) override { return table.Find(key) != nullptr; }
+    void DeleteKey(std::string_view key) override { table.Delete(key); }
+    bool Flush() override { return store.FlushTables(!secure, secure); }
+
+protected:
+    PreferenceStore& store;
+    Table& table;
+    bool secure;
+};
+
+class PreferenceStore::PlainView final : public View<IPreferenceStorage> {
+public:
+    using View::View;
+};
+
+class PreferenceStore::SecureView final : public View<ISecurePreferenceStorage> {
+public:
+    using View::View;
+    bool GetBool(std::string_view key, bool defaultValue) override { return table.Get(key, defaultValue); }
+    void SetBool(std::string_view key, bool value) override { table.Set(key, value); }
+};
+
+PreferenceStore::PreferenceStore(std::string storeName)
+    : name(std::move(storeName)),
+      plainTable(std::make_unique<Table>(*this, "plain")),
+      secureTable(std::make_unique<Table>(*this, "secure")),
+      plainView(std::make_unique<PlainView>(*this, *plainTable, false)),
+      secureView(std::make_unique<SecureView>(*this, *secureTable, true)) {}
+
+PreferenceStore::~PreferenceStore() = default;
+
+IPreferenceStorage& PreferenceStore::Plain() {
+    return *plainView;
+}
+ISecurePreferenceStorage& PreferenceStore::Secure() {
+    return *secureView;
+}
+
+bool PreferenceStore::FlushAll() {
+    return FlushTables(true, true);
+}
+
+bool PreferenceStore::HasPendingChanges() const {
+    return plainTable->HasPending() || secureTable->HasPending();
+}
+
+bool PreferenceStore::FlushTables(bool plain, bool secure) {
+    plain = plain && plainTable->HasPending();
+    secure = secure && secureTable->HasPending();
+    if (!plain && !secure) return true;
+    const Changes plainChanges = plain ? plainTable->PendingChanges() : Changes();
+    const Changes secureChanges = secure ? secureTable->PendingChanges() : Changes();
+    if (!Commit(plain ? &plainChanges : nullptr, secure ? &secureChanges : nullptr)) return false;
+    if (plain) plainTable->MarkCommitted();
+    if (secure) secureTable->MarkCommitted();
+    return true;
+}
+
+void PreferenceStore::ClearLoaded() {
+    plainTable->Clear();
+    secureTable->Clear();
+}
+
+void PreferenceStore::LoadPlain(std::string key, PreferenceValue value) {
+    plainTable->Load(std::move(key), std::move(value));
+}
+
+void PreferenceStore::LoadSecure(std::string key, PreferenceValue value, std::span<const unsigned char> tag) {
+    if (!mac.Verify(key, value, tag)) {
+        Log::Warning("Preferences: " + name + ", secure key \"" + key +
+                     "\" failed its integrity check and reads as missing");
+        return;
+    }
+    secureTable->Load(std::move(key), std::move(value));
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+// The running game's tweens: pooled records, ids, and the per-frame update. The Engine owns one
+// and updates it once per frame; game code starts tweens through the Tweens facade.
+//
+// A tween started now takes its first step at the next update (a delay of 0 fires there, never
+// synchronously) and reads its start values when its delay has passed. Every callback may start
+// or kill tweens, itself included.
+class TweenEngine {
+public:
+    TweenEngine();
+    ~TweenEngine();
+    TweenEngine(const TweenEngine&) = delete;
+    TweenEngine& operator=(const TweenEngine&) = delete;
+
+    // Advances every tween: scaled ones by deltaTime, those that ignore the time scale by
+    // unscaledDeltaTime.
+    void Update(float deltaTime, float unscaledDeltaTime);
+
+    // Ends every tween with the id; with `complete` each jumps to its end value and its
+    // on-complete runs. Returns how many ended.
+    int Kill(TweenId id, bool complete = false);
+    void KillAll(bool complete = false);
+    bool IsTweening(TweenId id) const;
+    int ActiveCount() const;
+
+    // Room for this many tweens without allocating; more still work (the pools grow). The
+    // second number is the room asked for sequences, which share the tween records here.
+    void SetCapacity(int tweens, int sequences = 0);
+    int Capacity() const;
+
+    // The records behind the handles, for the tween sources only (the type is not public).
+    struct Impl;
+    Impl& Internals() { return *impl; }
+
+private:
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/services/PreferenceFile.h"
+#include "TempFolder.h"
+
+extern char** environ;
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string err;
+};
+
+// Runs the game binary with the arguments (no shell involved), its standard error in a file.
+GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args) {
+    const std::string binary = std::string(GAME_BIN_DIR) + "/game";
+    const std::string errFile = dir.File("stderr.txt");
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t pid = 0;
+    GameRun run;
+    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return run;
+}
+
+std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
+    return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
+}
+
+TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
+    shelltest::TempFolder dir;
+    const GameRun first = RunGame(dir, Args(dir, "5"));
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const size_t noData = first.err.find("DATA : No Game Data !!\n");
+    const size_t defaults = first.err.find("DATA : Set Default Game Data v1\n");
+    ASSERT_NE(noData, std::string::npos) << first.err;
+    ASSERT_NE(defaults, std::string::npos) << first.err;
+    EXPECT_LT(noData, defaults);
+    EXPECT_NE(first.err.find("scene Game, screen Home"), std::string::npos) << first.err;
+    ASSERT_TRUE(std::filesystem::exists(dir.File("save.db")));
+
+    // A setting changed between runs, as a previous session of the game would have left it.
+    constexpr std::string_view key = "ZUNO_Setting_AudioMusicVolume";
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        EXPECT_FLOAT_EQ(save.Plain().GetFloat(key, -1), 0.25f);
+        save.Plain().SetFloat(key, 0.42f);
+        ASSERT_TRUE(save.FlushAll());
+    }
+
+    const GameRun second = RunGame(dir, Args(dir, "3"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("DATA : No Game Data"), std::string::npos) << second.err;
+    EXPECT_EQ(second.err.find("DATA : Set Default Game Data"), std::string::npos) << second.err;
+    EXPECT_NE(second.err.find("scene Game, screen Home"), std::string::npos) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat(key, -1), 0.42f);
+}
+
+TEST(GameBinaryTest, MissingStartUpSceneIsRefusedWithALogLine) {
+    shelltest::TempFolder dir;
+    dir.Write("content/settings.json", "{}");
+    const GameRun run = RunGame(dir, {"--headless", "--seconds", "1", "--save", dir.File("save.db"), "--content",
+                                  dir.File("content")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("no start-up scene \"Startup\""), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/Validator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "tests/engine/content/ContentFixtures.h"
+
+using namespace contenttest;
+using engine::Assets;
+using engine::LogCapture;
+using engine::Validator;
+
+namespace {
+
+class ValidatorTest : public ContentTest {
+protected:
+    void SetUp() override {
+        ContentTest::SetUp();
+        Validator::Clear();
+        Validator::AddConfig<SampleConfig>("SampleConfig");
+        Validator::AddConfig<SampleConfig>("WrongClass");
+        Validator::AddConfig<SampleConfig>("Malformed");
+    }
+    void TearDown() override {
+        Validator::Clear();
+        ContentTest::TearDown();
+    }
+};
+
+TEST_F(ValidatorTest, ACleanContentFolderHasNoProblems) {
+    TempContent content;
+    content.Write("config/SampleConfig.json", R"({"lives": 2, "prefab": {"template": "Lamp"}})");
+    content.Write("templates/Lamp.json", R"({"components": [{"type": "Box"}]})");
+    content.Write("scenes/Main.json", R"({"objects": [{"template": "Lamp"}, {"name": "M",
+        "components": [{"type": "Mover", "label": "main", "target": {"ref": "Lamp"}}]}]})");
+    LogCapture log;
+
+    EXPECT_EQ(Validator::Run(content.Root()), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_TRUE(Mover::awakeLog.empty());  // scenes are checked where nothing wakes
+    EXPECT_EQ(Assets::ContentRoot(), FixtureRoot());
+}
+
+TEST_F(ValidatorTest, EveryFaultyFileIsReported) {
+    TempContent content;
+    content.Write("config/SampleConfig.json", R"({"lives": "many"})");
+    content.Write("config/Unregistered.json", R"({})");
+    content.Write("templates/A.json", R"({"components": [{"type": "Box", "size": [1]}]})");
+    content.Write("templates/B.json", R"({"name": "B", "extra": 1})");
+    content.Write("scenes/S.json", R"({"objects": [{"template": "Missing"}]})");
+    content.Write("settings.json", R"({"tags": ["X"], "colour": 1})");
+    LogCapture log;
+
+    int problems = Validator::Run(content.Root());
+
+    std::string r = content.Root();
+    EXPECT_TRUE(log.Contains(r + "/settings.json: /colour: unknown field"));
+    EXPECT_TRUE(log.Contains(r + "/config/SampleConfig.json: /lives: expected a 32-bit integer"));
+    EXPECT_TRUE(log.Contains(r + "/config/Unregistered.json: no configuration type is registered"));
+    EXPECT_TRUE(log.Contains(r + "/templates/A.json: /components/0/size: expected [x, y]"));
+    EXPECT_TRUE(log.Contains(r + "/templates/B.json: /extra: unknown field"));
+    EXPECT_TRUE(log.Contains(r + "/templates/Missing.json: file not found"));
+    EXPECT_TRUE(
+        log.Contains(r + "/scenes/S.json: /objects/0/template: template \"Missing\" could not be loaded"));
+    EXPECT_EQ(problems, 7);  // each problem once
+}
+
+TEST_F(ValidatorTest, GameChecksRunAndTheirReportsCount) {
+    TempContent content;
+    int runs = 0;
+    Validator::AddCheck("spot ids", [&] {
+        runs++;
+        engine::ContentErrors::Report(Assets::PathOf("scenes", "Game"), "/objects/3",
+                                      "spot id 4 is used twice");
+    });
+    LogCapture log;
+
+    EXPECT_EQ(Validator::Run(content.Root()), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(log.Contains(content.Root() + "/scenes/Game.json: /objects/3: spot id 4 is used twice"));
+}
+
+TEST_F(ValidatorTest, AMissingFolderIsAProblem) {
+    LogCapture log;
+    EXPECT_EQ(Validator::Run("/nonexistent/content"), 1);
+    EXPECT_TRUE(log.Contains("/nonexistent/content: no such content folder"));
+}
+
+}  // namespace

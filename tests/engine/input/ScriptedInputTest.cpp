@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/ScriptedInput.h"
+
+namespace {
+
+using namespace engine;
+
+class InputTest : public ::testing::Test {
+protected:
+    Engine eng;
+    InputModule& input = eng.AddModule<InputModule>();
+    ScriptedInput& script = input.Script();
+    static constexpr double kFrame = 1.0 / 30;
+
+    // The frame's only touch (fails the test when there is not exactly one).
+    Touch Only() {
+        const auto& t = Input::Touches();
+        EXPECT_EQ(t.size(), 1u);
+        return t.empty() ? Touch{} : t[0];
+    }
+};
+
+TEST_F(InputTest, FingerReportsItsPhasesDeltasAndTimes) {
+    script.Press(0.01, 3, {100, 200});
+    script.Move(0.04, 3, {130, 190});
+    script.Move(0.05, 3, {150, 180});  // same frame: the moves merge
+    script.Release(0.12, 3, {160, 180});
+
+    eng.RunFrame(static_cast<float>(kFrame));
+    Touch t = Only();
+    EXPECT_EQ(t.fingerId, 3);
+    EXPECT_EQ(t.phase, TouchPhase::Began);
+    EXPECT_EQ(t.position, Vector2(100, 200));
+    EXPECT_EQ(t.deltaPosition, Vector2(0, 0));
+    EXPECT_FLOAT_EQ(t.deltaTime, 0);
+
+    eng.RunFrame(static_cast<float>(kFrame));
+    t = Only();
+    EXPECT_EQ(t.phase, TouchPhase::Moved);
+    EXPECT_EQ(t.position, Vector2(150, 180));
+    EXPECT_EQ(t.deltaPosition, Vector2(50, -20));
+    EXPECT_NEAR(t.deltaTime, kFrame, 1e-6);
+
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_EQ(Only().phase, TouchPhase::Stationary);
+
+    eng.RunFrame(0.1f);  // a long frame: the time since the last report says so
+    t = Only();
+    EXPECT_EQ(t.phase, TouchPhase::Ended);
+    EXPECT_EQ(t.deltaPosition, Vector2(10, 0));
+    EXPECT_NEAR(t.deltaTime, 0.1, 1e-6);
+
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(InputTest, ReleaseInThePressFrameIsReportedNextFrame) {
+    script.Press(0.01, 1, {10, 10});
+    script.Release(0.02, 1);  // no point: where the finger was
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+    eng.RunFrame(static_cast<float>(kFrame));
+    Touch t = Only();
+    EXPECT_EQ(t.phase, TouchPhase::Ended);
+    EXPECT_EQ(t.position, Vector2(10, 10));
+}
+
+TEST_F(InputTest, FingersAreListedInTheOrderTheyWentDown) {
+    script.Press(0.05, 2, {0, 0});
+    script.Press(0.01, 9, {5, 5});  // added later, earlier in time
+    script.Cancel(0.11, 9);
+    eng.Advance(0.1f);
+    ASSERT_EQ(Input::TouchCount(), 2);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 9);
+    EXPECT_EQ(Input::GetTouch(1).fingerId, 2);
+    EXPECT_EQ(Input::GetTouch(5).fingerId, -1);
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+}
+
+TEST_F(InputTest, MouseButtonStatesFollowThePrimaryPointer) {
+    script.MouseDown(0.01, {40, 50});
+    script.MouseMove(0.05, {60, 50});
+    script.MouseUp(0.08, {70, 55});
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(60, 50, 0));
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::MousePosition(), Vector3(70, 55, 0));
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(InputTest, NoInputModuleMeansNoInput) {
+    Engine other;
+    other.RunFrame(0.1f);
+    EXPECT_TRUE(Input::Touches().empty());
+    EXPECT_FALSE(Input::GetMouseButton(0));
+}
+
+TEST_F(InputTest, ScriptTextLoadsGoodLinesAndNamesBadOnes) {
+    LogCapture log;
+    int added = script.Parse(
+        "# a tap and a drag\n"
+        "0.0  press   1 100 200\n"
+        "0.05 release 1\n"
+        "\n"
+        "0.2  drag 2 0 0 100 0 0.1 4   # press, 4 moves, release\n"
+        "0.3  mouse-down 5 6\n"
+        "0.4  mouse-up\n"
+        "x    press 1 0 0\n"
+        "0.5  press 1 0\n"
+        "0.5  jump 1 0 0\n"
+        "-1   press 1 0 0\n"
+        "0.6  press -2 0 0\n"
+        "0.6  drag 1 0 0 1 1 -3\n",
+        "taps.txt");
+    EXPECT_EQ(added, 2 + 6 + 2);
+    EXPECT_EQ(log.Lines().size(), 6u);
+    EXPECT_TRUE(log.Contains("taps.txt line 8"));
+    EXPECT_TRUE(log.Contains("taps.txt line 9"));
+    EXPECT_TRUE(log.Contains("taps.txt line 10: unknown action 'jump'"));
+    EXPECT_TRUE(log.Contains("taps.txt line 13"));
+
+    // The drag's moves run evenly from start to end.
+    eng.Advance(0.26f);
+    const auto& t = Input::Touches();
+    ASSERT_EQ(t.size(), 1u);
+    EXPECT_EQ(t[0].fingerId, 2);
+    EXPECT_GT(t[0].position.x, 0);
+    eng.Advance(0.2f);
+    EXPECT_TRUE(Input::Touches().empty());
+}
+
+TEST_F(InputTest, MissingScriptFileIsLogged) {
+    LogCapture log;
+    EXPECT_FALSE(script.LoadFile("/nonexistent/touches.txt"));
+    EXPECT_TRUE(log.Contains("/nonexistent/touches.txt"));
+}
+
+}  // namespace

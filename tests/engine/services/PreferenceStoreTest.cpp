@@ -1,0 +1,314 @@
+// Behaviour both saves share, the one in memory and the SQLite file, run against each.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+#include "engine/core/Log.h"
+#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/PreferenceFile.h"
+
+namespace engine {
+namespace {
+
+struct Backend {
+    const char* name;
+    std::function<std::unique_ptr<PreferenceStore>(const TempDir&)> open;
+    // What the next run of the game finds: the same store after a restart.
+    std::function<std::unique_ptr<PreferenceStore>(std::unique_ptr<PreferenceStore>, const TempDir&)> reopen;
+};
+
+const Backend MemoryBackend{"Memory",
+                            [](const TempDir&) { return std::make_unique<MemoryPreferenceStore>(); },
+                            [](std::unique_ptr<PreferenceStore> store, const TempDir&) {
+                                static_cast<MemoryPreferenceStore&>(*store).Reload();
+                                return store;
+                            }};
+
+const Backend FileBackend{
+    "File", [](const TempDir& dir) { return std::make_unique<PreferenceFile>(dir.File("save.db")); },
+    [](std::unique_ptr<PreferenceStore> store, const TempDir& dir) -> std::unique_ptr<PreferenceStore> {
+        store.reset();
+        return std::make_unique<PreferenceFile>(dir.File("save.db"));
+    }};
+
+class PreferenceStoreTest : public testing::TestWithParam<Backend> {
+protected:
+    void Reopen() { store = GetParam().reopen(std::move(store), dir); }
+
+    TempDir dir;
+    std::unique_ptr<PreferenceStore> store = GetParam().open(dir);
+};
+
+// Writes through the typed setter of the value's type; false when that storage has no such type.
+template <class Storage>
+bool Write(Storage& storage, const std::string& key, const PreferenceValue& value) {
+    switch (TypeOf(value)) {
+        case PreferenceType::Int:
+            storage.SetInt(key, std::get<std::int32_t>(value));
+            return true;
+        case PreferenceType::Float:
+            storage.SetFloat(key, std::get<float>(value));
+            return true;
+        case PreferenceType::String:
+            storage.SetString(key, std::get<std::string>(value));
+            return true;
+        case PreferenceType::Bool:
+            if constexpr (std::is_same_v<Storage, ISecurePreferenceStorage>) {
+                storage.SetBool(key, std::get<bool>(value));
+                return true;
+            }
+            return false;
+    }
+    return false;
+}
+
+// Reads through the typed getter, with a default that no case uses.
+template <class Storage>
+PreferenceValue Read(Storage& storage, const std::string& key, PreferenceType type) {
+    switch (type) {
+        case PreferenceType::Int:
+            return storage.GetInt(key, 424242);
+        case PreferenceType::Float:
+            return storage.GetFloat(key, 424242.0f);
+        case PreferenceType::String:
+            return storage.GetString(key, "<default>");
+        case PreferenceType::Bool:
+            if constexpr (std::is_same_v<Storage, ISecurePreferenceStorage>)
+                return storage.GetBool(key, false);
+            return false;
+    }
+    return false;
+}
+
+// Floats compare by their bits, so -0.0 differs from 0.0 and a NaN equals a NaN.
+std::string Describe(const PreferenceValue& v) {
+    switch (TypeOf(v)) {
+        case PreferenceType::Int:
+            return "int " + std::to_string(std::get<std::int32_t>(v));
+        case PreferenceType::Bool:
+            return std::get<bool>(v) ? "bool true" : "bool false";
+        case PreferenceType::Float: {
+            const float f = std::get<float>(v);
+            return std::isnan(f) ? "float nan"
+                                 : "float bits " + std::to_string(std::bit_cast<std::uint32_t>(f));
+        }
+        case PreferenceType::String:
+            return "string of " + std::to_string(std::get<std::string>(v).size()) + " bytes";
+    }
+    return "?";
+}
+
+bool SameValue(const PreferenceValue& a, const PreferenceValue& b) {
+    if (TypeOf(a) == PreferenceType::Float && TypeOf(b) == PreferenceType::Float)
+        return Describe(a) == Describe(b);
+    return a == b;
+}
+
+struct ValueCase {
+    const char* name;
+    PreferenceValue value;
+};
+
+const std::vector<ValueCase>& ValueCases() {
+    static const std::vector<ValueCase> cases = {
+        {"int zero", std::int32_t{0}},
+        {"int negative", std::int32_t{-1}},
+        {"int min", std::numeric_limits<std::int32_t>::min()},
+        {"int max", std::numeric_limits<std::int32_t>::max()},
+        {"bool true", true},
+        {"bool false", false},
+        {"float tenth", 0.1f},
+        {"float one", 1.0f},
+        {"float negative zero", -0.0f},
+        {"float smallest denormal", std::numeric_limits<float>::denorm_min()},
+        {"float largest denormal", std::bit_cast<float>(std::uint32_t{0x007FFFFF})},
+        {"float smallest normal", std::numeric_limits<float>::min()},
+        {"float max", std::numeric_limits<float>::max()},
+        {"float lowest", std::numeric_limits<float>::lowest()},
+        {"float above 2^24", 16777218.0f},
+        {"float third", 1.0f / 3.0f},
+        {"float infinity", std::numeric_limits<float>::infinity()},
+        {"float minus infinity", -std::numeric_limits<float>::infinity()},
+        {"float nan", std::numeric_limits<float>::quiet_NaN()},
+        {"string empty", std::string()},
+        {"string plain", std::string("ON")},
+        {"string unicode", std::string("Fée ✓ 妖精")},
+        {"string with nul", std::string("a\0b", 3)},
+        {"string like sql", std::string("'); DROP TABLE plain; --")},
+        {"string long", std::string(100000, 'x')},
+    };
+    return cases;
+}
+
+TEST_P(PreferenceStoreTest, TypedValuesRoundTripThroughBothStorages) {
+    int n = 0;
+    std::vector<std::pair<std::string, const ValueCase*>> plainKeys, secureKeys;
+    for (const ValueCase& c : ValueCases()) {
+        const std::string key = "key_" + std::to_string(n++);
+        if (Write(store->Plain(), key, c.value)) plainKeys.emplace_back(key, &c);
+        ASSERT_TRUE(Write(store->Secure(), key, c.value));
+        secureKeys.emplace_back(key, &c);
+    }
+    ASSERT_TRUE(store->FlushAll());
+    LogCapture log;
+    Reopen();
+    for (const auto& [key, c] : plainKeys) {
+        const PreferenceValue back = Read(store->Plain(), key, TypeOf(c->value));
+        EXPECT_TRUE(SameValue(back, c->value)) << "plain " << c->name << ": " << Describe(back);
+    }
+    for (const auto& [key, c] : secureKeys) {
+        const PreferenceValue back = Read(store->Secure(), key, TypeOf(c->value));
+        EXPECT_TRUE(SameValue(back, c->value)) << "secure " << c->name << ": " << Describe(back);
+    }
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_P(PreferenceStoreTest, UnusualKeysAreKeysLikeAnyOther) {
+    const std::vector<std::string> keys = {"",
+                                           "ZUNO_World_Area_0_HumanCharacter_10_AreaPosition_X",
+                                           "a'; DELETE FROM secure; --",
+                                           "ключ",
+                                           std::string("k\0z", 3),
+                                           "?1"};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        store->Plain().SetInt(keys[i], static_cast<int>(i));
+        store->Secure().SetInt(keys[i], static_cast<int>(i) + 100);
+    }
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(store->Plain().GetInt(keys[i], -1), static_cast<int>(i)) << i;
+        EXPECT_EQ(store->Secure().GetInt(keys[i], -1), static_cast<int>(i) + 100) << i;
+    }
+    EXPECT_FALSE(store->Plain().HasKey("k"));
+}
+
+TEST_P(PreferenceStoreTest, TheTwoStoragesAreSeparate) {
+    store->Plain().SetInt("shared", 1);
+    EXPECT_FALSE(store->Secure().HasKey("shared"));
+    store->Secure().SetString("shared", "secure");
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    EXPECT_EQ(store->Plain().GetInt("shared"), 1);
+    EXPECT_EQ(store->Secure().GetString("shared"), "secure");
+}
+
+TEST_P(PreferenceStoreTest, WritesAreSeenAtOnceButKeptOnlyOnceFlushed) {
+    store->Plain().SetFloat("volume", 0.5f);
+    store->Secure().SetInt("coins", 7);
+    EXPECT_TRUE(store->Plain().HasKey("volume"));
+    EXPECT_EQ(store->Secure().GetInt("coins"), 7);
+    EXPECT_TRUE(store->HasPendingChanges());
+    // Each storage's flush commits its own writes only.
+    ASSERT_TRUE(store->Plain().Flush());
+    EXPECT_TRUE(store->HasPendingChanges());
+    Reopen();
+    EXPECT_EQ(store->Plain().GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(store->Secure().HasKey("coins"));
+    EXPECT_FALSE(store->HasPendingChanges());
+}
+
+TEST_P(PreferenceStoreTest, DeletedKeysAreGoneAndStayGone) {
+    store->Plain().SetInt("a", 1);
+    store->Plain().SetInt("b", 2);
+    store->Secure().SetBool("c", true);
+    ASSERT_TRUE(store->FlushAll());
+    store->Plain().DeleteKey("a");
+    store->Secure().DeleteKey("c");
+    store->Plain().DeleteKey("never-there");
+    EXPECT_FALSE(store->Plain().HasKey("a"));
+    EXPECT_EQ(store->Plain().GetInt("a", -1), -1);
+    // Deleted, then written again in the same save: the write wins.
+    store->Plain().DeleteKey("b");
+    store->Plain().SetInt("b", 3);
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    EXPECT_FALSE(store->Plain().HasKey("a"));
+    EXPECT_FALSE(store->Secure().HasKey("c"));
+    EXPECT_EQ(store->Plain().GetInt("b"), 3);
+}
+
+TEST_P(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefaultWithOneLogLine) {
+    store->Plain().SetInt("ZUNO_World_Cycle", 1);
+    store->Secure().SetBool("flag", true);
+    LogCapture log;
+    EXPECT_EQ(store->Plain().GetFloat("ZUNO_World_Cycle", 2.5f), 2.5f);
+    EXPECT_EQ(store->Plain().GetString("ZUNO_World_Cycle", "x"), "x");
+    EXPECT_EQ(store->Secure().GetInt("flag", 9), 9);
+    EXPECT_TRUE(store->Plain().HasKey("ZUNO_World_Cycle"));
+    EXPECT_EQ(log.Count("\"ZUNO_World_Cycle\""), 1);
+    EXPECT_EQ(log.Count("\"flag\""), 1);
+    EXPECT_EQ(store->Plain().GetInt("ZUNO_World_Cycle"), 1);
+}
+
+TEST_P(PreferenceStoreTest, ANaNIsKeptAsANaN) {
+    store->Plain().SetFloat("f", std::bit_cast<float>(std::uint32_t{0xFFC01234}));
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    EXPECT_TRUE(std::isnan(store->Plain().GetFloat("f")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, PreferenceStoreTest, testing::Values(MemoryBackend, FileBackend),
+                         [](const testing::TestParamInfo<Backend>& param) {
+                             return std::string(param.param.name);
+                         });
+
+// What only the memory store shows directly: which commits happened, and a failed one.
+TEST(MemoryPreferenceStore, FlushesCommitInTheOrderAskedAndFlushAllCommitsOnce) {
+    MemoryPreferenceStore store;
+    store.Secure().SetInt("coins", 1);
+    store.Plain().SetInt("cycle", 1);
+    ASSERT_TRUE(store.Secure().Flush());
+    ASSERT_TRUE(store.Plain().Flush());
+    // Nothing pending: no commit at all.
+    ASSERT_TRUE(store.FlushAll());
+    store.Secure().SetInt("coins", 2);
+    store.Plain().SetInt("cycle", 0);
+    ASSERT_TRUE(store.FlushAll());
+    EXPECT_EQ(store.Commits(), (std::vector<std::string>{"secure", "plain", "both"}));
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedSecure().at("coins").value), 2);
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedPlain().at("cycle")), 0);
+}
+
+TEST(MemoryPreferenceStore, AFailedCommitKeepsTheChangesForTheNextFlush) {
+    MemoryPreferenceStore store;
+    store.Plain().SetInt("a", 1);
+    store.SetCommitsFail(true);
+    {
+        LogCapture log;
+        EXPECT_FALSE(store.FlushAll());
+        EXPECT_EQ(log.Count("could not save memory"), 1);
+    }
+    EXPECT_TRUE(store.CommittedPlain().empty());
+    EXPECT_TRUE(store.HasPendingChanges());
+    store.SetCommitsFail(false);
+    EXPECT_TRUE(store.FlushAll());
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedPlain().at("a")), 1);
+}
+
+TEST(MemoryPreferenceStore, ATamperedSecureValueReadsAsMissingWithOneLogLine) {
+    MemoryPreferenceStore store;
+    store.Secure().SetInt("ZUNO_Player_Money_0", 50);
+    store.Secure().SetInt("ZUNO_Player_Money_1", 60);
+    ASSERT_TRUE(store.FlushAll());
+    store.TamperSecure("ZUNO_Player_Money_0", std::int32_t{99999});
+    LogCapture log;
+    store.Reload();
+    EXPECT_FALSE(store.Secure().HasKey("ZUNO_Player_Money_0"));
+    EXPECT_EQ(store.Secure().GetInt("ZUNO_Player_Money_0", -1), -1);
+    EXPECT_EQ(store.Secure().GetInt("ZUNO_Player_Money_0", -1), -1);
+    EXPECT_EQ(store.Secure().GetInt("ZUNO_Player_Money_1"), 60);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("\"ZUNO_Player_Money_0\" failed its integrity check"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,177 @@
+#include "TweenFixture.h"
+
+#include "engine/core/Log.h"
+
+namespace tweentest {
+namespace {
+
+using engine::LoopType;
+
+using TweenTiming = TweenFixture;
+
+TEST_F(TweenTiming, ADelayOfZeroFiresAtTheNextUpdateNeverAtOnce) {
+    Tweens::DelayedCall(0, [this] {
+        calls.emplace_back("outer");
+        // Started inside the tween update: its first step is the next frame's update.
+        Tweens::DelayedCall(0, Record("inner"));
+    });
+    EXPECT_TRUE(calls.empty());
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"outer"});
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner"}));
+}
+
+TEST_F(TweenTiming, TimeCountsFromTheFirstUpdate) {
+    // One fixed step's worth (0.02 s) is shorter than a frame, yet lands a frame after the start.
+    Tweens::DelayedCall(0.02f, Record("step"));
+    Frames(1);
+    EXPECT_TRUE(calls.empty());
+    Frames(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"step"});
+}
+
+TEST_F(TweenTiming, StartValuesAreReadWhenTheDelayHasPassed) {
+    Tweens::MoveLocalX(t, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);
+    Frames(5);
+    t.SetLocalPosition({4, 1, 0});  // moved by something else before the tween begins
+    Seconds(0.5f);
+    // Began at 4 around 0.5 s; a third of the way at ~0.83 s.
+    EXPECT_GT(t.GetLocalPosition().x, 4);
+    EXPECT_LT(t.GetLocalPosition().x, 7);
+    EXPECT_EQ(t.GetLocalPosition().y, 1);
+    Seconds(1);
+    EXPECT_EQ(t.GetLocalPosition().x, 10);
+}
+
+TEST_F(TweenTiming, IgnoringTheTimeScaleKeepsRunningAtTimeScaleZero) {
+    engine::Time::SetTimeScale(0);
+    Tweens::DelayedCall(0.1f, Record("scaled"));
+    Tweens::DelayedCall(0.1f, Record("unscaled")).SetIgnoreTimeScale();
+    Tweens::MoveLocalX(t, 1, 0.1f).SetIgnoreTimeScale();
+    Seconds(1);
+    EXPECT_EQ(calls, std::vector<std::string>{"unscaled"});
+    EXPECT_EQ(t.GetLocalPosition().x, 1);
+    engine::Time::SetTimeScale(1);
+    Seconds(0.2f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"unscaled", "scaled"}));
+}
+
+TEST_F(TweenTiming, ATweenEndsWithinAFrameOfItsDurationAndCompletesOnce) {
+    Tweens::MoveLocalY(t, 3, 0.25f).OnComplete(Record("done"));
+    Frames(8);  // 7 frames of time: 0.233 s
+    EXPECT_LT(t.GetLocalPosition().y, 3);
+    EXPECT_TRUE(calls.empty());
+    Frames(1);  // 0.267 s
+    EXPECT_EQ(t.GetLocalPosition().y, 3);
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+    Frames(5);
+    EXPECT_EQ(calls.size(), 1u);
+}
+
+struct LoopCase {
+    const char* name;
+    int loops;
+    LoopType type;
+    // The value after each quarter second of a one-second linear tween from 0 to 1.
+    std::vector<float> values;
+    bool completes;
+};
+
+class TweenLoops : public TweenFixture, public ::testing::WithParamInterface<LoopCase> {};
+
+TEST_P(TweenLoops, RepeatAsAsked) {
+    const LoopCase& c = GetParam();
+    float value = -1;
+    int completions = 0;
+    Tweens::Value(0.0f, 1.0f, 1, [&](float v) { value = v; })
+        .SetEase(Ease::Linear)
+        .SetLoops(c.loops, c.type)
+        .OnComplete([&] { completions++; });
+    eng.RunFrame(0.25f);  // the first update: the start value
+    EXPECT_EQ(value, 0);
+    for (size_t i = 0; i < c.values.size(); i++) {
+        eng.RunFrame(0.25f);
+        EXPECT_NEAR(value, c.values[i], 1e-5f) << "after " << (i + 1) * 0.25f << " s";
+    }
+    EXPECT_EQ(completions, c.completes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, TweenLoops,
+    ::testing::Values(
+        LoopCase{"Once", 1, LoopType::Restart, {0.25f, 0.5f, 0.75f, 1, 1}, true},
+        LoopCase{"RestartTwice", 2, LoopType::Restart, {0.25f, 0.5f, 0.75f, 0, 0.25f, 0.5f, 0.75f, 1}, true},
+        LoopCase{"YoyoTwice", 2, LoopType::Yoyo, {0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0}, true},
+        LoopCase{"YoyoThrice",
+                 3,
+                 LoopType::Yoyo,
+                 {0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0, 0.25f, 0.5f, 0.75f, 1, 1},
+                 true},
+        LoopCase{"YoyoForever",
+                 -1,
+                 LoopType::Yoyo,
+                 {0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0, 0.25f, 0.5f, 0.75f, 1, 0.75f, 0.5f, 0.25f, 0,
+                  0.25f},
+                 false},
+        LoopCase{"RestartForever",
+                 -1,
+                 LoopType::Restart,
+                 {0.25f, 0.5f, 0.75f, 0, 0.25f, 0.5f, 0.75f, 0, 0.25f},
+                 false}),
+    [](const ::testing::TestParamInfo<LoopCase>& p) { return std::string(p.param.name); });
+
+TEST_F(TweenTiming, EndlessLoopsCompleteToTheirEndValueWhenKilledWithCompletion) {
+    float value = -1;
+    Tweens::Value(0.0f, 2.0f, 1, [&](float v) { value = v; })
+        .SetLoops(-1, LoopType::Yoyo)
+        .SetId(1)
+        .OnComplete(Record("done"));
+    Seconds(10.1f);
+    Tweens::Kill(1, true);
+    EXPECT_EQ(value, 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"done"});
+}
+
+struct BadInputCase {
+    const char* name;
+    float duration;
+    float delay;
+    const char* ease;
+    const char* logLine;
+};
+
+class TweenBadInput : public TweenFixture, public ::testing::WithParamInterface<BadInputCase> {};
+
+TEST_P(TweenBadInput, GivesALogLineAndASafeValue) {
+    const BadInputCase& c = GetParam();
+    engine::LogCapture log;
+    float value = -1;
+    Tweens::Value(0.0f, 1.0f, c.duration, [&](float v) { value = v; })
+        .SetDelay(c.delay)
+        .SetEase(c.ease)
+        .OnComplete(Record("done"));
+    EXPECT_EQ(log.Count(c.logLine), 1) << (log.Lines().empty() ? "" : log.Lines().front());
+    eng.RunFrame(0.1f);
+    if (c.duration > 0) {
+        eng.RunFrame(0.1f);
+        // Unknown ease: the default's value at 0.1 of the way.
+        EXPECT_NEAR(value, engine::EvaluateEase(engine::kDefaultEase, 0.1f), 1e-6f);
+    } else {
+        // A duration or delay treated as 0: the tween ends at its first update.
+        EXPECT_EQ(value, 1);
+        EXPECT_EQ(calls, std::vector<std::string>{"done"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TweenBadInput,
+    ::testing::Values(
+        BadInputCase{"NegativeDuration", -0.5f, 0, "Linear", "negative duration -0.5 treated as 0"},
+        BadInputCase{"NotANumberDuration", NAN, 0, "Linear", "invalid duration nan treated as 0"},
+        BadInputCase{"NegativeDelay", 0, -2, "Linear", "negative delay -2 treated as 0"},
+        BadInputCase{"UnknownEase", 1, 0, "Springy", "unknown ease \"Springy\", using OutQuad"}),
+    [](const ::testing::TestParamInfo<BadInputCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace tweentest
