@@ -84,8 +84,14 @@ void TouchRouter::Route(const Touch& t) {
     bindings.erase(it);
     if (!item) return;
     item->SetTouch(t);
-    if (t.phase == TouchPhase::Ended) item->EndPress(TouchWorldPoint(Camera::Main(), t.position));
-    else item->EndPress(std::nullopt);
+    if (t.phase == TouchPhase::Ended) {
+        // A lift can carry the last move of the finger: what is dragged ends under it.
+        for (DragItem* d : DragItem::All())
+            if (d->GetUiItem() == item && d->IsActiveAndEnabled()) d->Follow(Camera::Main());
+        item->EndPress(TouchWorldPoint(Camera::Main(), t.position));
+    } else {
+        item->EndPress(std::nullopt);
+    }
 }
 
 bool TouchRouter::MousePointer(Touch& out) {
