@@ -12,15 +12,14 @@ namespace engine {
 
 void Transform::MarkDirty() {
     globalVersion++;
-    // Walk the subtree without recursion depth limits.
-    std::vector<Transform*> stack{this};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->worldDirty = true;
-        t->version++;
-        for (Transform* c : t->children) stack.push_back(c);
-    }
+    MarkSubtreeDirty();
+}
+
+void Transform::MarkSubtreeDirty() {
+    // Hierarchies are shallow; recursion keeps the common write (no children) free of allocation.
+    worldDirty = true;
+    version++;
+    for (Transform* c : children) c->MarkSubtreeDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {

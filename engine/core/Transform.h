@@ -78,6 +78,7 @@ private:
     friend class Scene;
     friend class Engine;
     void MarkDirty();
+    void MarkSubtreeDirty();
 
     SceneObject* sceneObject;
     Transform* parent = nullptr;

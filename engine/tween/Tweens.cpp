@@ -45,7 +45,7 @@ Started OnTransform(Transform& transform, Channel channel, Motion motion, float 
 }
 
 Tween Lerp(Transform& transform, Channel channel, int axis, TweenValue to, float duration,
-           uint8_t flags = 0) {
+           uint16_t flags = 0) {
     Started s = OnTransform(transform, channel, Motion::Lerp, duration);
     if (s.record) {
         s.record->axis = static_cast<int8_t>(axis);

@@ -45,8 +45,9 @@ public:
     static Tween RotateLocal(Transform& transform, Vector3 euler, float duration);
     static Tween Rotate(Transform& transform, Vector3 euler, float duration);
 
-    // A Catmull-Rom curve from the current position through every waypoint, at an even speed
-    // measured on `resolution` samples per segment. Relative waypoints are offsets from the start.
+    // A Catmull-Rom curve from the current position through every waypoint (centripetal, so
+    // unevenly spaced waypoints give no loops or backtracking), at an even speed measured on
+    // `resolution` samples per segment. Relative waypoints are offsets from the start.
     static Tween Path(Transform& transform, std::span<const Vector3> waypoints, float duration,
                       int resolution = 10);
     static Tween LocalPath(Transform& transform, std::span<const Vector3> waypoints, float duration,
