@@ -43,7 +43,9 @@ void AppManager::StartApp() {
         .SetIgnoreTimeScale(true);
 }
 
-void AppManager::OnStartDelay() { LoadGameData(); }
+void AppManager::OnStartDelay() {
+    LoadGameData();
+}
 
 void AppManager::LoadGameData() {
     // The first Init of the process decides that this run may write its save.
@@ -55,9 +57,10 @@ void AppManager::CheckInternet() {
     engine::IConnectivity& connectivity = engine::Services::Connectivity();
     connectivity.SetEndless(false);
     engine::Ref<AppManager> self(this);
-    connectivityToken = connectivity.AddListener([self](bool isConnected, engine::NetworkReachability reachability) {
-        if (AppManager* app = self.Get()) app->OnOnlineCheckComplete(isConnected, reachability);
-    });
+    connectivityToken =
+        connectivity.AddListener([self](bool isConnected, engine::NetworkReachability reachability) {
+            if (AppManager* app = self.Get()) app->OnOnlineCheckComplete(isConnected, reachability);
+        });
     connectivity.Refresh();
 }
 
@@ -110,6 +113,8 @@ engine::Routine AppManager::LoadGameRoutine() {
     while (loadOperation && !loadOperation->IsDone()) co_await engine::NextFrame();
 }
 
-void AppManager::OnDestroy() { StopListeningToConnectivity(); }
+void AppManager::OnDestroy() {
+    StopListeningToConnectivity();
+}
 
 }  // namespace game

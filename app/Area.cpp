@@ -22,16 +22,26 @@ void Area::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "areaId", areaId);
 }
 
-engine::Transform* Area::EffectParent() const { return TransformOf(effectParent); }
-engine::Transform* Area::EnvironmentParent() const { return TransformOf(environmentParent); }
-engine::Transform* Area::DraggableObjectParent() const { return TransformOf(draggableObjectParent); }
+engine::Transform* Area::EffectParent() const {
+    return TransformOf(effectParent);
+}
+engine::Transform* Area::EnvironmentParent() const {
+    return TransformOf(environmentParent);
+}
+engine::Transform* Area::DraggableObjectParent() const {
+    return TransformOf(draggableObjectParent);
+}
 
 const engine::AssetName& Area::GetMusic() const {
     return GameData::World.Cycle == TimeCycle::Night ? nightMusic : dayMusic;
 }
 
-void Area::InitData() { isInitData = true; }
+void Area::InitData() {
+    isInitData = true;
+}
 
-bool Area::IsInParent(const engine::Transform& t) const { return t.IsChildOf(GetTransform()); }
+bool Area::IsInParent(const engine::Transform& t) const {
+    return t.IsChildOf(GetTransform());
+}
 
 }  // namespace game

@@ -33,7 +33,9 @@ engine::Transform* TransformOf(const Ref<engine::SceneObject>& o) {
 
 // ---- records ----
 
-engine::Transform* GameManager::GameScreen::HomeScreen::EffectParent() const { return TransformOf(effectParent); }
+engine::Transform* GameManager::GameScreen::HomeScreen::EffectParent() const {
+    return TransformOf(effectParent);
+}
 
 void GameManager::GameScreen::HomeScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "screenObject", screenObject);
@@ -71,14 +73,18 @@ T* Entry(const std::vector<Ref<T>>& list, Id id, const char* what) {
 }
 }  // namespace
 
-Popup* GameManager::GamePopup::GetPopup(GamePopupId id) const { return Entry(popups, id, "popup"); }
+Popup* GameManager::GamePopup::GetPopup(GamePopupId id) const {
+    return Entry(popups, id, "popup");
+}
 
 void GameManager::GamePopup::Init() {
     for (auto& p : popups)
         if (Popup* popup = p.Get()) popup->SetActivate(false);
 }
 
-void GameManager::GamePopup::VisitFields(engine::FieldVisitor& v) { engine::Visit(v, "popups", popups); }
+void GameManager::GamePopup::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "popups", popups);
+}
 
 ResultPopup* GameManager::GameResultPopup::GetResultPopup(ResultPopupId id) const {
     return Entry(resultPopups, id, "result popup");
@@ -162,9 +168,6 @@ void GameManager::DisableForceMusic() {
 
 // ---- the component ----
 
-GameManager::GameManager() = default;
-GameManager::~GameManager() = default;
-
 void GameManager::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);
     engine::Visit(v, "mainCamera", mainCamera);
@@ -175,7 +178,9 @@ void GameManager::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "audios", audios);
 }
 
-void GameManager::Awake() { InitGame(); }
+void GameManager::Awake() {
+    InitGame();
+}
 
 void GameManager::InitGame() {
     instance = this;
@@ -185,6 +190,10 @@ void GameManager::InitGame() {
     // outlive their targets anyway, so only the room matters.
     Tweens::SetCapacity(1000, 500);
     GameData::Init(true);
+    // Only start-up makes the store writable; a game scene started without it would look fine
+    // and never save.
+    if (GameData::ReadOnly())
+        engine::Log::Warning("GameManager : the save store was loaded read-only; this run saves nothing");
     if (World* w = world.Get()) {
         w->InitWorld();
     } else {
@@ -195,17 +204,18 @@ void GameManager::InitGame() {
     resultPopups.Init();
     audios.Init();
     const engine::ApplicationInfo& app = engine::Services::AppInfo();
-    engine::Services::Analytics().LogEvent(
-        "Game_Information", {{"Identifier", app.identifier}, {"Version", app.version}});
+    engine::Services::Analytics().LogEvent("Game_Information",
+                                           {{"Identifier", app.identifier}, {"Version", app.version}});
 }
 
 void GameManager::OnEnable() {
     audios.UpdateVolume();
     StartListening(GameEvent::UpdateAudioVolume, this, &GameManager::OnUpdateAudioVolume);
     Ref<GameManager> self(this);
-    connectivityToken = engine::Services::Connectivity().AddListener([self](bool isConnected, engine::NetworkReachability) {
-        if (GameManager* gm = self.Get()) gm->OnOnlineCheckComplete(isConnected);
-    });
+    connectivityToken =
+        engine::Services::Connectivity().AddListener([self](bool isConnected, engine::NetworkReachability) {
+            if (GameManager* gm = self.Get()) gm->OnOnlineCheckComplete(isConnected);
+        });
 }
 
 void GameManager::OnDisable() {
@@ -214,13 +224,17 @@ void GameManager::OnDisable() {
     connectivityToken = 0;
 }
 
-void GameManager::OnUpdateAudioVolume() { audios.UpdateVolume(); }
+void GameManager::OnUpdateAudioVolume() {
+    audios.UpdateVolume();
+}
 
 void GameManager::OnOnlineCheckComplete(bool /*isConnected*/) {
     if (Popup* offline = popups.GetPopup(GamePopupId::Offline)) offline->SetActivate(false);
 }
 
-void GameManager::Start() { SwitchScreen(ScreenType::Home, false); }
+void GameManager::Start() {
+    SwitchScreen(ScreenType::Home, false);
+}
 
 void GameManager::Update() {
     if (screens.currentScreen == ScreenType::Play) screens.play.UpdateTouchScroll();
@@ -236,9 +250,13 @@ void GameManager::OnApplicationPause(bool paused) {
     if (paused) GameData::SaveAll();
 }
 
-void GameManager::OnApplicationQuit() { GameData::SaveAll(); }
+void GameManager::OnApplicationQuit() {
+    GameData::SaveAll();
+}
 
-void GameManager::OnDestroy() { Tweens::KillAll(false); }
+void GameManager::OnDestroy() {
+    Tweens::KillAll(false);
+}
 
 // ---- static operations ----
 
@@ -302,20 +320,21 @@ void GameManager::PlayAreaMusic() {
 
 void GameManager::StartGuard(ScreenType after, bool areaSwitch) {
     Ref<GameManager> self(this);
-    Tweens::DelayedCall(1.0f, [self, after, areaSwitch] {
-        GameManager* gm = self.Get();
-        if (!gm) return;
-        if (after == ScreenType::Play) {
-            if (areaSwitch) gm->screens.play.UpdateGameProgress();
-            gm->screens.play.RefreshUnlockAreaDialog();
-            StopShotSound();
-            gm->PlayAreaMusic();
-        } else {
-            StopShotSound();
-            PlayMusic(gm->screens.home.screenMusic, false);
-        }
-        ShowLoadPopup(*gm, false);
-    })
+    Tweens::DelayedCall(1.0f,
+                        [self, after, areaSwitch] {
+                            GameManager* gm = self.Get();
+                            if (!gm) return;
+                            if (after == ScreenType::Play) {
+                                if (areaSwitch) gm->screens.play.UpdateGameProgress();
+                                gm->screens.play.RefreshUnlockAreaDialog();
+                                StopShotSound();
+                                gm->PlayAreaMusic();
+                            } else {
+                                StopShotSound();
+                                PlayMusic(gm->screens.home.screenMusic, false);
+                            }
+                            ShowLoadPopup(*gm, false);
+                        })
         .SetId(GuardTweenId())
         .SetIgnoreTimeScale(true);
 }
@@ -389,9 +408,10 @@ void GameManager::SwitchTimeCycle(TimeCycle cycle, bool delayMusic) {
     Tweens::Kill(gm->MusicTweenId());
     if (delayMusic) {
         Ref<GameManager> self(gm);
-        Tweens::DelayedCall(1.0f, [self] {
-            if (GameManager* g = self.Get()) g->PlayAreaMusic();
-        })
+        Tweens::DelayedCall(1.0f,
+                            [self] {
+                                if (GameManager* g = self.Get()) g->PlayAreaMusic();
+                            })
             .SetId(gm->MusicTweenId())
             .SetIgnoreTimeScale(true);
     } else {

@@ -130,9 +130,6 @@ public:
     GameAudio audios;
     bool isPlayStarted = false;
 
-    GameManager();
-    ~GameManager() override;
-
     static engine::Camera* GetMainCamera();
     static PlayScreen* GetPlayScreen();
     static ScreenType GetCurrentScreen();

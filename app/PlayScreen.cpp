@@ -83,10 +83,12 @@ void PlayScreen::UpdateGameProgress() {
     if (!gm) return;
     const engine::TweenId id = engine::TweenId::Text(gm->GetInstanceID(), "_delayed-update-game-progress");
     engine::Tweens::Kill(id);
-    engine::Tweens::DelayedCall(2.5f, [] {
-        GameData::Player.RateGame = true;
-        if (Popup* rateUs = GameManager::GetPopup(GamePopupId::RateUs)) rateUs->SetActivate(true);
-    })
+    engine::Tweens::DelayedCall(2.5f,
+                                [] {
+                                    GameData::Player.RateGame = true;
+                                    if (Popup* rateUs = GameManager::GetPopup(GamePopupId::RateUs))
+                                        rateUs->SetActivate(true);
+                                })
         .SetId(id)
         .SetIgnoreTimeScale(true);
 }
@@ -119,7 +121,9 @@ void PlayScreen::SetCameraPosition(float x) {
     GameManager::TriggerEvent(GameEvent::UpdateScreenPosition);
 }
 
-void PlayScreen::SetCameraAreaFraction(float t) { SetCameraPosition(engine::math::Clamp01(t) * AreaLength()); }
+void PlayScreen::SetCameraAreaFraction(float t) {
+    SetCameraPosition(engine::math::Clamp01(t) * AreaLength());
+}
 
 float PlayScreen::GetCameraAreaFraction() const {
     const engine::Camera* camera = screenCamera.Get();

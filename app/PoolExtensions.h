@@ -11,7 +11,8 @@ struct PoolExtensions {
         return PoolManager::Spawn(template_, parent, position, rotation);
     }
     template <class T>
-    static T* Spawn(T* template_, engine::Transform* parent, engine::Vector3 position, engine::Quaternion rotation) {
+    static T* Spawn(T* template_, engine::Transform* parent, engine::Vector3 position,
+                    engine::Quaternion rotation) {
         return PoolManager::Spawn(template_, parent, position, rotation);
     }
     static void Recycle(engine::SceneObject* copy) { PoolManager::Recycle(copy); }

@@ -112,7 +112,8 @@ void PoolManager::Place(SceneObject& copy, Transform* parent, Vector3 position, 
     t.SetRotation(rotation);
 }
 
-SceneObject* PoolManager::Spawn(SceneObject* template_, Transform* parent, Vector3 position, Quaternion rotation) {
+SceneObject* PoolManager::Spawn(SceneObject* template_, Transform* parent, Vector3 position,
+                                Quaternion rotation) {
     if (!template_ || template_->IsDestroyed()) {
         engine::Log::Warning("PoolManager : Spawn without a template");
         return nullptr;
@@ -179,7 +180,9 @@ void PoolManager::RecycleSpawned(const SceneObject* template_) {
     for (auto& r : list) Recycle(r.Get());
 }
 
-void PoolManager::RecycleAll() { RecycleSpawned(nullptr); }
+void PoolManager::RecycleAll() {
+    RecycleSpawned(nullptr);
+}
 
 void PoolManager::RecycleAll(SceneObject* template_) {
     if (template_) RecycleSpawned(template_);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -60,7 +61,8 @@ public:
 
     // A copy under `parent` (keeping its world placement) at the world position and rotation.
     // Null, with a log line, for a missing template.
-    static SceneObject* Spawn(SceneObject* template_, Transform* parent, Vector3 position, Quaternion rotation);
+    static SceneObject* Spawn(SceneObject* template_, Transform* parent, Vector3 position,
+                              Quaternion rotation);
     static SceneObject* Spawn(SceneObject* template_) { return Spawn(template_, nullptr, {}, Quaternion{}); }
     static SceneObject* Spawn(SceneObject* template_, Transform* parent) {
         return Spawn(template_, parent, {}, Quaternion{});
@@ -104,11 +106,17 @@ public:
         return ComponentOf<T>(Spawn(ObjectOf(template_), parent, position, rotation));
     }
     template <class T>
-    static T* Spawn(T* template_) { return Spawn(template_, nullptr, {}, Quaternion{}); }
+    static T* Spawn(T* template_) {
+        return Spawn(template_, nullptr, {}, Quaternion{});
+    }
     template <class T>
-    static T* Spawn(T* template_, Transform* parent) { return Spawn(template_, parent, {}, Quaternion{}); }
+    static T* Spawn(T* template_, Transform* parent) {
+        return Spawn(template_, parent, {}, Quaternion{});
+    }
     template <class T>
-    static T* Spawn(T* template_, Vector3 position) { return Spawn(template_, nullptr, position, Quaternion{}); }
+    static T* Spawn(T* template_, Vector3 position) {
+        return Spawn(template_, nullptr, position, Quaternion{});
+    }
     template <class T>
     static T* Spawn(T* template_, Transform* parent, Vector3 position) {
         return Spawn(template_, parent, position, Quaternion{});
@@ -118,15 +126,25 @@ public:
         return Spawn(template_, nullptr, position, rotation);
     }
     template <class T>
-    static void CreatePool(T* template_, int initialSize) { CreatePool(ObjectOf(template_), initialSize); }
+    static void CreatePool(T* template_, int initialSize) {
+        CreatePool(ObjectOf(template_), initialSize);
+    }
     template <class T>
-    static void Recycle(T* copy) { Recycle(ObjectOf(copy)); }
+    static void Recycle(T* copy) {
+        Recycle(ObjectOf(copy));
+    }
     template <class T>
-    static void RecycleAll(T* template_) { RecycleAll(ObjectOf(template_)); }
+    static void RecycleAll(T* template_) {
+        RecycleAll(ObjectOf(template_));
+    }
     template <class T>
-    static int CountPooled(T* template_) { return CountPooled(ObjectOf(template_)); }
+    static int CountPooled(T* template_) {
+        return CountPooled(ObjectOf(template_));
+    }
     template <class T>
-    static int CountSpawned(T* template_) { return CountSpawned(ObjectOf(template_)); }
+    static int CountSpawned(T* template_) {
+        return CountSpawned(ObjectOf(template_));
+    }
     template <class T>
     static std::vector<T*>& GetPooled(T* template_, std::vector<T*>& list, bool appendToList = false) {
         return ComponentsOf(GetPooled(ObjectOf(template_)), list, appendToList);
@@ -146,9 +164,13 @@ public:
         return GetSpawned(template_, list);
     }
     template <class T>
-    static void DestroyPooled(T* template_) { DestroyPooled(ObjectOf(template_)); }
+    static void DestroyPooled(T* template_) {
+        DestroyPooled(ObjectOf(template_));
+    }
     template <class T>
-    static void DestroyAll(T* template_) { DestroyAll(ObjectOf(template_)); }
+    static void DestroyAll(T* template_) {
+        DestroyAll(ObjectOf(template_));
+    }
 
     // Editor fields.
     StartupPoolMode startupPoolMode = StartupPoolMode::OnCreate;
@@ -204,8 +226,8 @@ private:
     static engine::Ref<PoolManager> instance;
     static std::vector<engine::Ref<SceneObject>> tempList;
 
-    std::unordered_map<int, Pool> pooledObjects;       // by template instance id
-    std::unordered_map<int, Spawned> spawnedObjects;   // by copy instance id
+    std::unordered_map<int, Pool> pooledObjects;      // by template instance id
+    std::unordered_map<int, Spawned> spawnedObjects;  // by copy instance id
     uint64_t nextOrder = 0;
     bool startupPoolsCreated = false;
 };

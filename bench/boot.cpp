@@ -74,7 +74,9 @@ void RunBoots(benchmark::State& state, const std::string& savePath) {
 }
 
 // A first run: an empty save, so the store writes its defaults.
-void BM_BootToHome_FreshSave(benchmark::State& state) { RunBoots(state, ""); }
+void BM_BootToHome_FreshSave(benchmark::State& state) {
+    RunBoots(state, "");
+}
 
 // Later runs: the save file written by the first of them is read back each time.
 void BM_BootToHome_SaveFile(benchmark::State& state) {

@@ -11,14 +11,10 @@
 #define GAME_AREA_ID_NAMES(X) \
     X(FrontManor) X(RoyalHall) X(PuzzleHall) X(DuchessBedroom) X(Bathroom) X(Kitchen) X(Garden) \
     X(TopDeck) X(SkyLand) X(Underground)
-// clang-format on
 
-// clang-format off
 #define GAME_TIME_CYCLE_NAMES(X) \
     X(Day) X(Night)
-// clang-format on
 
-// clang-format off
 #define GAME_TIME_KEY_NAMES(X) \
     X(Default) X(InterstitialAds) X(ShopTemporaryUnlock) X(VideoUnlock) X(DailyReward) \
     X(BonusSurpriseReward) X(VideoReward_Star) X(VideoReward_Heart) X(VideoReward_Diamond) \
@@ -44,78 +40,53 @@
     X(BookReward_Diamond_05) X(SecretReward_Underground_01) X(SecretReward_Underground_02) \
     X(SecretReward_Underground_03) X(SecretReward_Underground_04) X(SecretReward_Underground_05) \
     X(SecretReward_Underground_06)
-// clang-format on
 
-// clang-format off
 #define GAME_CURRENCY_TYPE_NAMES(X) \
     X(Star) X(Heart) X(Diamond)
-// clang-format on
 
-// clang-format off
 #define GAME_UNLOCK_METHOD_NAMES(X) \
     X(None) X(Buy) X(WatchVideo) X(UnlockGame) X(Special)
-// clang-format on
 
-// clang-format off
 #define GAME_AGE_GROUP_NAMES(X) \
     X(Adult) X(Child) X(Baby)
-// clang-format on
 
-// clang-format off
 #define GAME_GENDER_NAMES(X) \
     X(Male) X(Female)
-// clang-format on
 
-// clang-format off
 #define GAME_RARITY_LEVEL_NAMES(X) \
     X(Common) X(Uncommon) X(Rare) X(Epic) X(Legendary)
-// clang-format on
 
-// clang-format off
 #define GAME_STICKER_COLLECTION_ID_NAMES(X) \
     X(EnchantedForest) X(ManorOfSurprise) X(RoyalHall) X(PuzzleHall) X(DuchessBedroom) X(DressingRoom) \
     X(Bathroom) X(DiningHall) X(KitchenHall) X(FlowerGarden) X(SwimmingPool) X(RoofTopManor) \
     X(MysteriousLand) X(MagicMarble)
-// clang-format on
 
-// clang-format off
 #define GAME_STYLE_PART_NAMES(X) \
     X(HairStyle) X(HairColor) X(SkinColor) X(Brow) X(Eye) X(Nose) X(Cheek) X(Mustache) X(Mouth)
-// clang-format on
 
-// clang-format off
 #define GAME_COSTUME_PART_NAMES(X) \
     X(Onesie) X(Shirt) X(Pant) X(Skirt) X(Sock) X(Shoe) X(Underwear)
-// clang-format on
 
-// clang-format off
 #define GAME_COOK_METHOD_NAMES(X) \
     X(Bake) X(Crush)
-// clang-format on
 
-// clang-format off
 #define GAME_CROP_TYPE_NAMES(X) \
     X(None) X(Lily) X(Sunflower) X(Rose) X(Lemon) X(Strawberry) X(Grape) X(Tomato) X(Fancy) X(Tulip) \
     X(Blueberry) X(FairyFlower) X(RainbowFlower) X(RainbowTree)
-// clang-format on
 
-// clang-format off
 #define GAME_CROP_STATE_NAMES(X) \
     X(Seed) X(Sapling) X(Grown) X(Mature) X(Harvest)
-// clang-format on
 
-// clang-format off
 #define GAME_QUEST_ID_NAMES(X) \
     X(BasicTutorial_01) X(BasicTutorial_02) X(BasicTutorial_03) X(BasicTutorial_04) X(BasicTutorial_05) \
     X(KitchenDoorTutorial) X(GardenDoorTutorial) X(DuchessBedroomDoorTutorial) X(BathroomDoorTutorial) \
     X(MagicCabinetTutorial) X(CookTutorial) X(FoodMenuLabelTutorial) X(DrinkMenuLabelTutorial) \
     X(MagicDrawingBoardTutorial) X(MagicWardrobeTutorial) X(MagicAltarTutorial)
-// clang-format on
 
-// clang-format off
 #define GAME_ITEM_TYPE_NAMES(X) \
     X(General) X(Food) X(Book) X(Egg) X(Seed) X(Plant) X(MusicInstrument) X(Toy) X(Tool) X(Weapon) \
     X(Magic) X(Misc) X(Accessory) X(Human_Costume)
+
 // clang-format on
 
 namespace game {

@@ -17,21 +17,15 @@
     X(RedPanda_01) X(Sheep_01) X(Squirrel_01) X(Sugar_01) X(Swan_01) X(Swan_02) X(Tiger_01) \
     X(Turtle_01_Junior) X(Wolf_01) X(Frog_02) X(Frog_03) X(Frog_04) X(Frog_05) X(Rabbit_03) X(Rabbit_04) \
     X(Hamster_01) X(Hamster_02) X(Turtle_01_Baby) X(Turtle_02_Baby) X(Turtle_03_Baby) X(Turtle_04_Baby)
-// clang-format on
 
-// clang-format off
 #define GAME_CAT_PREFAB_NAMES(X) \
     X(None) X(WhiteCat) X(PersianCat) X(ScottishCat) X(CaracalCat) X(SiameseCat) X(RussianBlueCat) \
     X(BirmanCat) X(BlackCat) X(OrangeTabbyCat) X(CalicoCat) X(MunchkinCat) X(BengalCat)
-// clang-format on
 
-// clang-format off
 #define GAME_DOG_PREFAB_NAMES(X) \
     X(None) X(EnglishFoxhoundDog) X(BrownDog) X(PitbullDog) X(BichonFriseDog) X(BeagleDog) X(ShibaDog) \
     X(GoldenDog) X(PugDog) X(ChihuahuaDog) X(DachshundDog) X(BangkaewDog) X(SiberianHuskyDog)
-// clang-format on
 
-// clang-format off
 #define GAME_HORSE_PREFAB_NAMES(X) \
     X(None) X(RoyalHorse_Baby) X(RoyalHorse_Junior) X(LigthBrownHorse_Baby) X(LigthBrownHorse_Junior) \
     X(WhiteHorse_Baby) X(WhiteHorse_Junior) X(WhiteStripedHorse_Baby) X(WhiteStripedHorse_Junior) \
@@ -48,23 +42,17 @@
     X(BlueFlowerHorse_Baby) X(BlueFlowerHorse_Junior) X(PinkFlowerHorse_Baby) X(PinkFlowerHorse_Junior) \
     X(RainbowHorse_Baby) X(RainbowHorse_Junior) X(SkyGodHorse_Baby) X(SkyGodHorse_Junior) \
     X(GoldenGodHorse_Baby) X(GoldenGodHorse_Junior)
-// clang-format on
 
-// clang-format off
 #define GAME_BIRD_PREFAB_NAMES(X) \
     X(None) X(BlueBird) X(WhiteBird) X(GreenBird) X(Toucan) X(Owl) X(Peacock) X(Conure) X(Sparrow) \
     X(GurneyPitta) X(CommonKingFisher) X(AficanGreyParrot) X(Hoopoe) X(RedBackedSeaEagle) \
     X(BluePheasant) X(PuffinBird) X(RainbowBird) X(RedMysteryBird) X(OrangeMysteryBird) \
     X(YellowMysteryBird) X(GreenMysteryBird) X(CyanMysteryBird) X(BlueMysteryBird) X(PurpleMysteryBird) \
     X(RainbowMysteryBird)
-// clang-format on
 
-// clang-format off
 #define GAME_FISH_PREFAB_NAMES(X) \
     X(None)
-// clang-format on
 
-// clang-format off
 #define GAME_DRAGON_PREFAB_NAMES(X) \
     X(None) X(BrownDragon_Baby) X(BrownDragon_Junior) X(BrownDragon_Perfect) X(GreenDragon_Baby) \
     X(GreenDragon_Junior) X(GreenDragon_Perfect) X(DeepBrownDragon_Baby) X(DeepBrownDragon_Junior) \
@@ -94,19 +82,13 @@
     X(FairyDragon_Perfect) X(DemeterDragon_Baby) X(DemeterDragon_Junior) X(DemeterDragon_Perfect) \
     X(ZeusDragon_Baby) X(ZeusDragon_Junior) X(ZeusDragon_Perfect) X(MysteryDragon_Baby) \
     X(MysteryDragon_Junior) X(MysteryDragon_Perfect)
-// clang-format on
 
-// clang-format off
 #define GAME_MYSTIC_ANIMAL_PREFAB_NAMES(X) \
     X(None) X(ButterflyFairy_01) X(MonkeyFairy_01) X(Phoenix_01) X(HighFairy_01) X(HighFairy_02)
-// clang-format on
 
-// clang-format off
 #define GAME_SPIRIT_PREFAB_NAMES(X) \
     X(None)
-// clang-format on
 
-// clang-format off
 #define GAME_FAIRY_PREFAB_NAMES(X) \
     X(None) X(SkyFairy_Blue) X(SkyFairy_Pink) X(LampFairy_01) X(LampFairy_02) X(LampFairy_03) \
     X(LampFairy_04) X(LampFairy_05) X(Cupid) X(MysteryFairy_FireFlower) X(MysteryFairy_FireBug) \
@@ -127,9 +109,7 @@
     X(MysteryFairy_LightBird) X(MysteryFairy_LightAngel) X(MysteryFairy_LightDevil) \
     X(MysteryFairy_DarkFlower) X(MysteryFairy_DarkBug) X(MysteryFairy_DarkBeast) \
     X(MysteryFairy_DarkBird) X(MysteryFairy_DarkAngel) X(MysteryFairy_DarkDevil)
-// clang-format on
 
-// clang-format off
 #define GAME_MISC_ITEM_PREFAB_NAMES(X) \
     X(None) X(Rock_01) X(OldChestKey) X(SunFlower) X(RedRose) X(Trophy_01) X(Trophy_02) X(Trophy_03) \
     X(Crystal_01) X(OldTumbler) X(OldCoin) X(Vase_01) X(AppleKey) X(Shield_01) X(Shield_02) X(Shield_03) \
@@ -159,9 +139,7 @@
     X(SpecialBag_09) X(RoyalHeartCompact) X(RoyalHeartCompact_Open) X(LuxuryBridalBouquet) \
     X(MinersWaterBottle) X(SunStoneKey) X(MoonStoneKey) X(BlueCrystalChestKey) X(PinkCrystalChestKey) \
     X(GoldCoin) X(GoldTumbler) X(StoneLockerKey)
-// clang-format on
 
-// clang-format off
 #define GAME_FOOD_PREFAB_NAMES(X) \
     X(None) X(WasteFood) X(WasteDrink) X(Poo) X(MiniPoo) X(GoldenPoo) X(RainbowPoo) X(Apple) X(Orange) \
     X(Lemon) X(Strawberry) X(Grape) X(Watermelon) X(Watermelon_Slide) X(Carrot) X(Tomato) X(Pineapple) \
@@ -220,9 +198,7 @@
     X(RainbowFruitSmoothie) X(RaspberrySmoothie) X(StrawberrySmoothie) X(TomatoSmoothie) \
     X(WatermelonSmoothie) X(HoneyLemonSmoothie) X(TripleFruitSmoothie) X(SnowLoverSmoothie) \
     X(FantasySmoothie) X(GalaxySmoothie) X(UnicornSmoothie) X(SunFruit) X(MoonFruit)
-// clang-format on
 
-// clang-format off
 #define GAME_BOOK_PREFAB_NAMES(X) \
     X(None) X(PhoenixBook) X(Book_01) X(Book_02) X(Book_03) X(Book_04) X(Book_05) X(Book_06) X(Book_07) \
     X(Book_08) X(Book_09) X(Book_10) X(Book_11) X(Book_12) X(Book_13) X(Book_14) X(Book_15) X(Book_16) \
@@ -234,9 +210,7 @@
     X(BookItem_FeatherAngelWing) X(BookItem_SunflowerGlasses) X(BookItem_ArtistHat_01) \
     X(BookItem_RainbowCloudHairband) X(BookItem_Onesies_002_c4) X(BookItem_Sword_01) \
     X(BookItem_SealDoll_Blue) X(CupidBook)
-// clang-format on
 
-// clang-format off
 #define GAME_EGG_PREFAB_NAMES(X) \
     X(None) X(CommonEgg_01) X(UncommonEgg_01) X(BlueStripedHorseEgg) X(PinkHeartHourseEgg) \
     X(RedBubbleDragonEgg) X(BlueStarDragonEgg) X(PinkBubbleDragonEgg) X(FireDragonEgg) X(WaterDragonEgg) \
@@ -248,26 +222,18 @@
     X(SeaDragonEgg) X(RedMysteryBirdEgg) X(OrangeMysteryBirdEgg) X(YellowMysteryBirdEgg) \
     X(GreenMysteryBirdEgg) X(CyanMysteryBirdEgg) X(BlueMysteryBirdEgg) X(PurpleMysteryBirdEgg) \
     X(MysteryDragonEgg)
-// clang-format on
 
-// clang-format off
 #define GAME_SEED_PREFAB_NAMES(X) \
     X(None) X(LilySeed) X(RoseSeed) X(SunflowerSeed) X(LemonSeed) X(StrawberrySeed) X(GrapeSeed) \
     X(TomatoSeed) X(FancySeed) X(TulipSeed) X(BlueberrySeed) X(FairyFlowerSeed) X(RainbowFlowerSeed) \
     X(RainbowTreeSeed)
-// clang-format on
 
-// clang-format off
 #define GAME_FLOWER_PREFAB_NAMES(X) \
     X(None) X(Lily) X(Sunflower) X(RedRose) X(Fancy) X(PinkTulip) X(FairyFlower) X(RainbowFlower)
-// clang-format on
 
-// clang-format off
 #define GAME_INSTRUMENT_PREFAB_NAMES(X) \
     X(None) X(Guitar_01) X(Violin_01) X(Harp_01)
-// clang-format on
 
-// clang-format off
 #define GAME_DOLL_PREFAB_NAMES(X) \
     X(None) X(PrinceDoll_01) X(DuchessDoll_01) X(DuchessDoll_02) X(FairyDoll_01) X(FairyDoll_02) \
     X(WitchDoll_01) X(UnicornDoll_01) X(DragonDoll_01) X(Manor_01) X(Chest_01) X(PumpkinCarriage) \
@@ -280,18 +246,14 @@
     X(BigSheepDoll_01) X(BigOwlDoll_01) X(BigSharkDoll_01) X(AbcBlock) X(DevilDoll_01) X(PenguinDoll_01) \
     X(ClockworkMouse) X(MiniBall_01) X(YarnBall_01) X(AngelWand_01) X(SealDoll_Blue) X(SealDoll_Pink) \
     X(SealDoll_Yellow)
-// clang-format on
 
-// clang-format off
 #define GAME_TOOL_PREFAB_NAMES(X) \
     X(None) X(MagicMagnifyingGlass_Blue) X(InjectionNeedle) X(PetBrush_01) X(Comb_01) X(HairDryer_01) \
     X(HairClip_01) X(ToothBrush_01) X(ToothBrush_02) X(Soap_01) X(Sponge_01) X(Toaster_01) X(Pot_01) \
     X(Pan_01) X(Pan_02) X(Shovel_01) X(WateringCan_01) X(BrushBrush_01) X(MagicMagnifyingGlass_Pink) \
     X(Comb_02) X(Lipstick_01) X(Lipstick_02) X(Lipstick_03) X(MinerHammer) X(MinerShovel) \
     X(WateringCan_02)
-// clang-format on
 
-// clang-format off
 #define GAME_WEAPON_PREFAB_NAMES(X) \
     X(None) X(Sword_01) X(Sword_02) X(Sword_03) X(Sword_04) X(Axe_01) X(Spear_01) X(Knife_01) \
     X(MoonWand) X(StarWand) X(CrystalWand) X(HeartWand) X(SixPointStarWand) X(WitchWand) \
@@ -302,15 +264,11 @@
     X(SpecialSpear_01) X(WiseStaff) X(WiseLongStaff) X(TarotWizardStaff) X(TarotWizardLongStaff) \
     X(RabbitRibbonStaff) X(RabbitRibbonLongStaff) X(VioletButterflyStaff) X(VioletButterflyLongStaff) \
     X(LuxuryFeatherStaff) X(LuxuryFeatherLongStaff) X(LegendKingSword) X(LegendQueenStaff)
-// clang-format on
 
-// clang-format off
 #define GAME_MAGIC_ITEM_PREFAB_NAMES(X) \
     X(None) X(SummonOrb) X(PosionPot) X(FluteOfLion) X(FluteOfTiger) X(FluteOfWolf) X(MagicHandBell) \
     X(MagicOstrichFeather) X(RecoveryGrassPot) X(CatnipPack) X(FairyLamp) X(RoyalHeartBell)
-// clang-format on
 
-// clang-format off
 #define GAME_CONTAINER_PREFAB_NAMES(X) \
     X(None) X(OldChest) X(SkyChest) X(PlantPot_01) X(PlantPot_02) X(PlantPot_03) X(PlantPot_04) \
     X(LongPlantPot_01) X(LongPlantPot_02) X(BlankScroll) X(TreasureMap) X(Box_01) X(Lantern_01) \
@@ -329,18 +287,14 @@
     X(StoneOfRace_Flower) X(StoneOfRace_Bug) X(StoneOfRace_Beast) X(StoneOfRace_Bird) \
     X(StoneOfRace_Angel) X(StoneOfRace_Devil) X(PurpleJarChest) X(YellowJarChest) X(BlueCrystalChest) \
     X(PinkCrystalChest)
-// clang-format on
 
-// clang-format off
 #define GAME_HELMET_PREFAB_NAMES(X) \
     X(None) X(KnightHelm_01) X(KnightHelm_02) X(KnightHelm_03) X(WarriorHelm_01) X(WarriorHelm_02) \
     X(WarriorHelm_03) X(WarriorHelm_04) X(WarriorHelm_05) X(WarriorHelm_06) X(BarbarianHelm_01) \
     X(VikingHelm_01) X(DarkKnightHelm_01) X(GodWarriroHelm_01) X(WarriorHelm_07) X(WarriorHelm_08) \
     X(BarbarianHelm_02) X(BarbarianHelm_03) X(SparkleKnightHelm_01) X(ScarletKnightHelm_01) \
     X(DarkWarriorHelm_01) X(DarkWarriorHelm_02)
-// clang-format on
 
-// clang-format off
 #define GAME_HAIRBAND_PREFAB_NAMES(X) \
     X(None) X(FlowerHairband) X(RedHeartTiara) X(PinkHeartTiara) X(YellowStarTiara) X(DevilHornHairband) \
     X(AngelWingHairband) X(RainbowCap) X(RobinHat) X(WizardHat) X(FlowerPin) X(PaoPao) X(BigRibbin) \
@@ -372,9 +326,7 @@
     X(LuxuryFeatherGroomHat) X(LuxuryFeatherBrideHat) X(SparrowHat_01) X(PenguinHat_01) X(CowHat_01) \
     X(SheepHat_01) X(UnicornHat_01) X(MiningSafetyHelm) X(AncientKingCrown) X(AncientQueenCrown) \
     X(AncientStoneCrown) X(AncientPlantCrown)
-// clang-format on
 
-// clang-format off
 #define GAME_GLASSES_PREFAB_NAMES(X) \
     X(None) X(HeartGlasses) X(StarGlasses) X(MoonGlasses) X(AngelGlasses) X(OneEyeGlasses) \
     X(OperaMask_01) X(OperaMask_02) X(DivingMask_01) X(SunGlasses_01) X(SunGlasses_02) X(SunGlasses_03) \
@@ -385,14 +337,10 @@
     X(DivingMask_03) X(DivingMask_04) X(DivingMask_05) X(SleepingMask_02) X(BowSleepingMask_01) \
     X(CatSleepingMask_01) X(CatSleepingMask_02) X(BearSleepingMask_01) X(PandaSleepingMask_01) \
     X(FrogSleepingMask_01) X(SheepSleepingMask_01)
-// clang-format on
 
-// clang-format off
 #define GAME_EAR_FLOWER_PREFAB_NAMES(X) \
     X(None) X(LilyFlower) X(ChabaFlower) X(ButterflyRibbon)
-// clang-format on
 
-// clang-format off
 #define GAME_WING_PREFAB_NAMES(X) \
     X(None) X(AngelWing_01) X(FairyWing_01) X(ButterflyWing_01) X(HeartOfStarWing) X(FireWing) \
     X(WaterWing) X(WindWing) X(EarthWing) X(IceWing) X(ThunderWing) X(GrassWing) X(ButterflyFairyWing) \
@@ -400,14 +348,10 @@
     X(PureAngelWing_01) X(BridalAngelWing) X(GoldenSkyWing) X(PureFairyWing) X(AngelTailWing) \
     X(FluffyCloudWing) X(VioletButterflyWing) X(LuxuryFeather_Blue) X(LuxuryFeather_Pink) \
     X(AncientStoneWing) X(AncientPlantWing)
-// clang-format on
 
-// clang-format off
 #define GAME_BOW_PREFAB_NAMES(X) \
     X(None) X(FrogBow_Red) X(FrogBow_Blue) X(FrogBow_Yellow)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_ONESIES_PREFAB_NAMES(X) \
     X(None) X(Onesies_001) X(Onesies_001_c2) X(Onesies_001_c3) X(Onesies_002) X(Onesies_002_c2) \
     X(Onesies_002_c3) X(Onesies_002_c4) X(Onesies_003) X(Onesies_003_c2) X(Onesies_003_c3) \
@@ -453,29 +397,19 @@
     X(Onesies_130) X(Onesies_131) X(Onesies_132) X(Onesies_133) X(Onesies_134) X(Onesies_135) \
     X(Onesies_136) X(Onesies_137) X(Onesies_138) X(Onesies_139) X(Onesies_140) X(Onesies_141) \
     X(Onesies_142) X(Onesies_143) X(Onesies_144)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_SHIRT_PREFAB_NAMES(X) \
     X(None) X(Shirt_001) X(Shirt_002) X(Shirt_003) X(Shirt_004) X(Shirt_005)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_PANTS_PREFAB_NAMES(X) \
     X(None) X(Pants_001) X(Pants_002) X(Pants_003) X(Pants_004) X(Pants_005)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_SKIRT_PREFAB_NAMES(X) \
     X(None) X(Skirt_001) X(Skirt_002) X(Skirt_003) X(Skirt_004) X(Skirt_005)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_SOCK_PREFAB_NAMES(X) \
     X(None) X(Sock_001)
-// clang-format on
 
-// clang-format off
 #define GAME_ADULT_SHOES_PREFAB_NAMES(X) \
     X(None) X(Shoes_001) X(Shoes_001_c2) X(Shoes_001_c3) X(Shoes_001_c4) X(Shoes_001_c5) X(Shoes_001_c6) \
     X(Shoes_001_c7) X(Shoes_001_c8) X(Shoes_001_c9) X(Shoes_001_c10) X(Shoes_002) X(Shoes_002_c2) \
@@ -502,66 +436,43 @@
     X(Shoes_038) X(Shoes_039) X(Shoes_040) X(Shoes_041) X(Shoes_042) X(Shoes_043) X(Shoes_044) \
     X(Shoes_045) X(Shoes_046) X(Shoes_047) X(Shoes_048) X(Shoes_049) X(Shoes_050) X(Shoes_051) \
     X(Shoes_052)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_ONESIES_PREFAB_NAMES(X) \
     X(None) X(Onesies_001)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_SHIRT_PREFAB_NAMES(X) \
     X(None) X(Shirt_001)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_PANTS_PREFAB_NAMES(X) \
     X(None) X(Pants_001)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_SKIRT_PREFAB_NAMES(X) \
     X(None) X(Skirt_001)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_SOCK_PREFAB_NAMES(X) \
     X(None) X(Sock_001)
-// clang-format on
 
-// clang-format off
 #define GAME_CHILD_SHOES_PREFAB_NAMES(X) \
     X(None) X(Shoes_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_ONESIES_PREFAB_NAMES(X) \
     X(None) X(Onesies_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_SHIRT_PREFAB_NAMES(X) \
     X(None) X(Shirt_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_PANTS_PREFAB_NAMES(X) \
     X(None) X(Pants_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_SKIRT_PREFAB_NAMES(X) \
     X(None) X(Skirt_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_SOCK_PREFAB_NAMES(X) \
     X(None) X(Sock_001)
-// clang-format on
 
-// clang-format off
 #define GAME_BABY_SHOES_PREFAB_NAMES(X) \
     X(None) X(Shoes_001)
+
 // clang-format on
 
 namespace game {
@@ -612,6 +523,7 @@ GAME_ENUM(BabyPantsPrefab, GAME_BABY_PANTS_PREFAB_NAMES, 2)
 GAME_ENUM(BabySkirtPrefab, GAME_BABY_SKIRT_PREFAB_NAMES, 2)
 GAME_ENUM(BabySockPrefab, GAME_BABY_SOCK_PREFAB_NAMES, 2)
 GAME_ENUM(BabyShoesPrefab, GAME_BABY_SHOES_PREFAB_NAMES, 2)
+
 // Which identity records a family of names belongs to.
 enum class IdentityKind { Animal, Spirit, Item };
 

@@ -11,16 +11,22 @@ void PopupBase::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "closeUiItem", closeUiItem);
 }
 
-bool PopupBase::IsActivate() const { return GetSceneObject().ActiveSelf(); }
+bool PopupBase::IsActivate() const {
+    return GetSceneObject().ActiveSelf();
+}
 
-void PopupBase::Awake() { AwakeHook(); }
+void PopupBase::Awake() {
+    AwakeHook();
+}
 
 void PopupBase::OnEnable() {
     if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Add(this, &PopupBase::CloseClicked);
     EnableHook();
 }
 
-void PopupBase::Start() { StartHook(); }
+void PopupBase::Start() {
+    StartHook();
+}
 
 void PopupBase::OnDisable() {
     BeforeDisable();
@@ -33,11 +39,17 @@ void PopupBase::SetActivate(bool active) {
     GetSceneObject().SetActive(active);
 }
 
-void PopupBase::CloseClicked() { OnCloseClick(); }
+void PopupBase::CloseClicked() {
+    OnCloseClick();
+}
 
-void Popup::HandleCloseClick() { SetActivate(false); }
+void Popup::HandleCloseClick() {
+    SetActivate(false);
+}
 
-void ResultPopup::RaiseOnComplete(bool result) { OnComplete.Raise(result); }
+void ResultPopup::RaiseOnComplete(bool result) {
+    OnComplete.Raise(result);
+}
 
 void ResultPopup::SetActivate(bool active) {
     PopupBase::SetActivate(active);

@@ -18,7 +18,8 @@ public:
     // A one-shot copy of an effect template through the pools, under `parent` at a world
     // position, with the template's own world rotation. Nobody tracks the copy: it gives itself
     // back to the pools once it has played out.
-    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, engine::Vector3 position);
+    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                engine::Vector3 position);
     // Under the current screen's effect parent.
     virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Vector3 position);
     // Under the current screen's effect parent, at this object's world position.

@@ -16,11 +16,17 @@ void UiObject::Awake() {
     AwakeHook();
 }
 
-void UiObject::OnEnable() { EnableHook(); }
+void UiObject::OnEnable() {
+    EnableHook();
+}
 
-void UiObject::Start() { StartHook(); }
+void UiObject::Start() {
+    StartHook();
+}
 
-void UiObject::OnDisable() { DisableHook(); }
+void UiObject::OnDisable() {
+    DisableHook();
+}
 
 void UiObject::OnDestroy() {
     CancelTimers();
@@ -28,7 +34,9 @@ void UiObject::OnDestroy() {
     DestroyHook();
 }
 
-void UiObject::AwakeSetup() { GetSceneObject().SetLayer(kUiLayer); }
+void UiObject::AwakeSetup() {
+    GetSceneObject().SetLayer(kUiLayer);
+}
 
 void UiObject::MoveTo(engine::Vector3 target, bool animate) {
     const int objectId = GetSceneObject().GetInstanceID();
@@ -60,6 +68,8 @@ void UiObject::KillTweens() {
     engine::Tweens::Kill(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
 }
 
-void UiObject::CancelTimers() { CancelInvoke(); }
+void UiObject::CancelTimers() {
+    CancelInvoke();
+}
 
 }  // namespace game

@@ -145,6 +145,14 @@ struct SdlFrontEnd::Impl {
                 }
             }
         }
+        // The running scene's name in a corner: a window with nothing to draw still says where it is.
+        if (Engine* e = Engine::CurrentOrNull()) {
+            SDL_Rect corner{8, 8, 0, 0};
+            if (SDL_Texture* t = Label(e->ActiveScene().GetName(), {0.6f, 0.6f, 0.6f, 1})) {
+                SDL_QueryTexture(t, nullptr, nullptr, &corner.w, &corner.h);
+                SDL_RenderCopy(renderer, t, nullptr, &corner);
+            }
+        }
         SDL_RenderPresent(renderer);
     }
 

@@ -4,49 +4,70 @@
 
 namespace engine {
 
+namespace {
+
+// Sets or erases one committed entry.
+template <class Map, class Make>
+void Apply(Map& map, const std::string& key, const PreferenceValue* value, Make make) {
+    if (value != nullptr) {
+        map.insert_or_assign(key, make(*value));
+    } else if (const auto it = map.find(key); it != map.end()) {
+        map.erase(it);
+    }
+}
+
+void Tamper(MemoryPreferenceStore::SecureEntries& entries, std::string_view key, PreferenceValue value) {
+    const auto it = entries.find(key);
+    if (it != entries.end()) {
+        it->second.value = std::move(value);
+    } else {
+        entries.emplace(std::string(key),
+                        MemoryPreferenceStore::SecureEntry{std::move(value), PreferenceMac::Tag{}});
+    }
+}
+
+}  // namespace
+
 MemoryPreferenceStore::MemoryPreferenceStore() : PreferenceStore("memory") {}
 
-bool MemoryPreferenceStore::Commit(const Changes* plainChanges, const Changes* secureChanges) {
+bool MemoryPreferenceStore::Commit(const PendingCommit& changes) {
     if (commitsFail) {
         Log::Error("Preferences: could not save " + Name() +
                    " (commits are set to fail); changes kept for the next flush");
         return false;
     }
-    if (plainChanges != nullptr) {
-        for (const Change& c : *plainChanges) {
-            if (c.value != nullptr) {
-                plain.insert_or_assign(*c.key, *c.value);
-            } else if (const auto it = plain.find(*c.key); it != plain.end()) {
-                plain.erase(it);
+    CommitRecord record;
+    for (const Part part : Parts) {
+        if (changes[part] == nullptr) continue;
+        for (const Change& c : *changes[part]) {
+            if (part == Part::Plain) {
+                Apply(plain, *c.key, c.value, [](const PreferenceValue& v) { return v; });
+            } else {
+                Apply(Checked(part), *c.key, c.value, [&](const PreferenceValue& v) {
+                    return SecureEntry{v, Sign(part, *c.key, v)};
+                });
             }
         }
+        record += (record.empty() ? "" : "+") + std::string(PartName(part));
     }
-    if (secureChanges != nullptr) {
-        for (const Change& c : *secureChanges) {
-            if (c.value != nullptr) {
-                secure.insert_or_assign(*c.key, SecureEntry{*c.value, Mac().Compute(*c.key, *c.value)});
-            } else if (const auto it = secure.find(*c.key); it != secure.end()) {
-                secure.erase(it);
-            }
-        }
-    }
-    commits.emplace_back(plainChanges && secureChanges ? "both" : plainChanges ? "plain" : "secure");
+    commits.push_back(std::move(record));
     return true;
 }
 
 void MemoryPreferenceStore::Reload() {
     ClearLoaded();
-    for (const auto& [key, value] : plain) LoadPlain(key, value);
-    for (const auto& [key, entry] : secure) LoadSecure(key, entry.value, entry.tag);
+    for (const auto& [key, value] : plain) LoadEntry(Part::Plain, key, value);
+    for (const Part part : {Part::Secure, Part::Engine}) {
+        for (const auto& [key, entry] : Checked(part)) LoadEntry(part, key, entry.value, entry.tag);
+    }
 }
 
 void MemoryPreferenceStore::TamperSecure(std::string_view key, PreferenceValue value) {
-    const auto it = secure.find(key);
-    if (it != secure.end()) {
-        it->second.value = std::move(value);
-    } else {
-        secure.emplace(std::string(key), SecureEntry{std::move(value), PreferenceMac::Tag{}});
-    }
+    Tamper(secure, key, std::move(value));
+}
+
+void MemoryPreferenceStore::TamperEngineState(std::string_view key, PreferenceValue value) {
+    Tamper(engine, key, std::move(value));
 }
 
 }  // namespace engine

@@ -10,37 +10,44 @@
 
 namespace engine {
 
-// A save kept in memory, with the behaviour of the save file: writes wait for a flush, secure
-// entries are committed with their MAC and verified when (re)loaded. Tests read what was committed,
-// edit it behind the storage's back, and reload it as a new run of the game would.
+// A save kept in memory, with the behaviour of the save file: writes wait for a flush, secure and
+// engine entries are committed with their MAC and verified when (re)loaded. Tests read what was
+// committed, edit it behind the storage's back, and reload it as a new run of the game would.
 class MemoryPreferenceStore final : public PreferenceStore {
 public:
     struct SecureEntry {
         PreferenceValue value;
         PreferenceMac::Tag tag;
     };
-    // Which storages one commit wrote: "plain", "secure" or "both".
+    using SecureEntries = std::map<std::string, SecureEntry, std::less<>>;
+    // Which storages one commit wrote, joined by '+' in the order plain, secure, engine (e.g.
+    // "plain+secure+engine", "secure").
     using CommitRecord = std::string;
 
     MemoryPreferenceStore();
 
     const std::map<std::string, PreferenceValue, std::less<>>& CommittedPlain() const { return plain; }
-    const std::map<std::string, SecureEntry, std::less<>>& CommittedSecure() const { return secure; }
+    const SecureEntries& CommittedSecure() const { return secure; }
+    const SecureEntries& CommittedEngineState() const { return engine; }
     const std::vector<CommitRecord>& Commits() const { return commits; }
 
     // Drops pending writes and reads the committed entries again, as the next run would.
     void Reload();
-    // Changes a committed secure value without its MAC, as an edited save file would.
+    // Changes a committed secure (or engine) value without its MAC, as an edited save file would.
     void TamperSecure(std::string_view key, PreferenceValue value);
+    void TamperEngineState(std::string_view key, PreferenceValue value);
     // While set, commits fail (a full disk) and leave everything pending.
     void SetCommitsFail(bool fail) { commitsFail = fail; }
 
 protected:
-    bool Commit(const Changes* plainChanges, const Changes* secureChanges) override;
+    bool Commit(const PendingCommit& changes) override;
 
 private:
+    SecureEntries& Checked(Part part) { return part == Part::Engine ? engine : secure; }
+
     std::map<std::string, PreferenceValue, std::less<>> plain;
-    std::map<std::string, SecureEntry, std::less<>> secure;
+    SecureEntries secure;
+    SecureEntries engine;
     std::vector<CommitRecord> commits;
     bool commitsFail = false;
 };

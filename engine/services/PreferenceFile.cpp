@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -144,19 +146,56 @@ std::optional<PreferenceValue> ReadValue(PreferenceType type, sqlite3_stmt* row,
 }  // namespace
 
 struct PreferenceFile::Connection {
+    // The statements of one part's table, spelled out in full (table names cannot be bound).
+    struct TableSql {
+        const char* table;
+        std::vector<std::string> columns;
+        const char* upsert;
+        const char* remove;
+        const char* select;
+    };
+    static const TableSql& SqlOf(Part part) {
+        static const std::array<TableSql, Parts.size()> sql = {{
+            {"plain",
+             {"key", "type", "value"},
+             "INSERT INTO plain(key, type, value) VALUES(?1, ?2, ?3) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+             "DELETE FROM plain WHERE key = ?1",
+             "SELECT key, type, value FROM plain"},
+            {"secure",
+             {"key", "type", "value", "mac"},
+             "INSERT INTO secure(key, type, value, mac) VALUES(?1, ?2, ?3, ?4) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, mac = "
+             "excluded.mac",
+             "DELETE FROM secure WHERE key = ?1",
+             "SELECT key, type, value, mac FROM secure"},
+            {"engine",
+             {"key", "type", "value", "mac"},
+             "INSERT INTO engine(key, type, value, mac) VALUES(?1, ?2, ?3, ?4) "
+             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, mac = "
+             "excluded.mac",
+             "DELETE FROM engine WHERE key = ?1",
+             "SELECT key, type, value, mac FROM engine"},
+        }};
+        return sql[static_cast<std::size_t>(part)];
+    }
+
     sqlite3* db = nullptr;
     // The file opened but holds something other than a sound save of ours.
     bool badContent = false;
-    Statement upsertPlain, deletePlain, upsertSecure, deleteSecure;
+    // By part.
+    std::array<Statement, Parts.size()> upserts, removes;
 
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
         // Statements first: the connection closes only once they are finalised.
-        for (Statement* s : {&upsertPlain, &deletePlain, &upsertSecure, &deleteSecure}) {
-            sqlite3_finalize(s->handle);
-            s->handle = nullptr;
+        for (auto* statements : {&upserts, &removes}) {
+            for (Statement& s : *statements) {
+                sqlite3_finalize(s.handle);
+                s.handle = nullptr;
+            }
         }
         sqlite3_close(db);
     }
@@ -178,7 +217,7 @@ struct PreferenceFile::Connection {
         return false;
     }
 
-    // The file must pass SQLite's own check and hold the two tables in the expected shape.
+    // The file must pass SQLite's own check.
     bool Check(std::string& error) {
         Statement check;
         if (!Prepare("PRAGMA quick_check", check, error)) return false;
@@ -217,10 +256,12 @@ struct PreferenceFile::Connection {
         return true;
     }
 
-    // Binds a change and runs it; SQLITE_STATIC is safe since the change outlives the step.
-    bool Write(Statement& upsert, Statement& remove, const std::string& key, const PreferenceValue* value,
+    // Binds a change of the part's table and runs it; SQLITE_STATIC is safe since the change and
+    // the tag outlive the step.
+    bool Write(Part part, const std::string& key, const PreferenceValue* value,
                const PreferenceMac::Tag* tag) {
-        sqlite3_stmt* s = value != nullptr ? upsert.handle : remove.handle;
+        const auto i = static_cast<std::size_t>(part);
+        sqlite3_stmt* s = value != nullptr ? upserts[i].handle : removes[i].handle;
         sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         if (value != nullptr) {
             const std::string_view type = PreferenceTypeName(TypeOf(*value));
@@ -373,42 +414,34 @@ bool PreferenceFile::Load(Connection& connectionRef, std::string& error) {
     if (!c->Exec(options.durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", error))
         return false;
     if (!c->Check(error)) return false;
+    // A save from before the engine kept state of its own gets the engine table here.
     if (!c->Exec("CREATE TABLE IF NOT EXISTS plain(key TEXT PRIMARY KEY, type TEXT, value);"
-                 "CREATE TABLE IF NOT EXISTS secure(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB);",
+                 "CREATE TABLE IF NOT EXISTS secure(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB);"
+                 "CREATE TABLE IF NOT EXISTS engine(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB);",
                  error)) {
         return false;
     }
-    if (!c->HasColumns("plain", {"key", "type", "value"}, error) ||
-        !c->HasColumns("secure", {"key", "type", "value", "mac"}, error)) {
-        return false;
-    }
-    if (!c->Prepare("INSERT INTO plain(key, type, value) VALUES(?1, ?2, ?3) "
-                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-                    c->upsertPlain, error) ||
-        !c->Prepare("DELETE FROM plain WHERE key = ?1", c->deletePlain, error) ||
-        !c->Prepare(
-            "INSERT INTO secure(key, type, value, mac) VALUES(?1, ?2, ?3, ?4) "
-            "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, mac = excluded.mac",
-            c->upsertSecure, error) ||
-        !c->Prepare("DELETE FROM secure WHERE key = ?1", c->deleteSecure, error)) {
-        return false;
+    for (const Part part : Parts) {
+        const Connection::TableSql& sql = Connection::SqlOf(part);
+        const auto i = static_cast<std::size_t>(part);
+        if (!c->HasColumns(sql.table, sql.columns, error) || !c->Prepare(sql.upsert, c->upserts[i], error) ||
+            !c->Prepare(sql.remove, c->removes[i], error)) {
+            return false;
+        }
     }
 
     ClearLoaded();
-    for (const bool secure : {false, true}) {
+    for (const Part part : Parts) {
+        const bool checked = IsChecked(part);
         Statement rows;
-        if (!c->Prepare(
-                secure ? "SELECT key, type, value, mac FROM secure" : "SELECT key, type, value FROM plain",
-                rows, error)) {
-            return false;
-        }
-        const std::string table = secure ? "secure" : "plain";
+        if (!c->Prepare(Connection::SqlOf(part).select, rows, error)) return false;
+        const std::string table(PartName(part));
         int step = 0;
         while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
             sqlite3_stmt* row = rows.handle;
             // Types first: reading a column as text or bytes may convert it.
             const bool keyIsText = sqlite3_column_type(row, 0) == SQLITE_TEXT;
-            const bool tagIsBlob = secure && sqlite3_column_type(row, 3) == SQLITE_BLOB;
+            const bool tagIsBlob = checked && sqlite3_column_type(row, 3) == SQLITE_BLOB;
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
             std::string key =
                 keyText != nullptr
@@ -430,14 +463,12 @@ bool PreferenceFile::Load(Connection& connectionRef, std::string& error) {
                              "; entry ignored");
                 continue;
             }
-            if (!secure) {
-                LoadPlain(std::move(key), std::move(*value));
-                continue;
+            std::span<const unsigned char> tag;
+            if (tagIsBlob) {
+                tag = std::span(static_cast<const unsigned char*>(sqlite3_column_blob(row, 3)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
             }
-            const auto* tag = static_cast<const unsigned char*>(sqlite3_column_blob(row, 3));
-            const auto tagSize = static_cast<std::size_t>(sqlite3_column_bytes(row, 3));
-            LoadSecure(std::move(key), std::move(*value),
-                       tagIsBlob ? std::span(tag, tagSize) : std::span<const unsigned char>());
+            LoadEntry(part, std::move(key), std::move(*value), tag);
         }
         if (step != SQLITE_DONE) {
             error = c->Error();
@@ -447,21 +478,18 @@ bool PreferenceFile::Load(Connection& connectionRef, std::string& error) {
     return true;
 }
 
-bool PreferenceFile::Commit(const Changes* plain, const Changes* secure) {
+bool PreferenceFile::Commit(const PendingCommit& changes) {
     if (!connection) return true;  // Nothing can be saved this run; that was logged at open.
     Connection& c = *connection;
     std::string error;
     bool ok = c.Exec("BEGIN IMMEDIATE", error);
-    if (ok && plain != nullptr) {
-        for (const Change& change : *plain) {
-            if (!(ok = c.Write(c.upsertPlain, c.deletePlain, *change.key, change.value, nullptr))) break;
-        }
-    }
-    if (ok && secure != nullptr) {
-        for (const Change& change : *secure) {
+    for (const Part part : Parts) {
+        if (!ok || changes[part] == nullptr) continue;
+        for (const Change& change : *changes[part]) {
             PreferenceMac::Tag tag{};
-            if (change.value != nullptr) tag = Mac().Compute(*change.key, *change.value);
-            if (!(ok = c.Write(c.upsertSecure, c.deleteSecure, *change.key, change.value, &tag))) break;
+            const bool signs = IsChecked(part) && change.value != nullptr;
+            if (signs) tag = Sign(part, *change.key, *change.value);
+            if (!(ok = c.Write(part, *change.key, change.value, signs ? &tag : nullptr))) break;
         }
     }
     if (ok && c.Exec("COMMIT", error)) return true;

@@ -11,10 +11,12 @@ namespace engine {
 // The save on disk: one SQLite file holding the tables
 //   plain(key TEXT PRIMARY KEY, type TEXT, value)
 //   secure(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB)
-// with type one of int, bool, float, string (floats as the exact double of their 32-bit value, a NaN
-// as NULL). Everything is read at open; writes are committed at flush in one transaction, so a
-// crash leaves the file as it was before the flush or after it. The MAC key is kept in its own
-// file beside the save (KeyPath), created on first use with owner-only permissions.
+//   engine(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB)
+// (the last for the engine's own state; a file made before it existed gets it at open) with type
+// one of int, bool, float, string (floats as the exact double of their 32-bit value, a NaN as
+// NULL). Everything is read at open; writes are committed at flush in one transaction, so a crash
+// leaves the file as it was before the flush or after it. The MAC key is kept in its own file
+// beside the save (KeyPath), created on first use with owner-only permissions.
 //
 // Nothing here throws. A save that cannot be read is moved aside (renamed, kept for inspection),
 // logged, and a fresh one started; single bad entries are logged and ignored. If no file can be
@@ -41,7 +43,7 @@ public:
     const std::string& MovedAsidePath() const { return movedAside; }
 
 protected:
-    bool Commit(const Changes* plain, const Changes* secure) override;
+    bool Commit(const PendingCommit& changes) override;
 
 private:
     struct Connection;

@@ -35,8 +35,10 @@ void AppendField(std::string& out, std::string_view bytes) {
     out.append(bytes);
 }
 
-void BuildMessage(std::string& message, std::string_view entryKey, const PreferenceValue& value) {
-    message.assign("pref1");
+void BuildMessage(std::string& message, PreferenceMac::Scope scope, std::string_view entryKey,
+                  const PreferenceValue& value) {
+    // The game's entries keep the prefix they were first saved with, so existing saves still verify.
+    message.assign(scope == PreferenceMac::Scope::Secure ? "pref1" : "engine1");
     AppendField(message, entryKey);
     AppendField(message, PreferenceTypeName(TypeOf(value)));
     switch (TypeOf(value)) {
@@ -91,8 +93,9 @@ PreferenceMac::Key PreferenceMac::RandomKey() {
     return fresh;
 }
 
-PreferenceMac::Tag PreferenceMac::Compute(std::string_view entryKey, const PreferenceValue& value) const {
-    BuildMessage(message, entryKey, value);
+PreferenceMac::Tag PreferenceMac::Compute(std::string_view entryKey, const PreferenceValue& value,
+                                          Scope scope) const {
+    BuildMessage(message, scope, entryKey, value);
     crypto_generichash_state state = keyed->state;
     crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(message.data()), message.size());
     Tag tag;
@@ -102,9 +105,9 @@ PreferenceMac::Tag PreferenceMac::Compute(std::string_view entryKey, const Prefe
 }
 
 bool PreferenceMac::Verify(std::string_view entryKey, const PreferenceValue& value,
-                           std::span<const unsigned char> tag) const {
+                           std::span<const unsigned char> tag, Scope scope) const {
     if (tag.size() != TagSize) return false;
-    const Tag expected = Compute(entryKey, value);
+    const Tag expected = Compute(entryKey, value, scope);
     return sodium_memcmp(expected.data(), tag.data(), TagSize) == 0;
 }
 

@@ -126,12 +126,12 @@ private:
     std::set<std::string, std::less<>> mismatchReported;
 };
 
-// The calls both storages share; the secure one adds booleans.
+// The calls every storage shares; the checked ones add booleans.
 template <class Interface>
 class PreferenceStore::View : public Interface {
 public:
-    View(PreferenceStore& storeRef, Table& tableRef, bool isSecure)
-        : store(storeRef), table(tableRef), secure(isSecure) {}
+    View(PreferenceStore& storeRef, Part viewedPart)
+        : store(storeRef), table(storeRef.TableOf(viewedPart)), part(viewedPart) {}
 
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) override {
         return table.Get(key, defaultValue);
@@ -150,12 +150,12 @@ public:
     }
     bool HasKey(std::string_view key) override { return table.Find(key) != nullptr; }
     void DeleteKey(std::string_view key) override { table.Delete(key); }
-    bool Flush() override { return store.FlushTables(!secure, secure); }
+    bool Flush() override { return store.FlushParts(Bit(part)); }
 
 protected:
     PreferenceStore& store;
     Table& table;
-    bool secure;
+    Part part;
 };
 
 class PreferenceStore::PlainView final : public View<IPreferenceStorage> {
@@ -170,12 +170,26 @@ public:
     void SetBool(std::string_view key, bool value) override { table.Set(key, value); }
 };
 
-PreferenceStore::PreferenceStore(std::string storeName)
-    : name(std::move(storeName)),
-      plainTable(std::make_unique<Table>(*this, "plain")),
-      secureTable(std::make_unique<Table>(*this, "secure")),
-      plainView(std::make_unique<PlainView>(*this, *plainTable, false)),
-      secureView(std::make_unique<SecureView>(*this, *secureTable, true)) {}
+std::string_view PreferenceStore::PartName(Part part) {
+    switch (part) {
+        case Part::Plain:
+            return "plain";
+        case Part::Secure:
+            return "secure";
+        case Part::Engine:
+            return "engine";
+    }
+    return "?";
+}
+
+PreferenceStore::PreferenceStore(std::string storeName) : name(std::move(storeName)) {
+    for (const Part part : Parts) {
+        tables[static_cast<std::size_t>(part)] = std::make_unique<Table>(*this, PartName(part));
+    }
+    plainView = std::make_unique<PlainView>(*this, Part::Plain);
+    secureView = std::make_unique<SecureView>(*this, Part::Secure);
+    engineView = std::make_unique<SecureView>(*this, Part::Engine);
+}
 
 PreferenceStore::~PreferenceStore() = default;
 
@@ -185,43 +199,54 @@ IPreferenceStorage& PreferenceStore::Plain() {
 ISecurePreferenceStorage& PreferenceStore::Secure() {
     return *secureView;
 }
+ISecurePreferenceStorage& PreferenceStore::EngineState() {
+    return *engineView;
+}
 
 bool PreferenceStore::FlushAll() {
-    return FlushTables(true, true);
+    return FlushParts(~0u);
 }
 
 bool PreferenceStore::HasPendingChanges() const {
-    return plainTable->HasPending() || secureTable->HasPending();
+    return std::any_of(Parts.begin(), Parts.end(), [this](Part part) { return TableOf(part).HasPending(); });
 }
 
-bool PreferenceStore::FlushTables(bool plain, bool secure) {
-    plain = plain && plainTable->HasPending();
-    secure = secure && secureTable->HasPending();
-    if (!plain && !secure) return true;
-    const Changes plainChanges = plain ? plainTable->PendingChanges() : Changes();
-    const Changes secureChanges = secure ? secureTable->PendingChanges() : Changes();
-    if (!Commit(plain ? &plainChanges : nullptr, secure ? &secureChanges : nullptr)) return false;
-    if (plain) plainTable->MarkCommitted();
-    if (secure) secureTable->MarkCommitted();
+bool PreferenceStore::FlushParts(unsigned parts) {
+    std::array<Changes, Parts.size()> changes;
+    PendingCommit commit;
+    for (const Part part : Parts) {
+        const auto i = static_cast<std::size_t>(part);
+        if ((parts & Bit(part)) == 0 || !TableOf(part).HasPending()) continue;
+        changes[i] = TableOf(part).PendingChanges();
+        commit.byPart[i] = &changes[i];
+    }
+    if (std::all_of(commit.byPart.begin(), commit.byPart.end(),
+                    [](const Changes* c) { return c == nullptr; }))
+        return true;
+    if (!Commit(commit)) return false;
+    for (const Part part : Parts) {
+        if (commit[part] != nullptr) TableOf(part).MarkCommitted();
+    }
     return true;
 }
 
 void PreferenceStore::ClearLoaded() {
-    plainTable->Clear();
-    secureTable->Clear();
+    for (const auto& table : tables) table->Clear();
 }
 
-void PreferenceStore::LoadPlain(std::string key, PreferenceValue value) {
-    plainTable->Load(std::move(key), std::move(value));
-}
-
-void PreferenceStore::LoadSecure(std::string key, PreferenceValue value, std::span<const unsigned char> tag) {
-    if (!mac.Verify(key, value, tag)) {
-        Log::Warning("Preferences: " + name + ", secure key \"" + key +
+void PreferenceStore::LoadEntry(Part part, std::string key, PreferenceValue value,
+                                std::span<const unsigned char> tag) {
+    if (IsChecked(part) && !mac.Verify(key, value, tag, ScopeOf(part))) {
+        Log::Warning("Preferences: " + name + ", " + std::string(PartName(part)) + " key \"" + key +
                      "\" failed its integrity check and reads as missing");
         return;
     }
-    secureTable->Load(std::move(key), std::move(value));
+    TableOf(part).Load(std::move(key), std::move(value));
+}
+
+PreferenceMac::Tag PreferenceStore::Sign(Part part, std::string_view key,
+                                         const PreferenceValue& value) const {
+    return mac.Compute(key, value, ScopeOf(part));
 }
 
 }  // namespace engine

@@ -29,6 +29,19 @@ T& OrDefault(std::unique_ptr<T>& slot) {
     return *slot;
 }
 
+// Points the clock at the save's engine state. Saves from before the engine had a storage of its
+// own kept the clock's time among the game's secure entries: it moves over (at the next save), so
+// the game's storage holds only the game's keys.
+void KeepClockIn(TrustedClock& clock, PreferenceStore& store) {
+    const std::string_view key = TrustedClock::DefaultKey;
+    ISecurePreferenceStorage& engineState = store.EngineState();
+    if (store.Secure().HasKey(key)) {
+        if (!engineState.HasKey(key)) engineState.SetString(key, store.Secure().GetString(key));
+        store.Secure().DeleteKey(key);
+    }
+    clock.Persist(&engineState);
+}
+
 }  // namespace
 
 PreferenceStore& Services::Preferences() {
@@ -39,7 +52,7 @@ TrustedClock& Services::Clock() {
     Registry& r = Get();
     if (!r.clock) {
         r.clock = std::make_unique<TrustedClock>();
-        r.clock->Persist(&Preferences().Secure());
+        KeepClockIn(*r.clock, Preferences());
     }
     return *r.clock;
 }
@@ -65,13 +78,13 @@ void Services::SetPreferences(std::unique_ptr<PreferenceStore> store) {
     // The clock must let go of the old storage before it goes.
     if (r.clock) r.clock->Persist(nullptr);
     r.preferences = std::move(store);
-    if (r.clock) r.clock->Persist(&Preferences().Secure());
+    if (r.clock) KeepClockIn(*r.clock, Preferences());
 }
 
 void Services::SetClock(std::unique_ptr<TrustedClock> clock) {
     Registry& r = Get();
     r.clock = std::move(clock);
-    if (r.clock) r.clock->Persist(&Preferences().Secure());
+    if (r.clock) KeepClockIn(*r.clock, Preferences());
 }
 
 void Services::SetAnalytics(std::unique_ptr<IAnalytics> analytics) {

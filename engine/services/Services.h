@@ -15,7 +15,7 @@ namespace engine {
 // The device services of the process, reachable from anywhere on the main thread. Until something
 // else is installed each is its headless stand-in: a save kept in memory, the system's clocks,
 // recording analytics and adverts, a connectivity check that reports online, links recorded only.
-// The clock keeps its latest time seen in the installed save's tamper-resistant storage.
+// The clock keeps its latest time seen in the installed save's engine state.
 class Services {
 public:
     static PreferenceStore& Preferences();

@@ -51,8 +51,9 @@ private:
 // "Now" that setting the device's time back cannot move before the latest time already seen.
 // While the process runs it measures elapsed time on the steady clock, so setting the clock back
 // does not even stop it; across runs it remembers the latest time seen in the tamper-resistant
-// storage it is given, under a key of its own (written into that storage's pending changes, so it
-// is saved whenever the game saves). Moving the device's time forwards is followed.
+// storage it is given (the save's engine state, never the game's own storages), under a key of its
+// own, written into that storage's pending changes so that it is saved whenever the game saves.
+// Moving the device's time forwards is followed.
 class TrustedClock {
 public:
     static constexpr std::string_view DefaultKey = "Engine_TrustedClock_Latest";

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "TempFolder.h"
 #include "app/AppManager.h"
 #include "app/ShellComponents.h"
 #include "engine/content/Assets.h"
@@ -14,7 +15,6 @@
 #include "engine/services/Connectivity.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
-#include "TempFolder.h"
 #include "ui/Popup.h"
 
 using engine::SceneObject;
@@ -68,7 +68,8 @@ protected:
         SceneObject& root = SceneObject::Create("Startup");
         root.SetActive(false);
         auto popup = [&](const char* name) {
-            return engine::Ref<game::Popup>(&SceneObject::Create(name, &root.GetTransform()).AddComponent<game::Popup>());
+            return engine::Ref<game::Popup>(
+                &SceneObject::Create(name, &root.GetTransform()).AddComponent<game::Popup>());
         };
         black = popup("Black");
         offline = popup("Offline");
@@ -123,8 +124,8 @@ TEST_F(AppManagerTest, RunsTheWholeSequenceToTheGameScene) {
     ASSERT_TRUE(RunUntil([&] { return adverts->IsInitialized(); }));
     EXPECT_TRUE(analytics->IsCollectionEnabled());
     EXPECT_EQ(adverts->Calls(),
-              (std::vector<std::string>{"SetUserConsent(false)", "SetCcpaConsent(false)", "Initialize()", "RemoveAds(true)",
-                                        "SetPartnerConsent(gdpr.consent, false)",
+              (std::vector<std::string>{"SetUserConsent(false)", "SetCcpaConsent(false)", "Initialize()",
+                                        "RemoveAds(true)", "SetPartnerConsent(gdpr.consent, false)",
                                         "SetPartnerConsent(privacy.consent, false)"}));
     EXPECT_FALSE(connectivity->IsEndless());
     const double adsAt = Now();
@@ -160,8 +161,9 @@ TEST_F(AppManagerTest, OfflineAtStartStillLoadsTheGame) {
 }
 
 TEST_F(AppManagerTest, UnavailableAnalyticsStopsStartUpForGood) {
-    for (auto status : {engine::DependencyStatus::UnavailableDisabled, engine::DependencyStatus::UnavailableMissing,
-                        engine::DependencyStatus::UnavailableOther}) {
+    for (auto status :
+         {engine::DependencyStatus::UnavailableDisabled, engine::DependencyStatus::UnavailableMissing,
+          engine::DependencyStatus::UnavailableOther}) {
         SCOPED_TRACE(engine::DependencyStatusName(status));
         eng.reset();
         eng = std::make_unique<engine::Engine>();
@@ -169,6 +171,7 @@ TEST_F(AppManagerTest, UnavailableAnalyticsStopsStartUpForGood) {
         log.Clear();
         Boot();
         eng->Advance(5);
+        ASSERT_TRUE(app) << "the start-up scene was replaced";
         EXPECT_EQ(app->GameSceneLoad(), nullptr);
         EXPECT_FALSE(adverts->IsInitialized());
         EXPECT_FALSE(analytics->IsCollectionEnabled());

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/PreferenceFile.h"
 #include "TempFolder.h"
+#include "engine/services/PreferenceFile.h"
 
 extern char** environ;
 
@@ -84,8 +84,8 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
 TEST(GameBinaryTest, MissingStartUpSceneIsRefusedWithALogLine) {
     shelltest::TempFolder dir;
     dir.Write("content/settings.json", "{}");
-    const GameRun run = RunGame(dir, {"--headless", "--seconds", "1", "--save", dir.File("save.db"), "--content",
-                                  dir.File("content")});
+    const GameRun run = RunGame(dir, {"--headless", "--seconds", "1", "--save", dir.File("save.db"),
+                                      "--content", dir.File("content")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("no start-up scene \"Startup\""), std::string::npos) << run.err;
 }

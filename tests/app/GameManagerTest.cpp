@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "GameSceneFixture.h"
 #include "app/GameManager.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData_Money.h"
-#include "GameSceneFixture.h"
 
 using game::AreaId;
 using game::GameEvent;
@@ -160,7 +160,8 @@ TEST_F(GameManagerTest, FirstPlayShowsTheStarterAreaAndLaterOnesKeepWhereThePlay
     EXPECT_EQ(world->CurrentWorldArea(), AreaId::Garden);
     EXPECT_NEAR(CameraX(), 1000, 1e-3);
     for (int i = 0; i < game::kAreaIdCount; i++)
-        EXPECT_EQ(areas[static_cast<size_t>(i)]->GetSceneObject().ActiveSelf(), i == static_cast<int>(AreaId::Garden));
+        EXPECT_EQ(areas[static_cast<size_t>(i)]->GetSceneObject().ActiveSelf(),
+                  i == static_cast<int>(AreaId::Garden));
     EXPECT_TRUE(MusicPlays("Day6"));
     EXPECT_TRUE(playScreen->ActiveSelf());
     EXPECT_FALSE(homeScreen->ActiveSelf());

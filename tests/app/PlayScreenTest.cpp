@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "GameSceneFixture.h"
 #include "app/GameManager.h"
 #include "engine/tween/Tweens.h"
-#include "GameSceneFixture.h"
 
 using game::AreaId;
 using game::GameEvent;
@@ -37,11 +37,9 @@ TEST_F(PlayScreenTest, CameraStaysInsideTheArea) {
         float expected;
     };
     const Case cases[] = {
-        {"far left", 2000, -500, w2},
-        {"far right", 2000, 5000, 2000 - w2},
-        {"inside", 2000, 1000, 1000},
-        {"left edge of the range", 2000, w2, w2},
-        {"narrower than the view", w2, w2, 0},    // L - w/2 for every x of w/2 or more
+        {"far left", 2000, -500, w2},          {"far right", 2000, 5000, 2000 - w2},
+        {"inside", 2000, 1000, 1000},          {"left edge of the range", 2000, w2, w2},
+        {"narrower than the view", w2, w2, 0},  // L - w/2 for every x of w/2 or more
         {"narrower, far right", w2, 9000, 0},
     };
     game::Area* area = game::World::CurrentArea();

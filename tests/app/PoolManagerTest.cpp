@@ -147,19 +147,33 @@ TEST_F(PoolManagerTest, SpawnFormsPlaceTheCopy) {
         float angle;
     };
     const Case cases[] = {
-        {"template", [](SceneObject* t, engine::Transform*, Vector3, Quaternion) { return PoolManager::Spawn(t); },
-         false, {0, 0, 0}, 0},
-        {"parent", [](SceneObject* t, engine::Transform* p, Vector3, Quaternion) { return PoolManager::Spawn(t, p); },
-         true, {0, 0, 0}, 0},
-        {"position", [](SceneObject* t, engine::Transform*, Vector3 x, Quaternion) { return PoolManager::Spawn(t, x); },
+        {"template",
+         [](SceneObject* t, engine::Transform*, Vector3, Quaternion) { return PoolManager::Spawn(t); },
+         false,
+         {0, 0, 0},
+         0},
+        {"parent",
+         [](SceneObject* t, engine::Transform* p, Vector3, Quaternion) { return PoolManager::Spawn(t, p); },
+         true,
+         {0, 0, 0},
+         0},
+        {"position",
+         [](SceneObject* t, engine::Transform*, Vector3 x, Quaternion) { return PoolManager::Spawn(t, x); },
          false, at, 0},
         {"parent+position",
-         [](SceneObject* t, engine::Transform* p, Vector3 x, Quaternion) { return PoolManager::Spawn(t, p, x); }, true,
-         at, 0},
+         [](SceneObject* t, engine::Transform* p, Vector3 x, Quaternion) {
+             return PoolManager::Spawn(t, p, x);
+         },
+         true, at, 0},
         {"position+rotation",
-         [](SceneObject* t, engine::Transform*, Vector3 x, Quaternion r) { return PoolManager::Spawn(t, x, r); }, false,
-         at, 90},
-        {"all", [](SceneObject* t, engine::Transform* p, Vector3 x, Quaternion r) { return PoolManager::Spawn(t, p, x, r); },
+         [](SceneObject* t, engine::Transform*, Vector3 x, Quaternion r) {
+             return PoolManager::Spawn(t, x, r);
+         },
+         false, at, 90},
+        {"all",
+         [](SceneObject* t, engine::Transform* p, Vector3 x, Quaternion r) {
+             return PoolManager::Spawn(t, p, x, r);
+         },
          true, at, 90},
     };
     for (bool pooled : {false, true}) {
@@ -208,8 +222,9 @@ TEST_F(PoolManagerTest, StartupPoolsAreMadeWhenTheModeSays) {
         game::StartupPoolMode mode;
         int afterCreate, afterFirstFrame, afterManualCall;
     };
-    for (const Case c : {Case{game::StartupPoolMode::OnCreate, 2, 2, 2}, Case{game::StartupPoolMode::OnFirstFrame, 0, 2, 2},
-                         Case{game::StartupPoolMode::CallManually, 0, 0, 2}}) {
+    for (const Case c :
+         {Case{game::StartupPoolMode::OnCreate, 2, 2, 2}, Case{game::StartupPoolMode::OnFirstFrame, 0, 2, 2},
+          Case{game::StartupPoolMode::CallManually, 0, 0, 2}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         engine::Engine local;
         SceneObject& t = SceneObject::CreateIn(local.AssetScene(), "Drop");

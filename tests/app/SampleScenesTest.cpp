@@ -80,6 +80,12 @@ TEST_F(SampleScenesTest, GameSceneHoldsWhatTheGameManagerExpects) {
     EXPECT_FALSE(log.Contains("GameManager :"));
 }
 
+TEST_F(SampleScenesTest, GameSceneWithoutStartUpSaysItWillNotSave) {
+    ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
+    EXPECT_TRUE(game::GameData::ReadOnly());
+    EXPECT_TRUE(log.Contains("GameManager : the save store was loaded read-only"));
+}
+
 TEST_F(SampleScenesTest, StartUpSceneLeadsToTheGameScene) {
     const int errorsBefore = engine::ContentErrors::Count();
     ASSERT_TRUE(engine::Assets::LoadSceneNow(game::GameHost::kStartupSceneName));

@@ -99,7 +99,8 @@ TEST_F(PopupTest, OpeningAnOpenPopupKeepsItOpenAndOnlyKillsItsObjectTweens) {
     Ask();
     const int objectId = gate->GetSceneObject().GetInstanceID();
     engine::Tweens::DelayedCall(1, [] {}).SetId(objectId);
-    engine::Tweens::DelayedCall(1, [] {}).SetId(engine::TweenId::Text(gate->GetInstanceID(), "_delayed-call"));
+    engine::Tweens::DelayedCall(1, [] {}).SetId(
+        engine::TweenId::Text(gate->GetInstanceID(), "_delayed-call"));
     gate->SetActivate(true);
     EXPECT_TRUE(gate->IsActivate());
     EXPECT_TRUE(gate->OnComplete.HasListeners());

@@ -32,8 +32,13 @@ struct Panel : game::UiObject {
     void EnableHook() override { Note("EnableHook"); }
     void StartHook() override { Note("StartHook"); }
     void DisableHook() override { Note("DisableHook"); }
-    void ShowHook(bool animate) override { Note(std::string("ShowHook(") + (animate ? "true" : "false") + ") " + (isDisplaying ? "shown" : "hidden")); }
-    void HideHook(bool animate) override { Note(std::string("HideHook(") + (animate ? "true" : "false") + ")"); }
+    void ShowHook(bool animate) override {
+        Note(std::string("ShowHook(") + (animate ? "true" : "false") + ") " +
+             (isDisplaying ? "shown" : "hidden"));
+    }
+    void HideHook(bool animate) override {
+        Note(std::string("HideHook(") + (animate ? "true" : "false") + ")");
+    }
     void CancelTimers() override {
         Note("CancelTimers");
         UiObject::CancelTimers();
@@ -44,9 +49,11 @@ struct Panel : game::UiObject {
     }
     void DestroyHook() override {
         Note("DestroyHook");
-        const bool tweens = engine::Tweens::IsTweening(GetSceneObject().GetInstanceID()) ||
-                            engine::Tweens::IsTweening(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
-        Note(std::string("tweens ") + (tweens ? "left" : "gone") + ", timers " + (IsInvoking() ? "left" : "gone"));
+        const bool tweens =
+            engine::Tweens::IsTweening(GetSceneObject().GetInstanceID()) ||
+            engine::Tweens::IsTweening(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
+        Note(std::string("tweens ") + (tweens ? "left" : "gone") + ", timers " +
+             (IsInvoking() ? "left" : "gone"));
     }
 };
 
@@ -77,9 +84,9 @@ TEST_F(UiObjectTest, EngineMomentsReachTheHooksInOrder) {
     p.GetSceneObject().SetActive(true);
     engine::Destroy(p.GetSceneObject());
     eng.RunFrame(1.0f / 30);
-    EXPECT_EQ(journal, (std::vector<std::string>{"AwakeSetup", "AwakeHook", "EnableHook", "StartHook", "DisableHook",
-                                                  "EnableHook", "DisableHook", "CancelTimers", "KillTweens",
-                                                  "DestroyHook", "tweens gone, timers gone"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"AwakeSetup", "AwakeHook", "EnableHook", "StartHook",
+                                                 "DisableHook", "EnableHook", "DisableHook", "CancelTimers",
+                                                 "KillTweens", "DestroyHook", "tweens gone, timers gone"}));
 }
 
 TEST_F(UiObjectTest, NewObjectCountsAsShownUntilItsFirstHide) {
@@ -146,8 +153,9 @@ TEST_F(UiObjectTest, DestroyingCancelsTimersAndKillsTweensBeforeTheDestroyHook) 
     bool fired = false;
     p.Invoke("Later", 0.5f, [&fired] { fired = true; });
     p.Hide(true);
-    engine::Tweens::DelayedCall(0.5f, [&fired] { fired = true; })
-        .SetId(engine::TweenId::Text(p.GetInstanceID(), "_delayed-call"));
+    engine::Tweens::DelayedCall(0.5f, [&fired] {
+        fired = true;
+    }).SetId(engine::TweenId::Text(p.GetInstanceID(), "_delayed-call"));
     eng.RunFrame(1.0f / 30);
     engine::Destroy(p.GetSceneObject());
     eng.RunFrame(1.0f / 30);
@@ -205,7 +213,8 @@ TEST_F(UiObjectTest, ShotEffectIsACopyPlacedWhereAskedWithTheTemplatesRotation) 
 
 TEST_F(UiObjectTest, LivingEffectPlaysAndStops) {
     Panel& p = MakePanel();
-    auto& effect = engine::SceneObject::Create("Glow", &p.GetTransform()).AddComponent<engine::ParticleEffect>();
+    auto& effect =
+        engine::SceneObject::Create("Glow", &p.GetTransform()).AddComponent<engine::ParticleEffect>();
     effect.Stop(true, true);
     p.PlayEffect(&effect, true);
     EXPECT_TRUE(effect.IsPlaying());

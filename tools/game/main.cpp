@@ -19,6 +19,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
+#include "engine/render/Camera.h"
+#ifdef GAME_HAS_WINDOW
+#include "engine/sdl/SdlFrontEnd.h"
+#endif
 
 namespace {
 
@@ -42,8 +46,12 @@ int main(int argc, char** argv) {
     float seconds = 60.0f;
     std::string savePath, contentDir = "content", scriptPath, logPath;
     uint64_t seed = 1;
-    cli.add_flag("--headless", headless, "run on the virtual clock without a window (the default without a display)");
-    cli.add_option("--seconds", seconds, "seconds of game time to run, then close (default 60)")->check(CLI::NonNegativeNumber);
+    cli.add_flag("--headless", headless,
+                 "run on the virtual clock without a window (the default without a display)");
+    auto* secondsOption =
+        cli.add_option("--seconds", seconds,
+                       "seconds of game time to run, then close (headless default 60; in a window, until closed)")
+            ->check(CLI::NonNegativeNumber);
     cli.add_option("--save", savePath, "save file (default $XDG_DATA_HOME/mosswick-hollow/save.db)");
     cli.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
     cli.add_option("--script", scriptPath, "scripted touches")->check(CLI::ExistingFile);
@@ -57,11 +65,16 @@ int main(int argc, char** argv) {
     }
     engine::Assets::SetContentRoot(contentDir);
     if (!engine::Assets::HasScene(game::GameHost::kStartupSceneName)) {
-        engine::Log::Error("no start-up scene \"" + std::string(game::GameHost::kStartupSceneName) + "\" in " +
-                           contentDir);
+        engine::Log::Error("no start-up scene \"" + std::string(game::GameHost::kStartupSceneName) +
+                           "\" in " + contentDir);
         return 2;
     }
-    if (!headless && HasDisplay()) engine::Log::Info("this build has no window front end: running headless");
+    // Scripted touches replay on the virtual clock, so a script always runs headless.
+    bool windowed = !headless && HasDisplay() && scriptPath.empty();
+#ifndef GAME_HAS_WINDOW
+    if (windowed) engine::Log::Info("this build has no window front end: running headless");
+    windowed = false;
+#endif
 
     engine::Engine eng;
     eng.GetRandom().Seed(seed);
@@ -78,17 +91,31 @@ int main(int argc, char** argv) {
         if (!input || !input->Script().LoadFile(scriptPath)) return 2;
     }
 
+#ifdef GAME_HAS_WINDOW
+    engine::SdlFrontEnd window;
+    if (windowed && !window.Open(eng, "Mosswick Hollow", engine::Screen::Width(), engine::Screen::Height())) {
+        engine::Log::Info("no window could be opened: running headless");
+        windowed = false;
+    }
+#endif
+
     if (!engine::Assets::LoadSceneNow(game::GameHost::kStartupSceneName)) return 2;
     const auto wallStart = std::chrono::steady_clock::now();
+#ifdef GAME_HAS_WINDOW
+    if (windowed) window.Run(eng, secondsOption->count() > 0 ? seconds : -1.0);
+    else eng.Advance(seconds);
+#else
+    (void)secondsOption;
     eng.Advance(seconds);
+#endif
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
 
     const std::string scene = eng.ActiveScene().GetName();
     const std::string screen = game::GameManager::instance
                                    ? game::EnumNameOrNumber(game::GameManager::GetCurrentScreen())
                                    : std::string("none");
-    engine::Log::Info("game: " + Seconds(eng.GetTimeState().unscaledTime) + " s of game time in " + Seconds(wall) +
-                      " s; scene " + scene + ", screen " + screen);
+    engine::Log::Info("game: " + Seconds(eng.GetTimeState().unscaledTime) + " s of game time in " +
+                      Seconds(wall) + " s; scene " + scene + ", screen " + screen);
 
     // Closing as a player would: the game saves on the pause notice and again on quit.
     eng.SendApplicationPause(true);

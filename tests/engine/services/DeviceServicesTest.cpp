@@ -280,13 +280,40 @@ TEST(ServicesTest, StandInsUntilReplacedAndAfterReset) {
     Services::SetPreferences(std::move(store));
     Services::PlainPreferences().SetInt("a", 1);
     EXPECT_EQ(installed->Plain().GetInt("a"), 1);
-    // The clock now keeps its time in the new save.
+    // The clock now keeps its time in the new save, in its engine state.
     Services::Clock().UtcNow();
-    EXPECT_TRUE(installed->Secure().HasKey(TrustedClock::DefaultKey));
+    EXPECT_TRUE(installed->EngineState().HasKey(TrustedClock::DefaultKey));
+    EXPECT_FALSE(installed->Secure().HasKey(TrustedClock::DefaultKey));
 
     Services::Reset();
     EXPECT_FALSE(Services::PlainPreferences().HasKey("a"));
     EXPECT_EQ(Services::AppInfo().version, "");
+}
+
+// A save from before the engine kept state of its own has the clock's time among the game's secure
+// entries; the clock still goes by it, and the next save moves it to the engine state.
+TEST(ServicesTest, TheClocksTimeInAnOlderSaveMovesOutOfTheGamesStorage) {
+    Services::Reset();
+    const std::string key(TrustedClock::DefaultKey);
+    const DateTime seen(2030, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    auto store = std::make_unique<MemoryPreferenceStore>();
+    MemoryPreferenceStore* installed = store.get();
+    store->Secure().SetString(key, std::to_string(seen.ToBinary()));
+    store->Secure().SetInt("ZUNO_Player_Money_0", 5);
+    ASSERT_TRUE(store->FlushAll());
+    store->Reload();
+    Services::SetPreferences(std::move(store));
+    auto device = std::make_shared<FakeDeviceClock>(DateTime(2024, 1, 1, 0, 0, 0, DateTimeKind::Utc));
+    Services::SetClock(std::make_unique<TrustedClock>(device));
+
+    EXPECT_EQ(Services::Clock().UtcNow(), seen);
+    ASSERT_TRUE(Services::Preferences().FlushAll());
+    EXPECT_FALSE(installed->CommittedSecure().contains(key));
+    EXPECT_TRUE(installed->CommittedSecure().contains("ZUNO_Player_Money_0"));
+    ASSERT_TRUE(installed->CommittedEngineState().contains(key));
+    EXPECT_EQ(installed->CommittedEngineState().at(key).value,
+              PreferenceValue(std::to_string(seen.ToBinary())));
+    Services::Reset();
 }
 
 }  // namespace

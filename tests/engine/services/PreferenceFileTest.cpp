@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "SqlFile.h"
 #include "TempDir.h"
 #include "engine/core/Log.h"
 
@@ -26,39 +27,6 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs statements on the file directly, as an editor or another program would.
-void Sql(const std::string& path, const std::string& statements) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    const int rc = sqlite3_exec(db, statements.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
-
-// Every row of a query, its columns joined by '|'.
-std::vector<std::string> Query(const std::string& path, const std::string& query) {
-    sqlite3* db = nullptr;
-    std::vector<std::string> rows;
-    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return rows;
-    sqlite3_stmt* s = nullptr;
-    if (sqlite3_prepare_v2(db, query.c_str(), -1, &s, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-            std::string row;
-            for (int i = 0; i < sqlite3_column_count(s); ++i) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, i));
-                row += (i > 0 ? "|" : "") + std::string(text != nullptr ? text : "NULL");
-            }
-            rows.push_back(row);
-        }
-    }
-    sqlite3_finalize(s);
-    sqlite3_close(db);
-    return rows;
-}
 
 std::vector<std::string> FilesIn(const std::string& dir) {
     std::vector<std::string> names;
@@ -89,8 +57,16 @@ protected:
 
 TEST_F(PreferenceFileTest, StoresTheDocumentedTablesAndTypes) {
     WriteSample();
+    {
+        PreferenceFile file(path);
+        file.EngineState().SetString("Engine_TrustedClock_Latest", "5249290291826311168");
+        file.EngineState().SetBool("flag", false);
+        ASSERT_TRUE(file.FlushAll());
+    }
     EXPECT_EQ(Query(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-              (std::vector<std::string>{"plain", "secure"}));
+              (std::vector<std::string>{"engine", "plain", "secure"}));
+    EXPECT_EQ(Query(path, "SELECT name FROM pragma_table_info('engine')"),
+              (std::vector<std::string>{"key", "type", "value", "mac"}));
     EXPECT_EQ(Query(path, "SELECT key, type, typeof(value), value FROM plain ORDER BY key"),
               (std::vector<std::string>{"ZUNO_Setting_AudioMusicVolume|float|real|0.800000011920929",
                                         "ZUNO_Time_DailyReward|string|text|-8585000000000000000",
@@ -99,6 +75,55 @@ TEST_F(PreferenceFileTest, StoresTheDocumentedTablesAndTypes) {
               (std::vector<std::string>{"DataVersion|float|1.0|32", "MOSSWICK-HOLLOW|string|ON|32",
                                         "ZUNO_Player_Money_0|int|50|32", "ZUNO_Player_Money_1|int|60|32",
                                         "ZUNO_Player_RateGame|bool|1|32"}));
+    EXPECT_EQ(Query(path, "SELECT key, type, typeof(value), value, length(mac) FROM engine ORDER BY key"),
+              (std::vector<std::string>{"Engine_TrustedClock_Latest|string|text|5249290291826311168|32",
+                                        "flag|bool|integer|0|32"}));
+}
+
+TEST_F(PreferenceFileTest, ASaveFromBeforeTheEngineTableGetsItAndLoadsAsItWas) {
+    WriteSample();
+    Sql(path, "DROP TABLE engine");
+    {
+        LogCapture log;
+        PreferenceFile file(path);
+        EXPECT_TRUE(file.MovedAsidePath().empty());
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        EXPECT_EQ(file.Plain().GetInt("ZUNO_World_Cycle"), 1);
+        EXPECT_EQ(file.Secure().GetInt("ZUNO_Player_Money_0"), 50);
+        EXPECT_FALSE(file.HasPendingChanges());
+        file.EngineState().SetInt("state", 3);
+        ASSERT_TRUE(file.FlushAll());
+    }
+    EXPECT_EQ(Query(path, "SELECT key, value FROM engine"), std::vector<std::string>{"state|3"});
+    EXPECT_EQ(PreferenceFile(path).EngineState().GetInt("state"), 3);
+}
+
+// Entries moved between the game's tamper-resistant table and the engine's, or edited in the
+// engine's, do not verify: the MAC also covers the table an entry belongs to.
+TEST_F(PreferenceFileTest, EntriesMovedBetweenSecureAndEngineOrEditedThereReadAsMissing) {
+    WriteSample();
+    {
+        PreferenceFile file(path);
+        file.EngineState().SetString("Engine_TrustedClock_Latest", "5249290291826311168");
+        file.EngineState().SetInt("count", 4);
+        ASSERT_TRUE(file.FlushAll());
+    }
+    Sql(path,
+        "INSERT INTO engine SELECT * FROM secure WHERE key = 'ZUNO_Player_Money_0';"
+        "INSERT INTO secure SELECT * FROM engine WHERE key = 'Engine_TrustedClock_Latest';"
+        "UPDATE engine SET value = 40 WHERE key = 'count'");
+    LogCapture log;
+    PreferenceFile file(path);
+    EXPECT_FALSE(file.EngineState().HasKey("ZUNO_Player_Money_0"));
+    EXPECT_FALSE(file.Secure().HasKey("Engine_TrustedClock_Latest"));
+    EXPECT_FALSE(file.EngineState().HasKey("count"));
+    // The originals are untouched.
+    EXPECT_EQ(file.Secure().GetInt("ZUNO_Player_Money_0"), 50);
+    EXPECT_EQ(file.EngineState().GetString("Engine_TrustedClock_Latest"), "5249290291826311168");
+    EXPECT_EQ(log.Count(path + ", engine key \"ZUNO_Player_Money_0\" failed its integrity check"), 1);
+    EXPECT_EQ(log.Count(path + ", secure key \"Engine_TrustedClock_Latest\" failed its integrity check"), 1);
+    EXPECT_EQ(log.Count(path + ", engine key \"count\" failed its integrity check"), 1);
+    EXPECT_EQ(log.Lines().size(), 3u);
 }
 
 TEST_F(PreferenceFileTest, EditedSecureValuesReadAsMissingWithOneLogLineEach) {
@@ -213,6 +238,8 @@ TEST_F(PreferenceFileTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
          }},
         {"another format",
          [](const std::string& p) { Sql(p, "DROP TABLE secure; CREATE TABLE secure(k, v)"); }},
+        {"engine table of another format",
+         [](const std::string& p) { Sql(p, "DROP TABLE engine; CREATE TABLE engine(key, value)"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -351,11 +378,12 @@ protected:
             s.Secure().SetInt("s" + n, generation);
             s.Secure().SetFloat("f" + n, static_cast<float>(generation) + 0.25f);
         }
-        // Deletions belong to the same save as the writes.
+        // Deletions belong to the same save as the writes, and so does the engine's state.
         s.Plain().DeleteKey("generation" + std::to_string(previous));
         s.Secure().DeleteKey("generation" + std::to_string(previous));
         s.Plain().SetInt("generation" + std::to_string(generation), generation);
         s.Secure().SetInt("generation" + std::to_string(generation), generation);
+        s.EngineState().SetInt("generation", generation);
     }
 
     // Forks a child that writes generation `run` over `previous` and flushes it. Returns its pid and the
@@ -400,6 +428,7 @@ protected:
         wrong += file.Secure().HasKey("generation" + std::to_string(other));
         wrong += !file.Plain().HasKey("generation" + std::to_string(g));
         wrong += file.Plain().HasKey("generation" + std::to_string(other));
+        wrong += file.EngineState().GetInt("generation", -1) != g;
         EXPECT_EQ(wrong, 0) << "generation " << g;
         return g;
     }

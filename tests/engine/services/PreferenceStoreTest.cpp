@@ -148,13 +148,14 @@ const std::vector<ValueCase>& ValueCases() {
     return cases;
 }
 
-TEST_P(PreferenceStoreTest, TypedValuesRoundTripThroughBothStorages) {
+TEST_P(PreferenceStoreTest, TypedValuesRoundTripThroughEveryStorage) {
     int n = 0;
     std::vector<std::pair<std::string, const ValueCase*>> plainKeys, secureKeys;
     for (const ValueCase& c : ValueCases()) {
         const std::string key = "key_" + std::to_string(n++);
         if (Write(store->Plain(), key, c.value)) plainKeys.emplace_back(key, &c);
         ASSERT_TRUE(Write(store->Secure(), key, c.value));
+        ASSERT_TRUE(Write(store->EngineState(), key, c.value));
         secureKeys.emplace_back(key, &c);
     }
     ASSERT_TRUE(store->FlushAll());
@@ -167,6 +168,8 @@ TEST_P(PreferenceStoreTest, TypedValuesRoundTripThroughBothStorages) {
     for (const auto& [key, c] : secureKeys) {
         const PreferenceValue back = Read(store->Secure(), key, TypeOf(c->value));
         EXPECT_TRUE(SameValue(back, c->value)) << "secure " << c->name << ": " << Describe(back);
+        const PreferenceValue engineBack = Read(store->EngineState(), key, TypeOf(c->value));
+        EXPECT_TRUE(SameValue(engineBack, c->value)) << "engine " << c->name << ": " << Describe(engineBack);
     }
     EXPECT_TRUE(log.Lines().empty());
 }
@@ -175,44 +178,70 @@ TEST_P(PreferenceStoreTest, UnusualKeysAreKeysLikeAnyOther) {
     const std::vector<std::string> keys = {"",
                                            "ZUNO_World_Area_0_HumanCharacter_10_AreaPosition_X",
                                            "a'; DELETE FROM secure; --",
+                                           "a'); DROP TABLE engine; --",
                                            "ключ",
                                            std::string("k\0z", 3),
                                            "?1"};
     for (std::size_t i = 0; i < keys.size(); ++i) {
         store->Plain().SetInt(keys[i], static_cast<int>(i));
         store->Secure().SetInt(keys[i], static_cast<int>(i) + 100);
+        store->EngineState().SetInt(keys[i], static_cast<int>(i) + 200);
     }
     ASSERT_TRUE(store->FlushAll());
     Reopen();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         EXPECT_EQ(store->Plain().GetInt(keys[i], -1), static_cast<int>(i)) << i;
         EXPECT_EQ(store->Secure().GetInt(keys[i], -1), static_cast<int>(i) + 100) << i;
+        EXPECT_EQ(store->EngineState().GetInt(keys[i], -1), static_cast<int>(i) + 200) << i;
     }
     EXPECT_FALSE(store->Plain().HasKey("k"));
 }
 
-TEST_P(PreferenceStoreTest, TheTwoStoragesAreSeparate) {
+TEST_P(PreferenceStoreTest, TheStoragesAreSeparate) {
     store->Plain().SetInt("shared", 1);
     EXPECT_FALSE(store->Secure().HasKey("shared"));
+    EXPECT_FALSE(store->EngineState().HasKey("shared"));
     store->Secure().SetString("shared", "secure");
+    store->EngineState().SetBool("shared", true);
+    store->EngineState().SetInt("engine only", 5);
     ASSERT_TRUE(store->FlushAll());
     Reopen();
     EXPECT_EQ(store->Plain().GetInt("shared"), 1);
+    EXPECT_EQ(store->Secure().GetString("shared"), "secure");
+    EXPECT_TRUE(store->EngineState().GetBool("shared"));
+    EXPECT_FALSE(store->Plain().HasKey("engine only"));
+    EXPECT_FALSE(store->Secure().HasKey("engine only"));
+    // Deleting from one leaves the others be.
+    store->EngineState().DeleteKey("shared");
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    EXPECT_FALSE(store->EngineState().HasKey("shared"));
     EXPECT_EQ(store->Secure().GetString("shared"), "secure");
 }
 
 TEST_P(PreferenceStoreTest, WritesAreSeenAtOnceButKeptOnlyOnceFlushed) {
     store->Plain().SetFloat("volume", 0.5f);
     store->Secure().SetInt("coins", 7);
+    store->EngineState().SetInt("latest", 9);
     EXPECT_TRUE(store->Plain().HasKey("volume"));
     EXPECT_EQ(store->Secure().GetInt("coins"), 7);
+    EXPECT_EQ(store->EngineState().GetInt("latest"), 9);
     EXPECT_TRUE(store->HasPendingChanges());
     // Each storage's flush commits its own writes only.
     ASSERT_TRUE(store->Plain().Flush());
     EXPECT_TRUE(store->HasPendingChanges());
+    ASSERT_TRUE(store->EngineState().Flush());
+    EXPECT_TRUE(store->HasPendingChanges());
     Reopen();
     EXPECT_EQ(store->Plain().GetFloat("volume"), 0.5f);
+    EXPECT_EQ(store->EngineState().GetInt("latest"), 9);
     EXPECT_FALSE(store->Secure().HasKey("coins"));
+    EXPECT_FALSE(store->HasPendingChanges());
+
+    // The engine's state alone keeps a save pending.
+    store->EngineState().SetInt("latest", 10);
+    EXPECT_TRUE(store->HasPendingChanges());
+    ASSERT_TRUE(store->FlushAll());
     EXPECT_FALSE(store->HasPendingChanges());
 }
 
@@ -239,13 +268,17 @@ TEST_P(PreferenceStoreTest, DeletedKeysAreGoneAndStayGone) {
 TEST_P(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefaultWithOneLogLine) {
     store->Plain().SetInt("ZUNO_World_Cycle", 1);
     store->Secure().SetBool("flag", true);
+    store->EngineState().SetString("latest", "1");
     LogCapture log;
     EXPECT_EQ(store->Plain().GetFloat("ZUNO_World_Cycle", 2.5f), 2.5f);
     EXPECT_EQ(store->Plain().GetString("ZUNO_World_Cycle", "x"), "x");
     EXPECT_EQ(store->Secure().GetInt("flag", 9), 9);
+    EXPECT_EQ(store->EngineState().GetInt("latest", 9), 9);
+    EXPECT_EQ(store->EngineState().GetInt("latest", 9), 9);
     EXPECT_TRUE(store->Plain().HasKey("ZUNO_World_Cycle"));
     EXPECT_EQ(log.Count("\"ZUNO_World_Cycle\""), 1);
     EXPECT_EQ(log.Count("\"flag\""), 1);
+    EXPECT_EQ(log.Count("engine key \"latest\" holds string, read as int"), 1);
     EXPECT_EQ(store->Plain().GetInt("ZUNO_World_Cycle"), 1);
 }
 
@@ -266,21 +299,34 @@ TEST(MemoryPreferenceStore, FlushesCommitInTheOrderAskedAndFlushAllCommitsOnce) 
     MemoryPreferenceStore store;
     store.Secure().SetInt("coins", 1);
     store.Plain().SetInt("cycle", 1);
+    store.EngineState().SetInt("latest", 1);
     ASSERT_TRUE(store.Secure().Flush());
     ASSERT_TRUE(store.Plain().Flush());
+    ASSERT_TRUE(store.EngineState().Flush());
     // Nothing pending: no commit at all.
     ASSERT_TRUE(store.FlushAll());
     store.Secure().SetInt("coins", 2);
     store.Plain().SetInt("cycle", 0);
     ASSERT_TRUE(store.FlushAll());
-    EXPECT_EQ(store.Commits(), (std::vector<std::string>{"secure", "plain", "both"}));
-    EXPECT_EQ(std::get<std::int32_t>(store.CommittedSecure().at("coins").value), 2);
-    EXPECT_EQ(std::get<std::int32_t>(store.CommittedPlain().at("cycle")), 0);
+    store.EngineState().SetInt("latest", 2);
+    store.Plain().SetInt("cycle", 1);
+    ASSERT_TRUE(store.FlushAll());
+    store.Secure().SetInt("coins", 3);
+    store.Plain().SetInt("cycle", 2);
+    store.EngineState().SetInt("latest", 3);
+    ASSERT_TRUE(store.FlushAll());
+    EXPECT_EQ(store.Commits(), (std::vector<std::string>{"secure", "plain", "engine", "plain+secure",
+                                                         "plain+engine", "plain+secure+engine"}));
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedSecure().at("coins").value), 3);
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedPlain().at("cycle")), 2);
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedEngineState().at("latest").value), 3);
+    EXPECT_FALSE(store.CommittedSecure().contains("latest"));
 }
 
 TEST(MemoryPreferenceStore, AFailedCommitKeepsTheChangesForTheNextFlush) {
     MemoryPreferenceStore store;
     store.Plain().SetInt("a", 1);
+    store.EngineState().SetInt("b", 2);
     store.SetCommitsFail(true);
     {
         LogCapture log;
@@ -288,10 +334,13 @@ TEST(MemoryPreferenceStore, AFailedCommitKeepsTheChangesForTheNextFlush) {
         EXPECT_EQ(log.Count("could not save memory"), 1);
     }
     EXPECT_TRUE(store.CommittedPlain().empty());
+    EXPECT_TRUE(store.CommittedEngineState().empty());
     EXPECT_TRUE(store.HasPendingChanges());
     store.SetCommitsFail(false);
     EXPECT_TRUE(store.FlushAll());
     EXPECT_EQ(std::get<std::int32_t>(store.CommittedPlain().at("a")), 1);
+    EXPECT_EQ(std::get<std::int32_t>(store.CommittedEngineState().at("b").value), 2);
+    EXPECT_EQ(store.Commits(), std::vector<std::string>{"plain+engine"});
 }
 
 TEST(MemoryPreferenceStore, ATamperedSecureValueReadsAsMissingWithOneLogLine) {
@@ -308,6 +357,24 @@ TEST(MemoryPreferenceStore, ATamperedSecureValueReadsAsMissingWithOneLogLine) {
     EXPECT_EQ(store.Secure().GetInt("ZUNO_Player_Money_1"), 60);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_NE(log.Lines()[0].find("\"ZUNO_Player_Money_0\" failed its integrity check"), std::string::npos);
+}
+
+TEST(MemoryPreferenceStore, ATamperedEngineValueReadsAsMissingWithOneLogLine) {
+    MemoryPreferenceStore store;
+    store.EngineState().SetString("Engine_TrustedClock_Latest", "5249290291826311168");
+    store.EngineState().SetInt("other", 1);
+    store.Secure().SetInt("Engine_TrustedClock_Latest", 1);
+    ASSERT_TRUE(store.FlushAll());
+    store.TamperEngineState("Engine_TrustedClock_Latest", std::string("0"));
+    LogCapture log;
+    store.Reload();
+    EXPECT_FALSE(store.EngineState().HasKey("Engine_TrustedClock_Latest"));
+    EXPECT_EQ(store.EngineState().GetInt("other"), 1);
+    EXPECT_EQ(store.Secure().GetInt("Engine_TrustedClock_Latest"), 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(
+        log.Lines()[0].find("memory, engine key \"Engine_TrustedClock_Latest\" failed its integrity check"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "SqlFile.h"
+#include "TempDir.h"
 #include "engine/core/Log.h"
 #include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/services/TimeZone.h"
 
@@ -56,7 +61,7 @@ TEST_F(TrustedClockTest, TheLatestTimeSeenSurvivesARestartThroughTheSave) {
     DateTime seen;
     {
         TrustedClock clock(device);
-        clock.Persist(&save.Secure());
+        clock.Persist(&save.EngineState());
         device->Advance(3600);
         seen = clock.UtcNow();
         ASSERT_TRUE(save.FlushAll());
@@ -66,7 +71,7 @@ TEST_F(TrustedClockTest, TheLatestTimeSeenSurvivesARestartThroughTheSave) {
     device->SetWallTime(start.AddDays(-7));
     save.Reload();
     TrustedClock clock(device);
-    clock.Persist(&save.Secure());
+    clock.Persist(&save.EngineState());
     EXPECT_EQ(clock.UtcNow(), seen);
     device->Advance(10);
     EXPECT_EQ(clock.UtcNow(), seen.AddSeconds(10));
@@ -76,18 +81,18 @@ TEST_F(TrustedClockTest, AnEditedLatestTimeIsIgnored) {
     MemoryPreferenceStore save;
     {
         TrustedClock clock(device);
-        clock.Persist(&save.Secure());
+        clock.Persist(&save.EngineState());
         device->Advance(3600);
         clock.UtcNow();
         ASSERT_TRUE(save.FlushAll());
     }
-    save.TamperSecure(TrustedClock::DefaultKey, std::string("0"));
+    save.TamperEngineState(TrustedClock::DefaultKey, std::string("0"));
     device->Restart();
     device->SetWallTime(start);
     LogCapture log;
     save.Reload();
     TrustedClock clock(device);
-    clock.Persist(&save.Secure());
+    clock.Persist(&save.EngineState());
     EXPECT_EQ(clock.UtcNow(), start);
     EXPECT_EQ(log.Count(TrustedClock::DefaultKey), 1);
 }
@@ -98,8 +103,42 @@ TEST_F(TrustedClockTest, DateTimeNowReadsTheInstalledClock) {
     device->Advance(5);
     EXPECT_EQ(DateTime::UtcNow(), start.AddSeconds(5));
     EXPECT_EQ(DateTime::Now(), start.AddSeconds(5).AddHours(2));
-    // The clock keeps its latest time in the installed save.
-    EXPECT_TRUE(Services::SecurePreferences().HasKey(TrustedClock::DefaultKey));
+    // The clock keeps its latest time in the installed save's engine state.
+    EXPECT_TRUE(Services::Preferences().EngineState().HasKey(TrustedClock::DefaultKey));
+    EXPECT_FALSE(Services::SecurePreferences().HasKey(TrustedClock::DefaultKey));
+    Services::Reset();
+}
+
+// On the save file: the clock's state comes back in the next run, from the engine's table only.
+TEST_F(TrustedClockTest, ItsStateSurvivesAReloadOfTheSaveFileOutsideTheGameTables) {
+    TempDir dir;
+    const std::string path = dir.File("save.db");
+    Services::Reset();
+    Services::SetPreferences(std::make_unique<PreferenceFile>(path));
+    Services::SetClock(std::make_unique<TrustedClock>(device));
+    device->Advance(3600);
+    const DateTime seen = Services::Clock().UtcNow();
+    Services::PlainPreferences().SetInt("ZUNO_World_Cycle", 1);
+    Services::SecurePreferences().SetInt("ZUNO_Player_Money_0", 5);
+    ASSERT_TRUE(Services::Preferences().FlushAll());
+    Services::Reset();
+
+    const std::string key(TrustedClock::DefaultKey);
+    EXPECT_EQ(Query(path, "SELECT key FROM plain"), std::vector<std::string>{"ZUNO_World_Cycle"});
+    EXPECT_EQ(Query(path, "SELECT key FROM secure"), std::vector<std::string>{"ZUNO_Player_Money_0"});
+    EXPECT_EQ(Query(path, "SELECT key, type, value = '" + std::to_string(seen.ToBinary()) + "' FROM engine"),
+              std::vector<std::string>{key + "|string|1"});
+
+    // The next run, on a device restarted with its time set back a day.
+    device->Restart();
+    device->SetWallTime(start.AddDays(-1));
+    LogCapture log;
+    Services::SetPreferences(std::make_unique<PreferenceFile>(path));
+    Services::SetClock(std::make_unique<TrustedClock>(device));
+    EXPECT_EQ(Services::Clock().UtcNow(), seen);
+    EXPECT_FALSE(Services::PlainPreferences().HasKey(key));
+    EXPECT_FALSE(Services::SecurePreferences().HasKey(key));
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     Services::Reset();
 }
 

@@ -16,12 +16,6 @@ using engine::PreferenceValue;
 using game::GameData;
 using Area = GameData::WorldData::AreaData;
 
-std::set<std::string> WithClockKey(std::set<std::string> keys) {
-    // The trusted clock keeps the latest time it has seen beside the game's own entries.
-    keys.insert(std::string(engine::TrustedClock::DefaultKey));
-    return keys;
-}
-
 TEST_F(SaveStoreTest, AFirstRunWritesExactlyTheKeysOfTheFormat) {
     GameData::Init(false);
     const std::set<std::string> expected =
@@ -29,8 +23,10 @@ TEST_F(SaveStoreTest, AFirstRunWritesExactlyTheKeysOfTheFormat) {
     EXPECT_EQ(CommittedPlainKeys(), expected);
     EXPECT_EQ(CommittedPlainKeys().size(),
               203u + 6u * (kHumans + kAnimals + kSpirits + kSpecialItems) + 3u * kSpecialFoods + 2u * kStickers);
-    EXPECT_EQ(CommittedSecureKeys(), WithClockKey(ExpectedSecureKeys()));
+    EXPECT_EQ(CommittedSecureKeys(), ExpectedSecureKeys());
     EXPECT_EQ(ExpectedSecureKeys().size(), 10u);
+    // The trusted clock's latest time is the engine's own state, saved beside the game's keys.
+    EXPECT_EQ(store->CommittedEngineState().count(engine::TrustedClock::DefaultKey), 1u);
 }
 
 TEST_F(SaveStoreTest, TheSampleConfigurationGivesTheKeyCountOfItsLists) {
@@ -53,7 +49,7 @@ TEST_F(SaveStoreTest, TheSampleConfigurationGivesTheKeyCountOfItsLists) {
     GameData::Init(false);
     EXPECT_EQ(CommittedPlainKeys(), ExpectedPlainKeys({h, a, s, i, f}, stickers));
     EXPECT_EQ(CommittedPlainKeys().size(), static_cast<size_t>(203 + 6 * (h + a + s + i) + 3 * f + 2 * stickerTotal));
-    EXPECT_EQ(CommittedSecureKeys(), WithClockKey(ExpectedSecureKeys()));
+    EXPECT_EQ(CommittedSecureKeys(), ExpectedSecureKeys());
     // The sample content is complete: its first run reports nothing but the first run itself.
     EXPECT_EQ(DataLines(), (std::vector<std::string>{"DATA : No Game Data !!", "DATA : Set Default Game Data v1"}));
     RecordProperty("plainKeys", static_cast<int>(CommittedPlainKeys().size()));

@@ -126,8 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SaveStoreTest, FirstWritableRunWritesDefaultsOnceAndLoadsThem) {
     GameData::Init(false);
-    // The whole first save in one commit, and the version check after it passes silently.
-    EXPECT_EQ(store->Commits(), (std::vector<std::string>{"both"}));
+    // The whole first save in one commit (the clock's latest time with it), and the version check
+    // after it passes silently.
+    EXPECT_EQ(store->Commits(), (std::vector<std::string>{"plain+secure+engine"}));
     EXPECT_EQ(DataLines().size(), 2u);
     EXPECT_EQ(std::get<std::string>(store->CommittedSecure().at("MOSSWICK-HOLLOW").value), "ON");
     EXPECT_EQ(std::get<float>(store->CommittedSecure().at("DataVersion").value), 1.0f);
@@ -309,7 +310,7 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeCommittedLeavesTheLastSaveWhole) {
 
     store->SetCommitsFail(false);
     GameData::SaveAll();
-    EXPECT_EQ(store->Commits().back(), "both");
+    EXPECT_EQ(store->Commits().back(), "plain+secure");
     EXPECT_EQ(std::get<int32_t>(*CommittedPlain("ZUNO_World_Area_4_HumanCharacterSize")), 2);
     EXPECT_EQ(CommittedPlain("ZUNO_World_Area_4_HumanCharacter_2_HumanCharacterId"), nullptr);
 }
