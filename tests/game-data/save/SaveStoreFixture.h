@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TempDir.h"
+
 // A save store on a clean slate for every test: an in-memory save, a device clock that moves
 // only when told to, a fixed time zone, its own content folder with a small configuration, and
 // the log captured.
@@ -37,30 +39,7 @@
 namespace savetest {
 
 // A folder of its own, removed with everything in it afterwards.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "save-store-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string File(std::string_view name) const { return (std::filesystem::path(path) / name).string(); }
-    void Write(std::string_view name, std::string_view text) const {
-        const std::filesystem::path file = File(name);
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    }
-    const std::string& Path() const { return path; }
-
-private:
-    std::string path;
-};
+using ScratchDir = testsupport::TempDir;
 
 // Names parameterised cases after their `name` field.
 struct CaseName {
