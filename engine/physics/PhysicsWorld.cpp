@@ -195,11 +195,16 @@ struct PhysicsWorld::Impl {
             for (int slot : batch)
                 if (colliders[static_cast<size_t>(slot)].collider) SyncEntry(slot, self);
         }
+        // Nothing anywhere moved since the last full look: every collider is as it was seen.
+        const uint64_t global = Transform::GlobalVersion();
+        if (global == seenGlobal) return;
         const size_t n = xforms.size();
         for (size_t i = 0; i < n; i++)
             if (const Transform* t = xforms[i]; t && t->Version() != seen[i])
                 SyncEntry(static_cast<int>(i), self);
+        seenGlobal = global;
     }
+    uint64_t seenGlobal = 0;
 
     bool Usable(const ColliderEntry& e) const {
         return e.collider && e.proxy >= 0 && e.shape.valid && !Gone(*e.collider);
