@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Camera.h"
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
@@ -25,19 +24,8 @@ void GameHost::RegisterComponents() {
 }
 
 void GameHost::SetUpEngine(engine::Engine& eng) {
-    const engine::ProjectSettings& settings = engine::Assets::Settings();
-    engine::ApplySettings(settings, eng);
-    engine::Screen::SetSize(settings.screenWidth, settings.screenHeight);
-
-    engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
-    physics.SetGravity(settings.gravity);
-    for (const auto& layer : settings.layers) physics.SetLayerName(layer.index, layer.name);
-    for (int a = 0; a < engine::ProjectSettings::kLayerCount; a++)
-        for (int b = a; b < engine::ProjectSettings::kLayerCount; b++)
-            physics.SetLayerCollision(a, b, settings.LayersCollide(a, b));
+    engine::ApplySettings(engine::Assets::Settings(), eng);
     engine::AddToolkitModules(eng);
-
-    engine::Services::SetAppInfo({settings.applicationIdentifier, settings.version, settings.productName});
 }
 
 void GameHost::OpenSave(const std::string& path) {

@@ -5,13 +5,15 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
 std::span<const EnumEntry> EnumTraits<AnimatorParameterType>::Entries() {
-    static constexpr std::array<EnumEntry, 4> entries{{{"Bool", 0}, {"Int", 1}, {"Float", 2}, {"Trigger", 3}}};
+    static constexpr std::array<EnumEntry, 4> entries{
+        {{"Bool", 0}, {"Int", 1}, {"Float", 2}, {"Trigger", 3}}};
     return entries;
 }
 
@@ -81,31 +83,42 @@ const AnimatorController::Parameter* AnimatorController::FindParameter(std::stri
     return nullptr;
 }
 
-bool AnimatorController::Validate(std::string_view source) {
+namespace {
+
+// The checks behind both Validate overloads. `filePositions` names list entries by their place
+// before anything was dropped; otherwise by their place in the list as it is being fixed.
+bool ValidateController(AnimatorController& c, bool filePositions,
+                        const AnimatorController::ProblemReport& problem) {
+    using State = AnimatorController::State;
     bool clean = true;
     auto report = [&](const std::string& field, const std::string& why) {
         clean = false;
-        Log::Warning("Animator controller " + std::string(source) + ": " + field + ": " + why);
+        problem(field, why);
+    };
+    auto at = [filePositions](std::string_view list, size_t now, size_t given) {
+        return std::string(list) + "[" + std::to_string(filePositions ? given : now) + "]";
     };
 
     std::set<std::string> seen;
-    for (size_t i = 0; i < parameters.size();) {
-        std::string field = "parameters[" + std::to_string(i) + "]";
-        if (parameters[i].name.empty() || !seen.insert(parameters[i].name).second) {
-            report(field + ".name", "empty or duplicate parameter \"" + parameters[i].name + "\"; dropped");
-            parameters.erase(parameters.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 0, given = 0; i < c.parameters.size(); given++) {
+        const std::string& name = c.parameters[i].name;
+        if (name.empty() || !seen.insert(name).second) {
+            report(at("parameters", i, given) + ".name",
+                   "empty or duplicate parameter \"" + name + "\"; dropped");
+            c.parameters.erase(c.parameters.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
         i++;
     }
 
-    for (size_t li = 0; li < layers.size(); li++) {
-        Layer& layer = layers[li];
-        std::string lf = "layers[" + std::to_string(li) + "]";
+    for (size_t li = 0; li < c.layers.size(); li++) {
+        AnimatorController::Layer& layer = c.layers[li];
+        std::string lf = at("layers", li, li);
         std::set<std::string> names;
-        for (size_t si = 0; si < layer.states.size();) {
+        std::vector<size_t> givenAt;  // where each kept state stood
+        for (size_t si = 0, given = 0; si < layer.states.size(); given++) {
             State& s = layer.states[si];
-            std::string sf = lf + ".states[" + std::to_string(si) + "]";
+            std::string sf = lf + "." + at("states", si, given);
             if (s.name.empty() || !names.insert(s.name).second) {
                 report(sf + ".name", "empty or duplicate state \"" + s.name + "\"; dropped");
                 layer.states.erase(layer.states.begin() + static_cast<std::ptrdiff_t>(si));
@@ -119,12 +132,13 @@ bool AnimatorController::Validate(std::string_view source) {
                 report(sf + ".speed", "not a number; 1 used");
                 s.speed = 1;
             }
+            givenAt.push_back(given);
             si++;
         }
         for (size_t si = 0; si < layer.states.size(); si++) {
             State& s = layer.states[si];
             if (!s.nextState.empty() && layer.IndexOf(s.nextState) < 0) {
-                report(lf + ".states[" + std::to_string(si) + "].nextState",
+                report(lf + "." + at("states", si, givenAt[si]) + ".nextState",
                        "no state \"" + s.nextState + "\"; the state holds instead");
                 s.nextState.clear();
             }
@@ -133,14 +147,17 @@ bool AnimatorController::Validate(std::string_view source) {
             report(lf + ".defaultState", "no state \"" + layer.defaultState + "\"; the first state is used");
             layer.defaultState.clear();
         }
-        for (size_t ti = 0; ti < layer.transitions.size();) {
-            const Transition& t = layer.transitions[ti];
-            std::string tf = lf + ".transitions[" + std::to_string(ti) + "]";
+        for (size_t ti = 0, given = 0; ti < layer.transitions.size(); given++) {
+            const AnimatorController::Transition& t = layer.transitions[ti];
+            std::string tf = lf + "." + at("transitions", ti, given);
             std::string why;
-            if (!t.from.empty() && layer.IndexOf(t.from) < 0) why = "from: no state \"" + t.from + "\"";
-            else if (layer.IndexOf(t.to) < 0) why = "to: no state \"" + t.to + "\"";
-            for (const Condition& c : t.conditions)
-                if (why.empty() && !FindParameter(c.parameter)) why = "condition on missing parameter \"" + c.parameter + "\"";
+            if (!t.from.empty() && layer.IndexOf(t.from) < 0)
+                why = "from: no state \"" + t.from + "\"";
+            else if (layer.IndexOf(t.to) < 0)
+                why = "to: no state \"" + t.to + "\"";
+            for (const AnimatorController::Condition& cond : t.conditions)
+                if (why.empty() && !c.FindParameter(cond.parameter))
+                    why = "condition on missing parameter \"" + cond.parameter + "\"";
             if (!why.empty()) {
                 report(tf, why + "; dropped");
                 layer.transitions.erase(layer.transitions.begin() + static_cast<std::ptrdiff_t>(ti));
@@ -152,22 +169,68 @@ bool AnimatorController::Validate(std::string_view source) {
     return clean;
 }
 
-namespace {
-std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>>& Controllers() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> m;
-    return m;
-}
-}  // namespace
+// A registered controller, one the resolver supplied, or (null) a name the resolver had nothing for.
+struct Entry {
+    std::shared_ptr<const AnimatorController> controller;
+    bool resolved = false;
+};
 
-void AnimatorController::Register(std::string controllerName, AnimatorController controller) {
+struct Registry {
+    std::map<std::string, Entry, std::less<>> entries;
+    AnimatorController::Resolver resolver;
+};
+
+Registry& Controllers() {
+    static Registry r;
+    return r;
+}
+
+std::shared_ptr<const AnimatorController> Prepared(std::string_view controllerName,
+                                                   AnimatorController controller) {
     if (controller.name.empty()) controller.name = controllerName;
     controller.Validate(controllerName);
-    Controllers()[std::move(controllerName)] = std::make_shared<const AnimatorController>(std::move(controller));
+    return std::make_shared<const AnimatorController>(std::move(controller));
+}
+
+}  // namespace
+
+bool AnimatorController::Validate(std::string_view source) {
+    return ValidateController(*this, false, [source](const std::string& field, const std::string& why) {
+        Log::Warning("Animator controller " + std::string(source) + ": " + field + ": " + why);
+    });
+}
+
+bool AnimatorController::Validate(const ProblemReport& report) {
+    return ValidateController(*this, true, report);
+}
+
+void AnimatorController::Register(std::string controllerName, AnimatorController controller) {
+    auto prepared = Prepared(controllerName, std::move(controller));
+    Controllers().entries[std::move(controllerName)] = Entry{std::move(prepared), false};
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Find(std::string_view controllerName) {
-    auto it = Controllers().find(controllerName);
-    return it == Controllers().end() ? nullptr : it->second;
+    Registry& r = Controllers();
+    auto it = r.entries.find(controllerName);
+    if (it != r.entries.end()) return it->second.controller;
+    if (!r.resolver || controllerName.empty()) return nullptr;
+    // Remembered before asking, so that a resolver that looks the name up again ends.
+    r.entries.emplace(std::string(controllerName), Entry{nullptr, true});
+    std::optional<AnimatorController> found = r.resolver(controllerName);
+    if (!found) return nullptr;
+    auto prepared = Prepared(controllerName, std::move(*found));
+    // The resolver may have changed the registry; look the entry up again.
+    Entry& e = r.entries[std::string(controllerName)];
+    if (e.resolved) e.controller = prepared;
+    return e.controller;
+}
+
+void AnimatorController::SetResolver(Resolver resolver) {
+    Controllers().resolver = std::move(resolver);
+}
+
+void AnimatorController::ForgetResolved() {
+    std::erase_if(Controllers().entries, [](const auto& kv) { return kv.second.resolved; });
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,11 +87,26 @@ struct AnimatorController {
     // a missing parameter, duplicate names, a length that is not positive (made 1). True when
     // nothing had to be dropped or fixed.
     bool Validate(std::string_view source);
+    // The same checks and fixes, each problem handed to `report` as (field, why) instead of being
+    // logged. Fields read like "layers[0].states[2].nextState", with list positions as they stood
+    // before anything was dropped, so that they point into the file the controller came from.
+    using ProblemReport = std::function<void(const std::string& field, const std::string& why)>;
+    bool Validate(const ProblemReport& report);
 
     // Controllers by name. Registering validates a copy; the same name again replaces it (animators
     // bound to the old one keep it until they bind again).
     static void Register(std::string controllerName, AnimatorController controller);
+    // A registered controller, else the resolver's answer for the name, else null.
     static std::shared_ptr<const AnimatorController> Find(std::string_view controllerName);
+
+    // Supplies controllers nobody registered (the content layer installs one that reads them from
+    // content files). Find asks it at most once per name: it returns the controller, or nothing
+    // after logging why there is none. What it returns is validated like a registered controller.
+    using Resolver = std::function<std::optional<AnimatorController>(std::string_view controllerName)>;
+    static void SetResolver(Resolver resolver);
+    // Forgets what the resolver supplied and the names it had nothing for, so that Find asks again
+    // (the content changed). Registered controllers stay.
+    static void ForgetResolved();
 };
 
 }  // namespace engine

@@ -1,12 +1,18 @@
 #include "engine/content/Assets.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/JsonReader.h"
 #include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
@@ -28,11 +34,27 @@ struct TemplateEntry {
     bool loading = false;
 };
 
+// One entry of clips.json.
+struct ClipEntry {
+    std::string name;
+    float length = -1;  // -1: not given
+    void VisitFields(FieldVisitor& v) {
+        Visit(v, "name", name);
+        Visit(v, "length", length);
+    }
+};
+
+void InstallResolvers();
+
 struct AssetState {
+    // The first use of the content layer lets controllers and clips come from content files.
+    AssetState() { InstallResolvers(); }
+
     std::string root = "content";
     std::unique_ptr<ProjectSettings> settings;
     std::map<std::string, TemplateEntry, std::less<>> templates;
     std::map<std::string, bool, std::less<>> templateFiles;  // HasTemplate answers
+    std::optional<std::vector<ClipEntry>> clips;             // clips.json once read
     // An empty object in the asset scene the template cache belongs to: when it reads as gone,
     // or sits in another engine's asset scene, the cache is stale.
     Ref<SceneObject> marker;
@@ -41,6 +63,15 @@ struct AssetState {
 AssetState& State() {
     static AssetState s;
     return s;
+}
+
+void InstallResolvers() {
+    AnimatorController::SetResolver([](std::string_view name) -> std::optional<AnimatorController> {
+        AnimatorController c;
+        if (!Assets::LoadController(name, c)) return std::nullopt;
+        return c;
+    });
+    AudioClip::SetResolver([](std::string_view name) { return Assets::ClipLength(name); });
 }
 
 // Asset names come from content and code; they name a file inside one folder and nothing else.
@@ -94,6 +125,60 @@ bool ReadScene(std::string_view name, std::shared_ptr<json>& out, std::string& f
     return ReadJsonFile(file, *out);
 }
 
+// "layers[0].states[2].nextState" as a JSON pointer: "/layers/0/states/2/nextState".
+std::string FieldPointer(std::string_view field) {
+    std::string p = "/";
+    for (char c : field) {
+        if (c == '.' || c == '[')
+            p += '/';
+        else if (c != ']')
+            p += c;
+    }
+    return p;
+}
+
+// clips.json, entry by entry: a faulty entry is reported and left out.
+std::vector<ClipEntry> ReadClipList(const std::string& file) {
+    std::vector<ClipEntry> clips;
+    json j;
+    if (!ReadJsonFile(file, j)) return clips;
+    JsonReader top(j, file, "", JsonReader::Mode::Values, nullptr);
+    const json* list = top.Find("clips");
+    top.Finish();
+    if (!j.is_object()) return clips;
+    if (!list || !list->is_array()) {
+        ContentErrors::Report(file, "/clips", "expected a list of clips");
+        return clips;
+    }
+    for (size_t i = 0; i < list->size(); i++) {
+        ReadOptions options;
+        options.pointer = "/clips/" + std::to_string(i);
+        ClipEntry e;
+        if (!ReadRecord((*list)[i], e, file, options)) continue;
+        if (e.name.empty()) {
+            ContentErrors::Report(file, options.pointer + "/name", "a clip needs a name");
+            continue;
+        }
+        if (std::any_of(clips.begin(), clips.end(), [&e](const ClipEntry& c) { return c.name == e.name; })) {
+            ContentErrors::Report(file, options.pointer + "/name", "clip \"" + e.name + "\" is listed twice");
+            continue;
+        }
+        if (!(e.length >= 0) || !std::isfinite(e.length)) {
+            ContentErrors::Report(file, options.pointer + "/length",
+                                  "a clip needs a length of zero seconds or more");
+            continue;
+        }
+        clips.push_back(std::move(e));
+    }
+    return clips;
+}
+
+const std::vector<ClipEntry>& ClipList() {
+    AssetState& s = State();
+    if (!s.clips) s.clips = ReadClipList(s.root + "/clips.json");
+    return *s.clips;
+}
+
 void SwitchTo(Engine& eng, std::string_view name, std::shared_ptr<json> j, std::string file,
               std::shared_ptr<SceneLoadOperation> op) {
     eng.SwitchScene(std::string(name), [j = std::move(j), file = std::move(file), op, &eng](Scene& s) {
@@ -138,6 +223,9 @@ void Assets::ClearCache() {
     s.settings.reset();
     s.templates.clear();
     s.templateFiles.clear();
+    s.clips.reset();
+    AnimatorController::ForgetResolved();
+    AudioClip::ForgetResolved();
 }
 
 // ---- configuration assets ----
@@ -292,6 +380,41 @@ bool Assets::CheckScene(std::string_view name) {
     if (!ReadScene(name, j, file)) return false;
     for (SceneObject* r : LoadSceneObjects(*j, file, eng->AssetScene())) Destroy(*r);
     return ContentErrors::Count() == before;
+}
+
+// ---- animator controllers and clips ----
+
+bool Assets::LoadController(std::string_view name, AnimatorController& out) {
+    if (!CheckName("controller", name)) return false;
+    std::string file = PathOf("controllers", name);
+    json j;
+    if (!ReadJsonFile(file, j)) return false;
+    AnimatorController c;
+    if (!ReadRecord(j, c, file)) return false;
+    if (!c.name.empty() && c.name != name) {
+        ContentErrors::Report(
+            file, "/name",
+            "the file holds the controller \"" + c.name + "\", not \"" + std::string(name) + "\"");
+        return false;
+    }
+    c.name = name;
+    c.Validate([&file](const std::string& field, const std::string& why) {
+        ContentErrors::Report(file, FieldPointer(field), why);
+    });
+    out = std::move(c);
+    return true;
+}
+
+std::optional<float> Assets::ClipLength(std::string_view name) {
+    for (const ClipEntry& c : ClipList())
+        if (c.name == name) return c.length;
+    return std::nullopt;
+}
+
+std::vector<std::string> Assets::ClipNames() {
+    std::vector<std::string> names;
+    for (const ClipEntry& c : ClipList()) names.push_back(c.name);
+    return names;
 }
 
 // ---- settings ----

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,6 +18,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+struct AnimatorController;
 struct ProjectSettings;
 
 // A scene load that completes on a later frame: the running scene is replaced at the end of
@@ -46,8 +49,14 @@ private:
 //   config/<ClassName>.json     configuration assets
 //   templates/<name>.json       object templates
 //   scenes/<name>.json          scenes
+//   controllers/<name>.json     animator controllers
+//   clips.json                  audio clips (names and lengths)
 // Every problem in a file is logged with the file and the JSON path; the faulty object or
 // asset is skipped and the program goes on.
+//
+// Controllers and clips are found by name when first asked for: from the first use of the
+// content layer on, AnimatorController::Find and AudioClip::Find turn to these files for names
+// that code did not register.
 class Assets {
 public:
     static void SetContentRoot(std::string dir);
@@ -98,10 +107,26 @@ public:
     // destroys it again: every problem is reported. False if there was any.
     static bool CheckScene(std::string_view name);
 
+    // controllers/<name>.json: one animator controller record, read strictly into `out`. What
+    // cannot work (a next state, default state or transition naming no state, a condition on a
+    // missing parameter, a duplicate name, a length that is not positive) is reported with the
+    // file and the JSON path and dropped or fixed; the rest of the controller is kept. False, with
+    // a report and `out` left alone, when the file is missing or malformed, a field is wrong, or
+    // its "name" names another controller.
+    static bool LoadController(std::string_view name, AnimatorController& out);
+
+    // The length in seconds of a clip listed in clips.json, or nothing. The list is read on first
+    // use; an entry that cannot work is reported once (file and JSON path) and left out, and the
+    // rest of the list stands. A missing or malformed file is reported once and lists nothing.
+    static std::optional<float> ClipLength(std::string_view name);
+    // The clips clips.json lists, in file order (read on first use, as above).
+    static std::vector<std::string> ClipNames();
+
     // settings.json (defaults, with a log line, when missing or invalid).
     static const ProjectSettings& Settings();
 
-    // Forgets cached templates, settings and failures (after content files changed).
+    // Forgets cached templates, settings, controllers, clips and failures (after content files
+    // changed).
     static void ClearCache();
 };
 

@@ -6,6 +6,10 @@
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"  // Scene.h (through Engine.h) needs it complete
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -154,6 +158,20 @@ int ProjectSettings::SortingLayerIndex(std::string_view name) const {
 void ApplySettings(const ProjectSettings& settings, Engine& engine) {
     engine.SetFixedDeltaTime(settings.fixedTimestep);
     engine.SetTargetFrameRate(settings.targetFrameRate);
+    Screen::SetSize(settings.screenWidth, settings.screenHeight);
+    SortingLayers::Set(settings.sortingLayers);
+
+    PhysicsWorld* physics = engine.GetModule<PhysicsWorld>();
+    if (!physics) physics = &engine.AddModule<PhysicsWorld>();
+    physics->SetGravity(settings.gravity);
+    // The names and pairs as Prepare left them: entries it refused are not applied.
+    for (int a = 0; a < ProjectSettings::kLayerCount; a++) {
+        physics->SetLayerName(a, settings.LayerToName(a));
+        for (int b = a; b < ProjectSettings::kLayerCount; b++)
+            physics->SetLayerCollision(a, b, settings.LayersCollide(a, b));
+    }
+
+    Services::SetAppInfo({settings.applicationIdentifier, settings.version, settings.productName});
 }
 
 }  // namespace engine

@@ -72,7 +72,9 @@ private:
     }
 };
 
-// Sets what the engine core takes from the settings: the fixed step and the frame rate.
+// Hands the engine everything it takes from the settings: the fixed step and the frame rate, the
+// screen size, the sorting layers, the physics gravity, layer names and layer matrix (on the
+// engine's physics world, added when it has none) and the application's identity.
 void ApplySettings(const ProjectSettings& settings, Engine& engine);
 
 }  // namespace engine

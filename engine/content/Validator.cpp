@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -73,6 +74,12 @@ int Validator::Run(const std::string& root) {
                                           "no configuration type is registered for \"" + cls + "\"");
                 }
             }
+            for (const auto& name : JsonFilesIn(base / "controllers")) {
+                AnimatorController controller;
+                Assets::LoadController(name, controller);
+            }
+            // A world without sound needs no clip list.
+            if (std::filesystem::exists(base / "clips.json", ec)) Assets::ClipNames();
             for (const auto& name : JsonFilesIn(base / "templates")) Assets::GetTemplate(name);
             for (const auto& name : JsonFilesIn(base / "scenes")) Assets::CheckScene(name);
             for (auto& [name, check] : State().checks) {

@@ -9,8 +9,9 @@
 namespace engine {
 
 // Loads everything under a content root and reports every problem: settings.json, every
-// configuration asset (read through the type registered for its class name), every template
-// and every scene (built where nothing wakes). Checks added by the game run afterwards and
+// configuration asset (read through the type registered for its class name), every animator
+// controller, the clip list (when there is one), every template and every scene (built where
+// nothing wakes). Checks added by the game run afterwards and
 // report through ContentErrors::Report.
 class Validator {
 public:

@@ -1,5 +1,6 @@
-// Validates a content folder: every settings, configuration, template and scene file is read
-// strictly; each problem is printed with its file and JSON path. Exits 1 on any problem.
+// Validates a content folder: every settings, configuration, controller, clip list, template and
+// scene file is read strictly; each problem is printed with its file and JSON path. Exits 1 on
+// any problem.
 #include <cstdio>
 #include <string>
 

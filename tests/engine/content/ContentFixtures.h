@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -161,6 +162,17 @@ protected:
         engine::Assets::SetContentRoot(FixtureRoot());
     }
     void TearDown() override { engine::Assets::SetContentRoot("content"); }
+};
+
+// Names a parameterised case after its `what`: letters and digits kept, anything else '_'.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        std::string n;
+        for (const char* p = info.param.what; *p; ++p)
+            n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return n;
+    }
 };
 
 // A live child by name (destroyed objects stay listed until the end of the frame).

@@ -99,14 +99,7 @@ TEST_P(StrictReading, ReportsFileAndPathAndSkipsOnlyTheFaultyObject) {
     EXPECT_NE(LiveChild(*LiveChild(*bad, "After"), "Leaf"), nullptr);
 }
 
-std::string CaseName(const ::testing::TestParamInfo<BadCase>& param) {
-    std::string n;
-    for (const char* p = param.param.what; *p; ++p)
-        n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return n;
-}
-
-INSTANTIATE_TEST_SUITE_P(EachError, StrictReading, ::testing::ValuesIn(kBadCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(EachError, StrictReading, ::testing::ValuesIn(kBadCases), CaseName());
 
 TEST_F(ContentTest, ProblemsInsideAFaultyObjectAreAllReportedAtOnce) {
     TempContent content;

@@ -64,6 +64,25 @@ TEST_F(ValidatorTest, EveryFaultyFileIsReported) {
     EXPECT_EQ(problems, 7);  // each problem once
 }
 
+TEST_F(ValidatorTest, EveryControllerAndTheClipListAreRead) {
+    TempContent content;
+    content.Write("controllers/Good.json", R"({"layers": [{"states": [{"name": "idle"}]}]})");
+    content.Write("controllers/Typo.json", R"({"layers": [{"states": [{"name": "idle", "loops": true}]}]})");
+    content.Write("controllers/Loose.json",
+                  R"({"layers": [{"states": [{"name": "tap", "loop": false, "nextState": "tap-loop"}]}]})");
+    content.Write("clips.json", R"({"clips": [{"name": "a", "length": 1}, {"name": "a", "length": 2}]})");
+    LogCapture log;
+
+    int problems = Validator::Run(content.Root());
+
+    std::string r = content.Root();
+    EXPECT_TRUE(log.Contains(r + "/controllers/Typo.json: /layers/0/states/0/loops: unknown field"));
+    EXPECT_TRUE(
+        log.Contains(r + "/controllers/Loose.json: /layers/0/states/0/nextState: no state \"tap-loop\""));
+    EXPECT_TRUE(log.Contains(r + "/clips.json: /clips/1/name: clip \"a\" is listed twice"));
+    EXPECT_EQ(problems, 3);
+}
+
 TEST_F(ValidatorTest, GameChecksRunAndTheirReportsCount) {
     TempContent content;
     int runs = 0;
