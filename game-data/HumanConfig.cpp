@@ -24,10 +24,14 @@ const Set* AgeSet(const Section& section, int age) {
     }
 }
 
+// Position 0 is every list's fallback: a position outside the list (logged) gives the first
+// entry, and only an empty list gives none.
 template <class T, class Set>
 const T* SetElement(const Set* set, const std::vector<T> Set::*list, int position, std::string_view where) {
     if (set == nullptr) return nullptr;
-    return ElementAt(set->*list, position, where);
+    const std::vector<T>& entries = set->*list;
+    if (const T* element = ElementAt(entries, position, where)) return element;
+    return entries.empty() ? nullptr : &entries.front();
 }
 
 int Length(const auto& list) {

@@ -137,7 +137,8 @@ public:
         // The set of an age group (an AgeGroup value), or null for any other number.
         const StyleSetConfig* GetSet(int age) const;
         // The element at `position` of that list of the age group's set; null for an age
-        // other than 0, 1 and 2 and (logged) for a position outside the list.
+        // other than 0, 1 and 2. A position outside the list is logged and gives position 0,
+        // the fallback of every list (null only when the list is empty).
         const HairStyleConfig* GetHairStyle(int age, int position) const;
         const HairColorConfig* GetHairColor(int age, int position) const;
         const SkinColorConfig* GetSkinColor(int age, int position) const;
@@ -198,6 +199,8 @@ public:
         const CostumeBabyConfig& Baby() const { return baby; }
 
         const CostumeSetConfig* GetSet(int age) const;
+        // As for the style lookups: null for another age, position 0 for a position outside
+        // a list that has entries (logged).
         const OnesieConfig* GetOnesie(int age, int position) const;
         const ShirtConfig* GetShirt(int age, int position) const;
         const PantConfig* GetPant(int age, int position) const;

@@ -78,8 +78,10 @@ void LoadPass::Time(std::string_view key, engine::DateTime& field) {
         engine::Log::Warning("DATA : " + storeName + ": \"" + std::string(key) + "\" holds \"" + text +
                              "\", which is not a saved date-time; read as now");
     }
-    // No time stored (or none readable): the timer counts from now.
-    field = value && value->Ticks() != 0 ? *value : now;
+    // No time stored (or none readable): the timer counts from now. Only the value 0 decodes to a
+    // zero time of unspecified kind; any other value is a real time, even one at tick 0.
+    const bool stored = value && (value->Ticks() != 0 || value->Kind() != engine::DateTimeKind::Unspecified);
+    field = stored ? *value : now;
 }
 
 void KeyPass::WriteInt(KeyStorage storage, std::string_view key, int32_t value) {

@@ -304,6 +304,15 @@ PreferenceFile::PreferenceFile(std::string savePath, Options fileOptions)
     if (!parent.empty()) fs::create_directories(parent, ec);
     LoadOrCreateKey();
 
+    // A save whose key file is lost or damaged can no longer prove its secure values, and the
+    // game would start over on top of it: keep the old file aside instead, so nothing is lost.
+    if (keyIsNew && HoldsSignedValues()) {
+        movedAside = MoveAside(path);
+        if (!movedAside.empty())
+            Log::Error("Preferences: save file " + path + " was signed with a key that is gone; moved aside to " +
+                       movedAside + ", starting a fresh one");
+    }
+
     std::string error;
     bool damaged = false;
     if (Open(error, damaged)) return;
@@ -358,6 +367,7 @@ void PreferenceFile::LoadOrCreateKey() {
             return;
         }
         key = PreferenceMac::RandomKey();
+        keyIsNew = true;
         fd = open(keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 && errno == EEXIST) continue;  // Created meanwhile by someone else: read theirs.
         if (fd < 0) {
@@ -378,6 +388,23 @@ void PreferenceFile::LoadOrCreateKey() {
         Mac().SetKey(key);
         return;
     }
+}
+
+bool PreferenceFile::HoldsSignedValues() const {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return false;
+    sqlite3* db = nullptr;
+    bool holds = false;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        for (const char* sql : {"SELECT 1 FROM secure LIMIT 1", "SELECT 1 FROM engine LIMIT 1"}) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                holds = true;
+            sqlite3_finalize(st);
+        }
+    }
+    sqlite3_close(db);
+    return holds;
 }
 
 bool PreferenceFile::Open(std::string& error, bool& damaged) {

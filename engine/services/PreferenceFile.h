@@ -49,6 +49,8 @@ private:
     struct Connection;
 
     void LoadOrCreateKey();
+    // Whether the save holds signed values (a save whose key is gone cannot verify them).
+    bool HoldsSignedValues() const;
     // Opens and loads the file. On failure, says why and whether the file itself is at fault (as
     // opposed to, say, another program holding it).
     bool Open(std::string& error, bool& damaged);
@@ -58,6 +60,7 @@ private:
     Options options;
     std::unique_ptr<Connection> connection;
     std::string movedAside;
+    bool keyIsNew = false;
 };
 
 }  // namespace engine

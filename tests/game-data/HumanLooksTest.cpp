@@ -72,13 +72,27 @@ TEST_F(HumanLooks, OutsideTheTablesGivesNothing) {
     EXPECT_EQ(style.GetEye(-1, 0), nullptr);
     EXPECT_EQ(costume.GetOnesie(3, 0), nullptr);
     EXPECT_TRUE(log.Lines().empty());
-    // A position outside its list is, and is logged.
-    EXPECT_EQ(style.GetHairStyle(0, 2), nullptr);
+    // An empty list has nothing to give, and says so.
     EXPECT_EQ(style.GetBrow(2, 0), nullptr);
-    EXPECT_EQ(costume.GetShoe(1, -1), nullptr);
-    EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Style.hairStyle has no position 2 (2 entries)"));
+    EXPECT_EQ(costume.GetShoe(2, 1), nullptr);
     EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Style.brow has no position 0 (0 entries)"));
+    EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Costume.shoe has no position 1 (0 entries)"));
+}
+
+// Position 0 is every list's fallback: a position outside a list that has entries gives the
+// first entry, with a log line naming the list.
+TEST_F(HumanLooks, APositionOutsideItsListFallsBackToTheFirst) {
+    const auto& style = HumanConfig::Style();
+    const auto& costume = HumanConfig::Costume();
+    engine::LogCapture log;
+    EXPECT_EQ(style.GetHairStyle(0, 2), &style.Adult().HairStyle()[0]);
+    EXPECT_EQ(style.GetMouth(0, 7), &style.Adult().Mouth()[0]);
+    EXPECT_EQ(costume.GetShoe(1, -1), &costume.Child().Shoe()[0]);
+    EXPECT_EQ(costume.GetShoe(0, 3), &costume.Adult().Shoe()[0]);
+    EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Style.hairStyle has no position 2 (2 entries)"));
+    EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Style.mouth has no position 7 (1 entries)"));
     EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Costume.shoe has no position -1 (1 entries)"));
+    EXPECT_TRUE(log.Contains("CONFIG : HumanConfig.Costume.shoe has no position 3 (3 entries)"));
 }
 
 }  // namespace

@@ -201,16 +201,29 @@ TEST_F(PreferenceFileTest, TheKeyFileIsPrivateReusedAndNeverLogged) {
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST_F(PreferenceFileTest, WithoutItsKeySecureValuesNoLongerVerify) {
+TEST_F(PreferenceFileTest, ASaveWhoseKeyIsGoneIsKeptAsideAndAFreshOneStarted) {
+    // Without its key the secure values cannot verify and the game would write its defaults over
+    // the save; the old file is kept whole instead.
     WriteSample();
+    const std::string before = ReadFileBytes(path);
     fs::remove(PreferenceFile::KeyPath(path));
     LogCapture log;
     PreferenceFile file(path);
-    EXPECT_FALSE(file.Secure().HasKey("ZUNO_Player_Money_0"));
+    ASSERT_FALSE(file.MovedAsidePath().empty());
+    EXPECT_EQ(ReadFileBytes(file.MovedAsidePath()), before);
+    EXPECT_EQ(log.Count("was signed with a key that is gone"), 1);
+    EXPECT_EQ(log.Count("failed its integrity check"), 0);
+    EXPECT_FALSE(file.Plain().HasKey("ZUNO_World_Cycle"));
     EXPECT_FALSE(file.Secure().HasKey("MOSSWICK-HOLLOW"));
-    EXPECT_EQ(file.Plain().GetInt("ZUNO_World_Cycle"), 1);
-    EXPECT_EQ(log.Count("failed its integrity check"), 5);
     EXPECT_TRUE(fs::exists(PreferenceFile::KeyPath(path)));
+
+    // A new save with its new key opens as it is.
+    file.Secure().SetInt("ZUNO_Player_Money_0", 7);
+    ASSERT_TRUE(file.FlushAll());
+    LogCapture again;
+    PreferenceFile reopened(path);
+    EXPECT_TRUE(reopened.MovedAsidePath().empty());
+    EXPECT_EQ(reopened.Secure().GetInt("ZUNO_Player_Money_0"), 7);
 }
 
 TEST_F(PreferenceFileTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {

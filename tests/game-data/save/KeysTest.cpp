@@ -285,6 +285,22 @@ TEST_F(SaveStoreTest, ALocalTimeComesBackAsTheSameTime) {
     EXPECT_EQ(GameData::Times[4].Kind(), engine::DateTimeKind::Unspecified);
 }
 
+// Only the value 0 means "no time stored": a time at the very start of the calendar that carries a
+// kind is a real time and loads as it was saved.
+TEST_F(SaveStoreTest, OnlyTheValueZeroLoadsAsNow) {
+    GameData::Init(false);
+    const engine::DateTime start(0, engine::DateTimeKind::Utc);
+    Plain().SetString("ZUNO_Time_Default", std::to_string(start.ToBinary()));
+    Plain().SetString("ZUNO_Time_DailyReward", "0");
+    Commit();
+    NewRun();
+    device->Advance(90);
+    GameData::Init(false);
+    EXPECT_EQ(GameData::Times[static_cast<size_t>(game::TimeKey::Default)].Ticks(), 0);
+    EXPECT_EQ(GameData::Times[static_cast<size_t>(game::TimeKey::Default)].Kind(), engine::DateTimeKind::Utc);
+    EXPECT_EQ(GameData::Times[static_cast<size_t>(game::TimeKey::DailyReward)], engine::Services::Clock().Now());
+}
+
 TEST_F(SaveStoreTest, TemporaryUnlocksAreNeverSaved) {
     GameData::Init(false);
     GameData::AnimalCharacters[0].IsTemporaryUnlocked = true;
