@@ -77,15 +77,17 @@ void PoolManager::CreatePool(SceneObject* template_, int initialSize) {
     if (!template_ || template_->IsDestroyed()) return;
     PoolManager& pm = Instance();
     if (pm.PoolOf(template_)) return;
-    Pool& pool = pm.pooledObjects[template_->GetInstanceID()];
-    pool.template_ = template_;
+    const int id = template_->GetInstanceID();
+    pm.pooledObjects[id].template_ = template_;
     if (initialSize <= 0) return;
     const bool wasActive = template_->ActiveSelf();
+    // Deactivating runs the template's own code, which may make other pools: look the pool up
+    // again each time rather than hold a reference into the map.
     template_->SetActive(false);
-    while (static_cast<int>(pool.copies.size()) < initialSize) {
+    while (static_cast<int>(pm.pooledObjects[id].copies.size()) < initialSize) {
         SceneObject* copy = pm.MakeCopy(*template_, &pm.GetTransform(), {}, engine::Quaternion{}, false);
         if (!copy) break;
-        pool.copies.emplace_back(copy);
+        pm.pooledObjects[id].copies.emplace_back(copy);
     }
     template_->SetActive(wasActive);
 }
