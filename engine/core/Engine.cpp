@@ -403,6 +403,7 @@ void Destroy(SceneObject& object) {
 void Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     component.MarkDestroyed();
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) b->StopAllRoutines();
     Engine::Current().QueueDestroy(component);
 }
 

@@ -137,7 +137,12 @@ void Lifecycle::RefreshActive(SceneObject& object) {
 void Lifecycle::MarkDestroyedRecursive(SceneObject& object) {
     PreOrder(object, [](SceneObject& o) {
         o.MarkDestroyed();
-        for (auto& c : o.Components()) c->MarkDestroyed();
+        for (auto& c : o.Components()) {
+            c->MarkDestroyed();
+            // A destroyed object's routines end at once: the scheduler never resumes a routine
+            // whose owner is gone, so it need not check each time.
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllRoutines();
+        }
         return true;
     });
 }

@@ -139,12 +139,9 @@ void RoutineScheduler::RunFixedStep() {
     phaseDepth++;
     scratch.swap(fixedWaiters);
     fixedWaiters.clear();
+    // Owners that were destroyed stopped their routines at once, so liveness needs no check here.
     for (Task* t : scratch) {
         if (t->finished) continue;
-        if (!t->owner) {
-            Finish(*t);
-            continue;
-        }
         Resume(*t);
         if (!t->finished) Place(t);
     }
