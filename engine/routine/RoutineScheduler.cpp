@@ -37,7 +37,8 @@ void SetRoutineWait(std::coroutine_handle<> leaf, RoutineWait kind, double param
     }
     t->ws.leaf = leaf;
     t->ws.wait = kind;
-    t->predicate = std::move(pred);
+    if (pred) t->predicate = std::make_unique<std::function<bool()>>(std::move(pred));
+    else t->predicate.reset();
     if (param < 0 || param != param) param = 0;
     if (kind == RoutineWait::Seconds) t->ws.due = NowScaled() + param;
     else if (kind == RoutineWait::RealSeconds) t->ws.due = NowUnscaled() + param;
@@ -57,7 +58,6 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     auto task = std::make_unique<Task>();
     Task* t = task.get();
     t->id = nextId++;
-    t->owner = Ref<Behaviour>(&owner);
     t->ownerRaw = &owner;
     t->ws.leaf = routine.handle;
     t->root = std::move(routine);
@@ -159,16 +159,12 @@ void RoutineScheduler::RunFramePhase(double scaledTime, double unscaledTime) {
     for (size_t i = 0; i < scratch.size(); i++) {
         Task* t = scratch[i];
         if (t->finished) continue;
-        if (!t->owner) {
-            Finish(*t);
-            continue;
-        }
         bool ready = false;
         switch (t->ws.wait) {
             case RoutineWait::Frame: ready = true; break;
             case RoutineWait::Seconds: ready = scaledTime >= t->ws.due; break;
             case RoutineWait::RealSeconds: ready = unscaledTime >= t->ws.due; break;
-            case RoutineWait::Until: ready = !t->predicate || t->predicate(); break;
+            case RoutineWait::Until: ready = !t->predicate || (*t->predicate)(); break;
             default: ready = true; break;
         }
         if (t->finished) continue;  // the predicate may have stopped it
@@ -185,3 +181,4 @@ void RoutineScheduler::RunFramePhase(double scaledTime, double unscaledTime) {
 }
 
 }  // namespace engine
+static_assert(sizeof(engine::RoutineScheduler::Task) <= 64, "task record grew past a cache line");

@@ -32,12 +32,12 @@ public:
     size_t Count() const { return tasks.size(); }
 
     struct Task {
+        // Kept within one cache line: the fixed-step pass touches every waiting task.
         uint64_t id = 0;
-        Ref<Behaviour> owner;
-        Behaviour* ownerRaw = nullptr;
+        Behaviour* ownerRaw = nullptr;  // destroying or deactivating the owner stops its tasks first
         Routine root;
         RoutineWaitState ws;
-        std::function<bool()> predicate;
+        std::unique_ptr<std::function<bool()>> predicate;  // only while waiting on a condition
         bool running = false;
         bool stopRequested = false;
         bool finished = false;
