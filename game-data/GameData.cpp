@@ -628,7 +628,7 @@ void GameData::RunDefaultPasses(bool force) {
     SetDefaultSpecialFood(force);
     SetDefaultStickerCollection(force);
     SetDefaultQuest(force);
-    // Both storages in one commit (the secure one is written first within it).
+    // Both storages in one commit: the save is whole or not written at all.
     engine::Services::Preferences().FlushAll();
 }
 
