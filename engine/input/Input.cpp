@@ -75,7 +75,9 @@ bool InputModule::Apply(const PointerEvent& e) {
         case K::FingerMove: {
             auto it = find(e.finger);
             if (it == fingers.end()) return true;  // a move of a finger that is not down
-            if (it->ended) return false;
+            // A move in the frame of the press waits for the next frame, so the press is seen
+            // where the finger went down (that is what decides the item it lands on).
+            if (it->began || it->ended) return false;
             it->position = e.position;
             return true;
         }
@@ -96,6 +98,7 @@ bool InputModule::Apply(const PointerEvent& e) {
             mouseHeld = mouseDown = true;
             return true;
         case K::MouseMove:
+            if (mouseDown || mouseUp) return false;  // as for fingers: the press keeps its point
             mousePosition = e.position;
             return true;
         case K::MouseUp:

@@ -36,8 +36,9 @@ public:
 // The per-frame input snapshot. The first read in a frame (or the touch-routing phase,
 // whichever comes first) takes the events due by the frame's unscaled time and turns them into
 // touches. Each finger (and the mouse button) changes phase at most once per frame: a release
-// that arrives in the frame of its press is reported in the next frame, so every press is seen.
-// Moves within one frame merge into one report.
+// that arrives in the frame of its press is reported in the next frame, so every press is seen,
+// and so is a move (the press is reported where the finger went down). Moves within one frame
+// merge into one report.
 class InputModule : public EngineModule {
 public:
     InputModule();

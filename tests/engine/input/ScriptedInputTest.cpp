@@ -69,6 +69,22 @@ TEST_F(InputTest, ReleaseInThePressFrameIsReportedNextFrame) {
     EXPECT_EQ(t.position, Vector2(10, 10));
 }
 
+TEST_F(InputTest, MoveInThePressFrameKeepsThePressPointAndIsReportedNextFrame) {
+    // A quick swipe off a small item: the press must land where the finger went down.
+    script.Press(0.01, 1, {10, 10});
+    script.Move(0.02, 1, {40, 10});
+    script.MouseDown(0.01, {5, 5});
+    script.MouseMove(0.02, {25, 5});
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_EQ(Only().phase, TouchPhase::Began);
+    EXPECT_EQ(Only().position, Vector2(10, 10));
+    EXPECT_EQ(Input::MousePosition().x, 5.0f);
+    eng.RunFrame(static_cast<float>(kFrame));
+    EXPECT_EQ(Only().phase, TouchPhase::Moved);
+    EXPECT_EQ(Only().position, Vector2(40, 10));
+    EXPECT_EQ(Input::MousePosition().x, 25.0f);
+}
+
 TEST_F(InputTest, FingersAreListedInTheOrderTheyWentDown) {
     script.Press(0.05, 2, {0, 0});
     script.Press(0.01, 9, {5, 5});  // added later, earlier in time
