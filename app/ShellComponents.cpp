@@ -3,6 +3,7 @@
 #include "app/AppManager.h"
 #include "app/Area.h"
 #include "app/GameManager.h"
+#include "app/PlayScreenHud.h"
 #include "app/PoolManager.h"
 #include "app/World.h"
 #include "engine/core/ComponentRegistry.h"
@@ -18,6 +19,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<PoolManager>("PoolManager");
     ComponentRegistry::Register<World>("World");
     ComponentRegistry::Register<Area>("Area");
+    ComponentRegistry::Register<PlayScreenHud>("PlayScreenHud");
     ComponentRegistry::Register<UiObject>("UiObject");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<ResultPopup>("ResultPopup");

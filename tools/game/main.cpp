@@ -20,6 +20,7 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/render/Camera.h"
+#include "ui/SmallPopups.h"
 #ifdef GAME_HAS_WINDOW
 #include "engine/sdl/SdlFrontEnd.h"
 #endif
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
 #endif
 
     engine::Engine eng;
+    game::DisableEngineAnalytics::OnRuntimeLoad();
     eng.GetRandom().Seed(seed);
     game::GameHost::RegisterComponents();
     game::GameHost::SetUpEngine(eng);
