@@ -181,7 +181,8 @@ void DiscoveriesDialog::RecycleDisplayed() {
     if (!point) return;
     // Recycling takes each copy out of the list.
     const std::vector<engine::Transform*> children = point->GetTransform().Children();
-    for (engine::Transform* child : children) PoolExtensions::Recycle(&child->GetSceneObject());
+    for (engine::Transform* child : children)
+        if (!child->GetSceneObject().IsDestroyed()) PoolExtensions::Recycle(&child->GetSceneObject());
 }
 
 DiscoveryPreview* DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
