@@ -36,7 +36,9 @@ public:
     void DisplaySpiritData(int index) { Display(Tab::Spirit, index); }
     void DisplayItemData(int index) { Display(Tab::Item, index); }
     void DisplayFoodData(int index) { Display(Tab::Food, index); }
-    void DisplayStickerData(StickerCollectionId collection) { Display(Tab::Sticker, static_cast<int>(collection)); }
+    void DisplayStickerData(StickerCollectionId collection) {
+        Display(Tab::Sticker, static_cast<int>(collection));
+    }
 
     std::string_view TypeName() const override { return "BookPopup"; }
 

@@ -75,8 +75,8 @@ bool RewardDialogBlockers::AllPresent() const {
 }
 
 bool RewardDialogBlockers::OthersDisplaying() const {
-    return shopDialog->IsDisplaying() || secretShopDialog->IsDisplaying() || videoUnlockDialog->IsDisplaying() ||
-           unboxingGiftDialog->IsDisplaying();
+    return shopDialog->IsDisplaying() || secretShopDialog->IsDisplaying() ||
+           videoUnlockDialog->IsDisplaying() || unboxingGiftDialog->IsDisplaying();
 }
 
 void DailyRewardDialogButton::VisitFields(engine::FieldVisitor& v) {

@@ -98,13 +98,16 @@ engine::SceneObject* DiscoveriesDialog::TemplateOf(Kind kind, int index) const {
                 return SpiritConfig::Prefab().GetPrefab(e->spiritData);
             break;
         case Kind::Item:
-            if (const auto* e = At(ItemConfig::SpecialItems(), index)) return ItemConfig::Prefab().GetPrefab(e->itemData);
+            if (const auto* e = At(ItemConfig::SpecialItems(), index))
+                return ItemConfig::Prefab().GetPrefab(e->itemData);
             break;
         case Kind::Food:
-            if (const auto* e = At(FoodConfig::SpecialFoods(), index)) return ItemConfig::Prefab().GetPrefab(e->foodData);
+            if (const auto* e = At(FoodConfig::SpecialFoods(), index))
+                return ItemConfig::Prefab().GetPrefab(e->foodData);
             break;
         case Kind::Idle:
-        case Kind::Sticker: break;
+        case Kind::Sticker:
+            break;
     }
     return nullptr;
 }
@@ -147,26 +150,40 @@ void DiscoveriesDialog::Accept(bool accepted, Kind kind, int index, int sticker)
 
 engine::ParticleEffect* DiscoveriesDialog::LoopEffect(Kind kind) const {
     switch (kind) {
-        case Kind::Human: return discoveryHumanLoopEffect.Get();
-        case Kind::Animal: return discoveryAnimalLoopEffect.Get();
-        case Kind::Spirit: return discoverySpiritLoopEffect.Get();
-        case Kind::Item: return discoveryItemLoopEffect.Get();
-        case Kind::Food: return discoveryFoodLoopEffect.Get();
-        case Kind::Sticker: return discoveryStickerLoopEffect.Get();
-        case Kind::Idle: break;
+        case Kind::Human:
+            return discoveryHumanLoopEffect.Get();
+        case Kind::Animal:
+            return discoveryAnimalLoopEffect.Get();
+        case Kind::Spirit:
+            return discoverySpiritLoopEffect.Get();
+        case Kind::Item:
+            return discoveryItemLoopEffect.Get();
+        case Kind::Food:
+            return discoveryFoodLoopEffect.Get();
+        case Kind::Sticker:
+            return discoveryStickerLoopEffect.Get();
+        case Kind::Idle:
+            break;
     }
     return nullptr;
 }
 
 const engine::AssetName* DiscoveriesDialog::ShotSound(Kind kind) const {
     switch (kind) {
-        case Kind::Human: return &discoveryHumanShotSound;
-        case Kind::Animal: return &discoveryAnimalShotSound;
-        case Kind::Spirit: return &discoverySpiritShotSound;
-        case Kind::Item: return &discoveryItemShotSound;
-        case Kind::Food: return &discoveryFoodShotSound;
-        case Kind::Sticker: return &discoveryStickerShotSound;
-        case Kind::Idle: break;
+        case Kind::Human:
+            return &discoveryHumanShotSound;
+        case Kind::Animal:
+            return &discoveryAnimalShotSound;
+        case Kind::Spirit:
+            return &discoverySpiritShotSound;
+        case Kind::Item:
+            return &discoveryItemShotSound;
+        case Kind::Food:
+            return &discoveryFoodShotSound;
+        case Kind::Sticker:
+            return &discoveryStickerShotSound;
+        case Kind::Idle:
+            break;
     }
     return nullptr;
 }
@@ -188,7 +205,8 @@ void DiscoveriesDialog::RecycleDisplayed() {
 DiscoveryPreview* DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
     engine::SceneObject* point = displayPoint.Get();
     if (!point) return nullptr;
-    engine::SceneObject* copy = PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
+    engine::SceneObject* copy =
+        PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
     if (!copy) return nullptr;
     DiscoveryPreview* preview = copy->GetComponent<DiscoveryPreview>();
     if (preview) {
@@ -211,15 +229,15 @@ void DiscoveriesDialog::DisplayDiscovery() {
         ShowSprite(stickerImage, sticker ? sticker->image.name : std::string(engine::kBlankSprite));
         // Left over from a character shown before, the badge would belong to something else.
         ShowSprite(rarityIcon, std::string(engine::kBlankSprite));
-        ShowText(discoveryText, "Cool!! You discover a " + (sticker ? sticker->name : std::string()) + " sticker.");
+        ShowText(discoveryText,
+                 "Cool!! You discover a " + (sticker ? sticker->name : std::string()) + " sticker.");
     } else {
         const DiscoveryPreview* preview = SpawnPreview(TemplateOf(kind, discoveryIndex));
         const std::string name = preview ? preview->DataName() : std::string();
         if (kind == Kind::Item || kind == Kind::Food) {
             ShowSprite(rarityIcon, std::string(engine::kBlankSprite));
         } else {
-            ShowSprite(rarityIcon,
-                       RarityIcon(kind, preview ? preview->DataRarityLevel() : RarityLevel{}));
+            ShowSprite(rarityIcon, RarityIcon(kind, preview ? preview->DataRarityLevel() : RarityLevel{}));
         }
         ShowText(discoveryText, kind == Kind::Food ? "Cool!! You cook a " + name + " success."
                                                    : "Wow!! You discover a " + name + ".");
@@ -264,15 +282,18 @@ void DiscoveriesDialog::DialogAwakeHook() {
 
 void DiscoveriesDialog::DialogEnableHook() {
     if (!isValid) return;
-    if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Add(this, &DiscoveriesDialog::HandleCloseClick);
-    if (engine::TouchItem* view = viewUiItem.Get()) view->OnClick.Add(this, &DiscoveriesDialog::HandleViewClick);
+    if (engine::TouchItem* close = closeUiItem.Get())
+        close->OnClick.Add(this, &DiscoveriesDialog::HandleCloseClick);
+    if (engine::TouchItem* view = viewUiItem.Get())
+        view->OnClick.Add(this, &DiscoveriesDialog::HandleViewClick);
 }
 
 void DiscoveriesDialog::DialogDisableHook() {
     if (!isValid) return;
     if (engine::TouchItem* close = closeUiItem.Get())
         close->OnClick.Remove(this, &DiscoveriesDialog::HandleCloseClick);
-    if (engine::TouchItem* view = viewUiItem.Get()) view->OnClick.Remove(this, &DiscoveriesDialog::HandleViewClick);
+    if (engine::TouchItem* view = viewUiItem.Get())
+        view->OnClick.Remove(this, &DiscoveriesDialog::HandleViewClick);
 }
 
 void DiscoveriesDialog::DialogHideHook(bool /*animate*/) {
@@ -291,13 +312,26 @@ void DiscoveriesDialog::HandleViewClick() {
     if (discoveryKind != Kind::Idle && discoveryIndex >= 0 && book) {
         book->SetActivate(true);
         switch (discoveryKind) {
-            case Kind::Human: book->DisplayHumanData(discoveryIndex); break;
-            case Kind::Animal: book->DisplayAnimalData(discoveryIndex); break;
-            case Kind::Spirit: book->DisplaySpiritData(discoveryIndex); break;
-            case Kind::Item: book->DisplayItemData(discoveryIndex); break;
-            case Kind::Food: book->DisplayFoodData(discoveryIndex); break;
-            case Kind::Sticker: book->DisplayStickerData(static_cast<StickerCollectionId>(discoveryIndex)); break;
-            case Kind::Idle: break;
+            case Kind::Human:
+                book->DisplayHumanData(discoveryIndex);
+                break;
+            case Kind::Animal:
+                book->DisplayAnimalData(discoveryIndex);
+                break;
+            case Kind::Spirit:
+                book->DisplaySpiritData(discoveryIndex);
+                break;
+            case Kind::Item:
+                book->DisplayItemData(discoveryIndex);
+                break;
+            case Kind::Food:
+                book->DisplayFoodData(discoveryIndex);
+                break;
+            case Kind::Sticker:
+                book->DisplayStickerData(static_cast<StickerCollectionId>(discoveryIndex));
+                break;
+            case Kind::Idle:
+                break;
         }
     }
     Hide(false);

@@ -56,7 +56,8 @@ void MoneyPanel_IconPopup::InitIconPopup(CurrencyType currency, engine::Transfor
     startPosition = GetTransform().GetPosition();
     target = targetTransform ? &targetTransform->GetSceneObject() : nullptr;
     const Texture2dString* icon = ForCurrency(GameConfig::Currency().icons, currency);
-    if (engine::Sprite* sprite = moneyIcon.Get()) sprite->SetSprite(icon ? icon->name : std::string(engine::kBlankSprite));
+    if (engine::Sprite* sprite = moneyIcon.Get())
+        sprite->SetSprite(icon ? icon->name : std::string(engine::kBlankSprite));
     const int id = self.GetInstanceID();
     engine::Tweens::Kill(id);
     engine::Tweens::Value(0.0f, 1.0f, moveDuration,
@@ -157,9 +158,11 @@ void MoneyPanel::RefreshMoney(bool animate) {
 void MoneyPanel::PunchMoney() {
     engine::Tweens::Kill(MoneyTweenId(), true);
     if (engine::Sprite* icon = currencyIcon.Get())
-        engine::Tweens::PunchScale(icon->GetTransform(), {0.5f, 0.5f, 0.5f}, 0.25f, 10, 1).SetId(MoneyTweenId());
+        engine::Tweens::PunchScale(icon->GetTransform(), {0.5f, 0.5f, 0.5f}, 0.25f, 10, 1)
+            .SetId(MoneyTweenId());
     if (engine::TextMesh* text = moneyText.Get())
-        engine::Tweens::PunchScale(text->GetTransform(), {0.25f, 0.25f, 0.25f}, 0.25f, 10, 1).SetId(MoneyTweenId());
+        engine::Tweens::PunchScale(text->GetTransform(), {0.25f, 0.25f, 0.25f}, 0.25f, 10, 1)
+            .SetId(MoneyTweenId());
 }
 
 bool MoneyPanel::InNormalMode() {

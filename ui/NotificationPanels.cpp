@@ -33,7 +33,8 @@ void BookNotificationPanel::AwakeHook() {
 void BookNotificationPanel::EnableHook() {
     if (!isValid) return;
     RefreshNotification();
-    GameManager::StartListening(GameEvent::UpdateBookNotification, this, &BookNotificationPanel::RefreshNotification);
+    GameManager::StartListening(GameEvent::UpdateBookNotification, this,
+                                &BookNotificationPanel::RefreshNotification);
 }
 
 void BookNotificationPanel::DisableHook() {

@@ -33,7 +33,8 @@ void Numpad::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Numpad::AwakeHook() {
-    isValid = std::all_of(std::begin(kKeys), std::end(kKeys), [this](const Key& k) { return (this->*k.item).Get(); });
+    isValid = std::all_of(std::begin(kKeys), std::end(kKeys),
+                          [this](const Key& k) { return (this->*k.item).Get(); });
 }
 
 void Numpad::EnableHook() {

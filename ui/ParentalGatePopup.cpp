@@ -63,7 +63,8 @@ void ParentalGatePopup::Verify(bool accepted) {
         PlayShotSound(verifySuccessShotSound);
         pendingAcceptance = engine::Tweens::DelayedCall(0.1f,
                                                         [self] {
-                                                            if (ParentalGatePopup* g = self.Get()) g->VerifySuccess();
+                                                            if (ParentalGatePopup* g = self.Get())
+                                                                g->VerifySuccess();
                                                         })
                                 .SetId(DelayedCallId())
                                 .SetIgnoreTimeScale(true);
@@ -86,7 +87,8 @@ void ParentalGatePopup::VerifySuccess() {
 void ParentalGatePopup::VerifyFail() {
     engine::Tweens::Kill(TextboxTweenId(), true);
     if (engine::SceneObject* box = textbox.Get())
-        engine::Tweens::ShakePosition(box->GetTransform(), 0.75f, {25, 0, 0}, 25, 90, true).SetId(TextboxTweenId());
+        engine::Tweens::ShakePosition(box->GetTransform(), 0.75f, {25, 0, 0}, 25, 90, true)
+            .SetId(TextboxTweenId());
     engine::Tweens::DelayedCall(1.0f,
                                 [self = engine::Ref<ParentalGatePopup>(this)] {
                                     if (ParentalGatePopup* g = self.Get()) g->RetryAfterFail();

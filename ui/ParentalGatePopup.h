@@ -53,7 +53,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     engine::TweenId DelayedCallId() const { return engine::TweenId::Text(GetInstanceID(), "_delayed-call"); }
-    engine::TweenId TextboxTweenId() const { return engine::TweenId::Text(GetInstanceID(), "_animate-textbox"); }
+    engine::TweenId TextboxTweenId() const {
+        return engine::TweenId::Text(GetInstanceID(), "_animate-textbox");
+    }
 
 protected:
     virtual bool HasOwnParts() const = 0;

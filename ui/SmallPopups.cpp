@@ -35,7 +35,8 @@ void InfoPopup::RefreshVersion() {
     char dataVersion[32];
     std::snprintf(dataVersion, sizeof dataVersion, "%.1f", static_cast<double>(GameData::GetDataVersion()));
     if (engine::TextMesh* text = versionText.Get())
-        text->SetText("Game version : " + engine::Services::AppInfo().version + "  |  Data version : " + dataVersion);
+        text->SetText("Game version : " + engine::Services::AppInfo().version +
+                      "  |  Data version : " + dataVersion);
 }
 
 // ---- loading ----
@@ -145,7 +146,8 @@ void BasicSprite::SetSprite(const std::string& name) {
     engine::SpriteRenderer* renderer = spriteRenderer.Get();
     if (!renderer) return;
     // An atlas the sprite library knows must hold the sprite; without it the renderer shows none.
-    if (engine::SpriteLibrary::HasCollection(atlas.name) && !engine::SpriteLibrary::HasFrame(atlas.name, name)) {
+    if (engine::SpriteLibrary::HasCollection(atlas.name) &&
+        !engine::SpriteLibrary::HasFrame(atlas.name, name)) {
         engine::Log::Warning("BasicSprite : no sprite \"" + name + "\" in the atlas \"" + atlas.name + "\"");
         renderer->SetSprite(std::string(engine::kBlankSprite));
         return;

@@ -16,12 +16,14 @@ void MessageDialog::DialogAwakeHook() {
 
 void MessageDialog::DialogEnableHook() {
     if (!isValid) return;
-    if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Add(this, &MessageDialog::HandleCloseClick);
+    if (engine::TouchItem* close = closeUiItem.Get())
+        close->OnClick.Add(this, &MessageDialog::HandleCloseClick);
 }
 
 void MessageDialog::DialogDisableHook() {
     if (!isValid) return;
-    if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Remove(this, &MessageDialog::HandleCloseClick);
+    if (engine::TouchItem* close = closeUiItem.Get())
+        close->OnClick.Remove(this, &MessageDialog::HandleCloseClick);
 }
 
 void MessageDialog::HandleCloseClick() {

@@ -16,17 +16,6 @@ std::map<std::string, BoundOperations::Operation, std::less<>>& Table() {
 
 }  // namespace
 
-std::string_view BoundArgumentKindName(BoundArgumentKind kind) {
-    switch (kind) {
-        case BoundArgumentKind::None: return "no argument";
-        case BoundArgumentKind::Bool: return "a bool";
-        case BoundArgumentKind::Int: return "an integer";
-        case BoundArgumentKind::Float: return "a number";
-        case BoundArgumentKind::String: return "a string";
-    }
-    return "an argument";
-}
-
 void BoundOperations::Add(Operation operation) {
     std::string key = operation.QualifiedName();
     Table().insert_or_assign(std::move(key), std::move(operation));
@@ -53,18 +42,28 @@ void BoundCall::VisitFields(FieldVisitor& v) {
         return;
     }
     switch (op->argument) {
-        case BoundArgumentKind::None: break;
-        case BoundArgumentKind::Bool: Visit(v, "argument", argument.boolValue); break;
-        case BoundArgumentKind::Int: Visit(v, "argument", argument.intValue); break;
-        case BoundArgumentKind::Float: Visit(v, "argument", argument.floatValue); break;
-        case BoundArgumentKind::String: Visit(v, "argument", argument.stringValue); break;
+        case BoundArgumentKind::None:
+            break;
+        case BoundArgumentKind::Bool:
+            Visit(v, "argument", argument.boolValue);
+            break;
+        case BoundArgumentKind::Int:
+            Visit(v, "argument", argument.intValue);
+            break;
+        case BoundArgumentKind::Float:
+            Visit(v, "argument", argument.floatValue);
+            break;
+        case BoundArgumentKind::String:
+            Visit(v, "argument", argument.stringValue);
+            break;
     }
     if (!v.ResolvesReferences()) return;
     SceneObject* t = target.Get();
     if (!t) {
         v.Problem("target", "the call to \"" + operation + "\" has no target object");
     } else if (!op->find(*t)) {
-        v.Problem("target", "\"" + t->GetName() + "\" has no " + op->typeName + " offering \"" + operation + "\"");
+        v.Problem("target",
+                  "\"" + t->GetName() + "\" has no " + op->typeName + " offering \"" + operation + "\"");
     }
 }
 

@@ -13,7 +13,6 @@ namespace engine {
 
 // What a callback bound in content hands to its operation: nothing, or one value.
 enum class BoundArgumentKind { None, Bool, Int, Float, String };
-std::string_view BoundArgumentKindName(BoundArgumentKind kind);
 
 struct BoundArgument {
     bool boolValue = false;
@@ -63,13 +62,16 @@ public:
         Put(name, BoundArgumentKind::None, [method](T& t, const BoundArgument&) { (t.*method)(); });
     }
     void Add(std::string_view name, void (T::*method)(bool)) {
-        Put(name, BoundArgumentKind::Bool, [method](T& t, const BoundArgument& a) { (t.*method)(a.boolValue); });
+        Put(name, BoundArgumentKind::Bool,
+            [method](T& t, const BoundArgument& a) { (t.*method)(a.boolValue); });
     }
     void Add(std::string_view name, void (T::*method)(int)) {
-        Put(name, BoundArgumentKind::Int, [method](T& t, const BoundArgument& a) { (t.*method)(a.intValue); });
+        Put(name, BoundArgumentKind::Int,
+            [method](T& t, const BoundArgument& a) { (t.*method)(a.intValue); });
     }
     void Add(std::string_view name, void (T::*method)(float)) {
-        Put(name, BoundArgumentKind::Float, [method](T& t, const BoundArgument& a) { (t.*method)(a.floatValue); });
+        Put(name, BoundArgumentKind::Float,
+            [method](T& t, const BoundArgument& a) { (t.*method)(a.floatValue); });
     }
     void Add(std::string_view name, void (T::*method)(const std::string&)) {
         Put(name, BoundArgumentKind::String,
@@ -82,7 +84,8 @@ public:
     }
 
 private:
-    void Put(std::string_view name, BoundArgumentKind kind, std::function<void(T&, const BoundArgument&)> fn) {
+    void Put(std::string_view name, BoundArgumentKind kind,
+             std::function<void(T&, const BoundArgument&)> fn) {
         BoundOperations::Operation op;
         op.typeName = std::string(typeName);
         op.name = std::string(name);
@@ -92,7 +95,9 @@ private:
         } else {
             op.find = [](SceneObject& target) -> Object* { return target.GetComponent<T>(); };
         }
-        op.call = [fn = std::move(fn)](Object& self, const BoundArgument& a) { fn(static_cast<T&>(self), a); };
+        op.call = [fn = std::move(fn)](Object& self, const BoundArgument& a) {
+            fn(static_cast<T&>(self), a);
+        };
         BoundOperations::Add(std::move(op));
     }
 

@@ -72,7 +72,7 @@ TEST_F(AutoScrollTest, OnlyADraggedCharacterOrItemStartsTheScroll) {
         bool scrolls;
     };
     const Case cases[] = {
-        {"Item", true, true, true},    {"Human", true, true, true}, {"Spirit", true, true, true},
+        {"Item", true, true, true},    {"Human", true, true, true},  {"Spirit", true, true, true},
         {"Item", true, false, false},  // touched, not yet dragging
         {"Item", false, false, false}, {"Field", true, true, false}, {"Untagged", true, true, false},
     };

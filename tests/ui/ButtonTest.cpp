@@ -184,7 +184,9 @@ TEST_F(ButtonTest, GatedButtonsActOnlyWhenTheGateIsPassed) {
          [](ButtonTest& t) { return t.PopupOf(GamePopupId::Setting)->IsActivate(); }},
         {"rate",
          [](ButtonTest& t) {
-             t.Button<game::RateUsButton>("Rate", [](game::RateUsButton& b) { b.parentalGate = true; }).OnClick();
+             t.Button<game::RateUsButton>("Rate", [](game::RateUsButton& b) {
+                  b.parentalGate = true;
+              }).OnClick();
          },
          [](ButtonTest& t) {
              return game::GameData::Player.RateGame &&
@@ -236,11 +238,30 @@ TEST_F(ButtonTest, UngatedButtonsActAtOnceAndAClosingPopupButtonIgnoresTheGate) 
     EXPECT_FALSE(gate->IsActivate());
 }
 
+TEST_F(ButtonTest, RecheckAsksForAConnectivityReportAndTheAdInspectorDoesNothing) {
+    auto& connectivity = dynamic_cast<engine::HeadlessConnectivity&>(engine::Services::Connectivity());
+    eng.RunFrame(1.0f / 30);
+    const int reports = connectivity.ReportCount();
+    Button<game::RecheckInternetButton>("Recheck").OnClick();
+    eng.RunFrame(1.0f / 30);
+    EXPECT_EQ(connectivity.ReportCount(), reports + 1);
+
+    auto& adverts = dynamic_cast<engine::RecordingAdverts&>(engine::Services::Adverts());
+    const size_t calls = adverts.Calls().size();
+    Button<game::AdInspectorButton>("Inspector", [](game::AdInspectorButton& b) {
+        b.androidTestDeviceId = "TEST-DEVICE";
+    }).OnClick();
+    eng.Advance(0.5f);
+    EXPECT_EQ(adverts.Calls().size(), calls);
+    EXPECT_TRUE(adverts.TestDeviceIds().empty());
+}
+
 TEST_F(ButtonTest, ResetShowsTheLoadPopupAndResetsTheSaveOnlyWhenAsked) {
     for (bool reset : {false, true}) {
         SCOPED_TRACE(reset ? "reset" : "reload only");
         game::GameData::Player.Money[0] = 12345;
-        auto& b = Button<game::ResetButton>("Reset", [reset](game::ResetButton& r) { r.resetGameData = reset; });
+        auto& b =
+            Button<game::ResetButton>("Reset", [reset](game::ResetButton& r) { r.resetGameData = reset; });
         b.OnClick();
         EXPECT_TRUE(LoadShown());
         eng.Advance(0.9f);
@@ -345,7 +366,11 @@ TEST_F(RewardButtonTest, RewardDialogsOpenOnlyWhenNothingBlocksThem) {
 
 TEST_F(RewardButtonTest, NewAreaMessageOpensInTheNormalModeOnly) {
     auto& message = Make<game::MessageDialog>(
-        "NewArea", [this](game::MessageDialog& d) { d.closeUiItem = &Touchable("Close", root, {200, 0, 0}); }, root);
+        "NewArea",
+        [this](game::MessageDialog& d) {
+            d.closeUiItem = &Touchable("Close", root, {200, 0, 0});
+        },
+        root);
     hud->newAreaDialog = &message;
     auto& button = Button<game::NewAreaDialogButton>("NewAreaButton");
     EXPECT_FALSE(message.IsDisplaying());

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "UiSceneFixture.h"
+#include "app/PoolManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/ParticleEffect.h"
@@ -16,7 +17,6 @@
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "meta/BookPopup.h"
-#include "app/PoolManager.h"
 #include "support/TempDir.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/WorldSeams.h"
@@ -53,8 +53,8 @@ void UnloadConfigs() {
 }
 
 std::string PreviewTemplate(const std::string& name, const std::string& dataName) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "PreviewStandIn", "dataName": ")" + dataName +
-           R"(", "rarity": "Rare"}]})";
+    return R"({"name": ")" + name + R"(", "components": [{"type": "PreviewStandIn", "dataName": ")" +
+           dataName + R"(", "rarity": "Rare"}]})";
 }
 
 // Configuration with one usable entry of each kind and some that cannot be shown.
@@ -75,10 +75,12 @@ public:
         const std::string icons = R"("data": {"rarityLevel": {"icons": ["r0", "r1", "r2", "r3", "r4"]}})";
         content.Write("config/HumanConfig.json",
                       R"({"$class": "HumanConfig", "humanCharacters": [{"prefab": "Preview_Human"}, {},
-                          {"prefab": "No_Such_Template"}], )" + icons + "}");
+                          {"prefab": "No_Such_Template"}], )" +
+                          icons + "}");
         content.Write("config/AnimalConfig.json", R"({"$class": "AnimalConfig", "animalCharacters": [
                           {"animalData": {"typeId": 0, "prefabId": 0}}, {"animalData": {"typeId": 0, "prefabId": 5}}],
-                          "prefab": {"general": ["Preview_Animal"]}, )" + icons + "}");
+                          "prefab": {"general": ["Preview_Animal"]}, )" +
+                                                      icons + "}");
         content.Write("config/SpiritConfig.json", R"({"$class": "SpiritConfig", "spiritCharacters": [
                           {"spiritData": {"typeId": 1, "prefabId": 0}}], "prefab": {"fairy": ["Preview_Spirit"]}, )" +
                                                       icons + "}");
@@ -87,7 +89,8 @@ public:
                           "prefab": {"general": ["Preview_Item"], "food": ["Preview_Food"]}})");
         content.Write("config/FoodConfig.json", R"({"$class": "FoodConfig",
                           "specialFoods": [{"foodData": {"typeId": 1, "prefabId": 0}}]})");
-        content.Write("config/StickerBookConfig.json", R"({"$class": "StickerBookConfig", "stickerCollections": [
+        content.Write("config/StickerBookConfig.json",
+                      R"({"$class": "StickerBookConfig", "stickerCollections": [
                           {"stickers": [{"name": "Moon", "image": "sticker_moon"}, {"name": "Star", "image": "sticker_star"}]}]})");
         content.Write("templates/Preview_Human.json", PreviewTemplate("Preview_Human", "Duchess"));
         content.Write("templates/Preview_Animal.json", PreviewTemplate("Preview_Animal", "Cat"));
@@ -116,7 +119,8 @@ public:
                 d.stickerImage = &Child("Sticker", o).AddComponent<engine::Sprite>();
                 d.discoveryText = &Text("Text", o);
                 d.discoveryHumanLoopEffect = &Child("HumanLoop", o).AddComponent<engine::ParticleEffect>();
-                d.discoveryStickerLoopEffect = &Child("StickerLoop", o).AddComponent<engine::ParticleEffect>();
+                d.discoveryStickerLoopEffect =
+                    &Child("StickerLoop", o).AddComponent<engine::ParticleEffect>();
                 for (auto* e : {d.discoveryHumanLoopEffect.Get(), d.discoveryStickerLoopEffect.Get()})
                     e->SetLooping(true);
                 d.discoveryHumanShotSound = {"Click"};
@@ -136,7 +140,8 @@ public:
     std::vector<PreviewStandIn*> Previews() const {
         std::vector<PreviewStandIn*> out;
         for (engine::Transform* c : dialog->displayPoint->GetTransform().Children())
-            if (!c->GetSceneObject().IsDestroyed()) out.push_back(c->GetSceneObject().GetComponent<PreviewStandIn>());
+            if (!c->GetSceneObject().IsDestroyed())
+                out.push_back(c->GetSceneObject().GetComponent<PreviewStandIn>());
         return out;
     }
 };
@@ -150,25 +155,28 @@ TEST_F(DiscoveriesTest, EachKindIsShownOrRejected) {
         std::string rarity = "blank";
     };
     const Case cases[] = {
-        {"human", [](DiscoveriesDialog& d) { d.DiscoveryHuman(0); }, true, "Wow!! You discover a Duchess.", "r2"},
+        {"human", [](DiscoveriesDialog& d) { d.DiscoveryHuman(0); }, true, "Wow!! You discover a Duchess.",
+         "r2"},
         {"human without template", [](DiscoveriesDialog& d) { d.DiscoveryHuman(1); }, false, ""},
         {"human whose template is missing", [](DiscoveriesDialog& d) { d.DiscoveryHuman(2); }, false, ""},
         {"human past the list", [](DiscoveriesDialog& d) { d.DiscoveryHuman(3); }, false, ""},
         {"human before the list", [](DiscoveriesDialog& d) { d.DiscoveryHuman(-1); }, false, ""},
-        {"animal", [](DiscoveriesDialog& d) { d.DiscoveryAnimal(0); }, true, "Wow!! You discover a Cat.", "r2"},
+        {"animal", [](DiscoveriesDialog& d) { d.DiscoveryAnimal(0); }, true, "Wow!! You discover a Cat.",
+         "r2"},
         {"animal past its templates", [](DiscoveriesDialog& d) { d.DiscoveryAnimal(1); }, false, ""},
-        {"spirit", [](DiscoveriesDialog& d) { d.DiscoverySpirit(0); }, true, "Wow!! You discover a Fairy.", "r2"},
+        {"spirit", [](DiscoveriesDialog& d) { d.DiscoverySpirit(0); }, true, "Wow!! You discover a Fairy.",
+         "r2"},
         {"spirit past the list", [](DiscoveriesDialog& d) { d.DiscoverySpirit(1); }, false, ""},
         {"item", [](DiscoveriesDialog& d) { d.DiscoveryItem(0); }, true, "Wow!! You discover a Orb."},
         {"food", [](DiscoveriesDialog& d) { d.DiscoveryFood(0); }, true, "Cool!! You cook a Pie success."},
         {"food past the list", [](DiscoveriesDialog& d) { d.DiscoveryFood(1); }, false, ""},
-        {"sticker",
-         [](DiscoveriesDialog& d) { d.DiscoverySticker(game::StickerCollectionId{}, 1); }, true,
+        {"sticker", [](DiscoveriesDialog& d) { d.DiscoverySticker(game::StickerCollectionId{}, 1); }, true,
          "Cool!! You discover a Star sticker."},
         {"sticker past its collection",
          [](DiscoveriesDialog& d) { d.DiscoverySticker(game::StickerCollectionId{}, 2); }, false, ""},
         {"sticker of a collection not configured",
-         [](DiscoveriesDialog& d) { d.DiscoverySticker(static_cast<game::StickerCollectionId>(5), 0); }, false, ""},
+         [](DiscoveriesDialog& d) { d.DiscoverySticker(static_cast<game::StickerCollectionId>(5), 0); },
+         false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

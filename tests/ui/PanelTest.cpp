@@ -174,7 +174,8 @@ TEST_F(PanelTest, NotificationMarkersFollowTheBookAndTheDailyReward) {
     seeAll(game::GameData::SpecialFoods);
     for (auto& collection : game::GameData::StickerCollections) seeAll(collection.Stickers);
     auto& bookPanel = Make<game::BookNotificationPanel>(
-        "BookMarker", [this](auto& p) { p.notificationIcon = &Child("Icon", p.GetSceneObject()); }, playScreen);
+        "BookMarker", [this](auto& p) { p.notificationIcon = &Child("Icon", p.GetSceneObject()); },
+        playScreen);
     EXPECT_FALSE(bookPanel.notificationIcon->ActiveSelf());
     game::GameData::HumanCharacters.at(0).IsDiscovered = true;
     game::GameData::HumanCharacters.at(0).IsDisplayed = false;
@@ -183,7 +184,8 @@ TEST_F(PanelTest, NotificationMarkersFollowTheBookAndTheDailyReward) {
     EXPECT_TRUE(bookPanel.notificationIcon->ActiveSelf());
 
     auto& daily = Make<game::DailyRewardNotificationPanel>(
-        "DailyMarker", [this](auto& p) { p.notificationIcon = &Child("Icon", p.GetSceneObject()); }, playScreen);
+        "DailyMarker", [this](auto& p) { p.notificationIcon = &Child("Icon", p.GetSceneObject()); },
+        playScreen);
     const game::TimeKey key = game::GameConfig::DailyReward().timeKey;
     EXPECT_EQ(daily.notificationIcon->ActiveSelf(), game::GameData::IsTimeReached(key));
     game::GameTimers::SetCooldown(key, 3600);
@@ -262,7 +264,8 @@ TEST_F(MessageDialogTest, AnyOtherHideDropsTheListenersUntold) {
 }
 
 TEST_F(MessageDialogTest, WithoutACloseControlItDoesNothing) {
-    auto& bare = Make<game::MessageDialog>("Bare", [](game::MessageDialog&) {}, root);
+    auto& bare = Make<game::MessageDialog>(
+        "Bare", [](game::MessageDialog&) {}, root);
     EXPECT_FALSE(bare.isValid);
     EXPECT_TRUE(bare.IsDisplaying());  // not hidden at creation
     bare.OnComplete.AddFunction(nullptr, [] {});

@@ -28,8 +28,9 @@ public:
         UiSceneTest::SetUp();
         caller = &engine::SceneObject::Create("Caller").AddComponent<Caller>();
         // Mid-2030 on the clock the gate trusts.
-        engine::Services::SetClock(std::make_unique<engine::TrustedClock>(
-            std::make_shared<engine::FakeDeviceClock>(engine::DateTime(2030, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc))));
+        engine::Services::SetClock(
+            std::make_unique<engine::TrustedClock>(std::make_shared<engine::FakeDeviceClock>(
+                engine::DateTime(2030, 6, 15, 12, 0, 0, engine::DateTimeKind::Utc))));
     }
     void Ask(game::ResultPopup& g, Caller& who) {
         g.OnComplete.Add(&who, &Caller::OnResult);
@@ -51,9 +52,12 @@ TEST_F(GateTest, AgeGateAcceptsBirthYearsFromAHundredYearsAgoToTheLeastAge) {
         bool accepted;
     };
     const Case cases[] = {
-        {std::to_string(y - m), true},       {std::to_string(y - m + 1), false},
-        {std::to_string(y - 100), true},     {std::to_string(y - 101), false},
-        {"0000", false},                     {std::to_string(y - 40), true},
+        {std::to_string(y - m), true},
+        {std::to_string(y - m + 1), false},
+        {std::to_string(y - 100), true},
+        {std::to_string(y - 101), false},
+        {"0000", false},
+        {std::to_string(y - 40), true},
     };
     auto& g = InstallGate<game::ParentalGatePopup_Age>();
     for (const Case& c : cases) {

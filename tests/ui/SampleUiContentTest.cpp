@@ -18,6 +18,7 @@
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameData.h"
+#include "support/SampleSceneFixture.h"
 #include "ui/LinkButtons.h"
 #include "ui/Numpad.h"
 #include "ui/ParentalGatePopup.h"
@@ -31,27 +32,15 @@ using game::GamePopupId;
 namespace {
 
 // The sample game scene, played by taps: its settings, its gate and its small popups.
-class SampleUiContentTest : public testing::Test {
+class SampleUiContentTest : public testsupport::SampleSceneTest {
 protected:
-    engine::LogCapture log;
-    engine::Engine eng;
-
     void SetUp() override {
-        engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        game::GameHost::RegisterComponents();
-        game::GameHost::SetUpEngine(eng);
+        SampleSceneTest::SetUp();
         game::GameData::Init(false);
         const int errors = engine::ContentErrors::Count();
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
         ASSERT_EQ(engine::ContentErrors::Count(), errors);
         eng.Advance(1.2f);  // the Home screen and its guard
-    }
-    void TearDown() override {
-        eng.DestroyAllObjects();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
     }
 
     SceneObject& Find(const std::string& path) {
@@ -76,7 +65,8 @@ protected:
     }
     // Types a number on the gate's keypad.
     void Answer(int number) {
-        for (char c : std::to_string(number)) Tap(Find("GameManager/Popups/ParentalGate/Numpad/" + std::string(1, c)));
+        for (char c : std::to_string(number))
+            Tap(Find("GameManager/Popups/ParentalGate/Numpad/" + std::string(1, c)));
     }
 };
 

@@ -25,7 +25,9 @@ public:
         configure(p);
         return p;
     }
-    size_t OpenedCount() { return dynamic_cast<engine::LinkOpener&>(engine::Services::Links()).Opened().size(); }
+    size_t OpenedCount() {
+        return dynamic_cast<engine::LinkOpener&>(engine::Services::Links()).Opened().size();
+    }
 };
 
 TEST_F(SmallPopupTest, LoadPopupShowsOnePictureEachOpeningAndNoneWhenClosed) {

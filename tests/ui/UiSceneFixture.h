@@ -75,8 +75,8 @@ public:
         auto& pad = padObject.AddComponent<game::Numpad>();
         keys.clear();
         engine::Ref<TouchItem> game::Numpad::*fields[] = {
-            &game::Numpad::zeroUiItem, &game::Numpad::oneUiItem,   &game::Numpad::twoUiItem,
-            &game::Numpad::threeUiItem, &game::Numpad::fourUiItem, &game::Numpad::fiveUiItem,
+            &game::Numpad::zeroUiItem,  &game::Numpad::oneUiItem,   &game::Numpad::twoUiItem,
+            &game::Numpad::threeUiItem, &game::Numpad::fourUiItem,  &game::Numpad::fiveUiItem,
             &game::Numpad::sixUiItem,   &game::Numpad::sevenUiItem, &game::Numpad::eightUiItem,
             &game::Numpad::nineUiItem,  &game::Numpad::delUiItem};
         for (int i = 0; i < 11; i++) {

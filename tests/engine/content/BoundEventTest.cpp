@@ -27,9 +27,15 @@ struct Lever : engine::Behaviour {
     static inline std::vector<std::string> journal;
 
     void Pull() { journal.push_back(GetSceneObject().GetName() + " pulled"); }
-    void SetLevel(int level) { journal.push_back(GetSceneObject().GetName() + " level " + std::to_string(level)); }
-    void SetSpeed(float speed) { journal.push_back(GetSceneObject().GetName() + " speed " + std::to_string(speed)); }
-    void SetLabel(const std::string& label) { journal.push_back(GetSceneObject().GetName() + " label " + label); }
+    void SetLevel(int level) {
+        journal.push_back(GetSceneObject().GetName() + " level " + std::to_string(level));
+    }
+    void SetSpeed(float speed) {
+        journal.push_back(GetSceneObject().GetName() + " speed " + std::to_string(speed));
+    }
+    void SetLabel(const std::string& label) {
+        journal.push_back(GetSceneObject().GetName() + " label " + label);
+    }
 
     void VisitFields(engine::FieldVisitor& v) override {
         Behaviour::VisitFields(v);
@@ -56,10 +62,11 @@ protected:
     // A scene of a lever "Switch" whose onPull holds `calls`, a lever "Panel" and an inactive
     // "Lamp".
     static json SceneWith(const json& calls) {
-        return json{{"objects",
-                     {{{"name", "Switch"}, {"components", {{{"type", "Lever"}, {"onPull", {{"calls", calls}}}}}}},
-                      {{"name", "Panel"}, {"components", {{{"type", "Lever"}}}}},
-                      {{"name", "Lamp"}, {"active", false}}}}};
+        return json{
+            {"objects",
+             {{{"name", "Switch"}, {"components", {{{"type", "Lever"}, {"onPull", {{"calls", calls}}}}}}},
+              {{"name", "Panel"}, {"components", {{{"type", "Lever"}}}}},
+              {{"name", "Lamp"}, {"active", false}}}}};
     }
     static json Call(const std::string& target, const std::string& operation) {
         return {{"target", {{"ref", target}}}, {"operation", operation}};
@@ -81,16 +88,17 @@ TEST_F(BoundEventTest, CallsRunInOrderWithTheirArguments) {
     speed["argument"] = 1.5;
     json label = Call("Panel", "Lever.SetLabel");
     label["argument"] = "on";
-    const auto roots = engine::LoadSceneObjects(SceneWith({lamp, level, speed, label, Call("Panel", "Lever.Pull")}),
-                                                "lever.json", eng.ActiveScene());
+    const auto roots = engine::LoadSceneObjects(
+        SceneWith({lamp, level, speed, label, Call("Panel", "Lever.Pull")}), "lever.json", eng.ActiveScene());
     ASSERT_EQ(roots.size(), 3u);
     EXPECT_TRUE(log.Lines().empty());
     Lever* lever = Find(roots, "Switch");
     ASSERT_NE(lever, nullptr);
     lever->onPull.Invoke();
     EXPECT_TRUE(roots[2]->ActiveSelf());
-    EXPECT_EQ(Lever::journal, (std::vector<std::string>{"Panel level 3", "Panel speed " + std::to_string(1.5f),
-                                                        "Panel label on", "Panel pulled"}));
+    EXPECT_EQ(Lever::journal,
+              (std::vector<std::string>{"Panel level 3", "Panel speed " + std::to_string(1.5f),
+                                        "Panel label on", "Panel pulled"}));
 }
 
 TEST_F(BoundEventTest, ACallThatCannotWorkIsAContentErrorNamingTheField) {
@@ -107,7 +115,8 @@ TEST_F(BoundEventTest, ACallThatCannotWorkIsAContentErrorNamingTheField) {
     json noTarget = {{"target", nullptr}, {"operation", "Lever.Pull"}};
     json noOperation = {{"target", {{"ref", "Panel"}}}};
     const Case cases[] = {
-        {"unknown operation", Call("Panel", "Lever.Push"), "operation", "no type offers the operation \"Lever.Push\""},
+        {"unknown operation", Call("Panel", "Lever.Push"), "operation",
+         "no type offers the operation \"Lever.Push\""},
         {"unknown type", Call("Panel", "Crank.Pull"), "operation", "no type offers"},
         {"no operation", noOperation, "operation", "a bound call needs an \"operation\""},
         {"dangling target", Call("Nowhere", "Lever.Pull"), "target", "dangling reference \"Nowhere\""},
@@ -120,20 +129,21 @@ TEST_F(BoundEventTest, ACallThatCannotWorkIsAContentErrorNamingTheField) {
         SCOPED_TRACE(c.what);
         engine::Engine eng;
         log.Clear();
-        const auto roots = engine::LoadSceneObjects(SceneWith({Call("Panel", "Lever.Pull"), c.call}), "lever.json",
-                                                    eng.ActiveScene());
+        const auto roots = engine::LoadSceneObjects(SceneWith({Call("Panel", "Lever.Pull"), c.call}),
+                                                    "lever.json", eng.ActiveScene());
         EXPECT_EQ(Find(roots, "Switch"), nullptr);  // the lever with the bad call is left out
         EXPECT_NE(Find(roots, "Panel"), nullptr);
-        EXPECT_TRUE(log.Contains("lever.json: /objects/0/components/0/onPull/calls/1/" + c.field + ": " +
-                                 c.message))
+        EXPECT_TRUE(
+            log.Contains("lever.json: /objects/0/components/0/onPull/calls/1/" + c.field + ": " + c.message))
             << (log.Lines().empty() ? std::string("(no log)") : log.Lines().back());
     }
 }
 
 TEST_F(BoundEventTest, ACallWhoseTargetIsGoneDoesNothing) {
     engine::Engine eng;
-    const auto roots = engine::LoadSceneObjects(SceneWith({Call("Panel", "Lever.Pull"), Call("Switch", "Lever.Pull")}),
-                                                "lever.json", eng.ActiveScene());
+    const auto roots =
+        engine::LoadSceneObjects(SceneWith({Call("Panel", "Lever.Pull"), Call("Switch", "Lever.Pull")}),
+                                 "lever.json", eng.ActiveScene());
     Lever* lever = Find(roots, "Switch");
     ASSERT_NE(lever, nullptr);
     engine::Destroy(*roots[1]);
@@ -143,7 +153,8 @@ TEST_F(BoundEventTest, ACallWhoseTargetIsGoneDoesNothing) {
 
 TEST_F(BoundEventTest, ACopyOfATemplateCallsIntoItself) {
     contenttest::TempContent content;
-    content.Write("templates/Gate.json", R"({"name": "Gate", "components": [{"type": "Lever", "onPull": {"calls": [
+    content.Write("templates/Gate.json",
+                  R"({"name": "Gate", "components": [{"type": "Lever", "onPull": {"calls": [
         {"target": {"ref": "Bar"}, "operation": "SceneObject.SetActive", "argument": false},
         {"target": {"ref": "."}, "operation": "Lever.SetLabel", "argument": "open"}]}}],
         "children": [{"name": "Bar"}]})");
@@ -162,12 +173,15 @@ TEST_F(BoundEventTest, ACopyOfATemplateCallsIntoItself) {
 
 TEST_F(BoundEventTest, TheValidatorReportsABadCallInAnyTemplateOrScene) {
     contenttest::TempContent content;
-    content.Write("templates/Good.json", R"({"name": "Good", "components": [{"type": "Lever", "onPull": {"calls": [
+    content.Write("templates/Good.json",
+                  R"({"name": "Good", "components": [{"type": "Lever", "onPull": {"calls": [
         {"target": {"ref": "."}, "operation": "Lever.Pull"}]}}]})");
-    content.Write("templates/Bad.json", R"({"name": "Bad", "components": [{"type": "Lever", "onPull": {"calls": [
+    content.Write("templates/Bad.json",
+                  R"({"name": "Bad", "components": [{"type": "Lever", "onPull": {"calls": [
         {"target": {"ref": "."}, "operation": "Lever.Yank"}]}}]})");
     EXPECT_EQ(engine::Validator::Run(content.Root()), 1);
-    EXPECT_TRUE(log.Contains("Bad.json: /components/0/onPull/calls/0/operation: no type offers the operation"));
+    EXPECT_TRUE(
+        log.Contains("Bad.json: /components/0/onPull/calls/0/operation: no type offers the operation"));
 }
 
 }  // namespace
