@@ -23,6 +23,10 @@ PictureCache::PictureCache(SDL_Renderer* r) : renderer(r) {}
 PictureCache::~PictureCache() {
     for (auto& [k, i] : pictures)
         if (i.texture) SDL_DestroyTexture(i.texture);
+    for (auto& [k, s] : scaled)
+        if (s.image.texture) SDL_DestroyTexture(s.image.texture);
+    for (auto& [k, s] : glyphSurfaces)
+        if (s) SDL_FreeSurface(s);
     for (auto& [k, i] : texts)
         if (i.texture) SDL_DestroyTexture(i.texture);
     for (auto& [h, f] : textFonts)
@@ -83,10 +87,59 @@ PictureCache::Image PictureCache::FromSurface(SDL_Surface* s) {
 PictureCache::Image PictureCache::Picture(const std::string& glyph) {
     auto it = pictures.find(glyph);
     if (it != pictures.end()) return it->second;
-    Image img;
-    if (pictureFont && !glyph.empty()) img = FromSurface(TTF_RenderUTF8_Blended(pictureFont, glyph.c_str(), {255, 255, 255, 255}));
+    SDL_Surface* s = nullptr;
+    if (pictureFont && !glyph.empty()) s = TTF_RenderUTF8_Blended(pictureFont, glyph.c_str(), {255, 255, 255, 255});
+    SDL_Surface* kept = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    glyphSurfaces[glyph] = kept;
+    Image img = FromSurface(s);
     pictures[glyph] = img;
     return img;
+}
+
+PictureCache::Image PictureCache::ScaledPicture(const std::string& glyph, int width, int height, bool flipH,
+                                                bool flipV) {
+    if (width < 1 || height < 1 || width > 4096 || height > 4096) return {};
+    std::string key = std::to_string(width) + "x" + std::to_string(height) + (flipH ? "h" : "") + (flipV ? "v" : "") +
+                      ":" + glyph;
+    auto it = scaled.find(key);
+    if (it != scaled.end()) {
+        it->second.lastUsed = frame;
+        return it->second.image;
+    }
+    Picture(glyph);
+    SDL_Surface* source = glyphSurfaces[glyph];
+    Image img;
+    if (source) {
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out && SDL_SoftStretchLinear(source, nullptr, out, nullptr) == 0) {
+            auto* pixels = static_cast<uint32_t*>(out->pixels);
+            const int stride = out->pitch / 4;
+            if (flipH)
+                for (int y = 0; y < height; y++) std::reverse(pixels + y * stride, pixels + y * stride + width);
+            if (flipV)
+                for (int y = 0; y < height / 2; y++)
+                    std::swap_ranges(pixels + y * stride, pixels + y * stride + width, pixels + (height - 1 - y) * stride);
+            img = FromSurface(out);
+        } else if (out) {
+            SDL_FreeSurface(out);
+        }
+    }
+    scaled[key] = {img, frame};
+    return img;
+}
+
+void PictureCache::EndFrame() {
+    frame++;
+    // Sizes change while things are tweened: what has not been drawn for a second of frames goes.
+    constexpr int64_t kKeepFrames = 30;
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (frame - it->second.lastUsed > kKeepFrames) {
+            if (it->second.image.texture) SDL_DestroyTexture(it->second.image.texture);
+            it = scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 PictureCache::Image PictureCache::Text(const std::string& text, int pixelHeight) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -39,6 +40,12 @@ public:
     // The glyph of a picture (UTF-8 of its code points), made once; no texture when the font
     // lacks it.
     Image Picture(const std::string& glyph);
+    // The same glyph made at exactly `width` x `height` pixels and mirrored as asked, so that
+    // drawing it copies pixels without scaling them every frame. Kept while it is drawn; one not
+    // drawn for a while is dropped at EndFrame.
+    Image ScaledPicture(const std::string& glyph, int width, int height, bool flipH, bool flipV);
+    // Ends a frame: drops scaled pictures that have not been drawn for a few frames.
+    void EndFrame();
     // A line of text in white at a pixel height; no texture for empty text or without a font.
     Image Text(const std::string& text, int pixelHeight);
     // The size Text would have, without making it.
@@ -59,6 +66,13 @@ private:
     TTF_Font* pictureFont = nullptr;
     std::map<int, TTF_Font*> textFonts;  // by pixel height
     std::unordered_map<std::string, Image> pictures;
+    std::unordered_map<std::string, SDL_Surface*> glyphSurfaces;
+    struct Scaled {
+        Image image;
+        int64_t lastUsed = 0;
+    };
+    std::unordered_map<std::string, Scaled> scaled;
+    int64_t frame = 0;
     std::unordered_map<std::string, Image> texts;  // key: height, then the text
 };
 

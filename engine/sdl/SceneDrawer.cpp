@@ -102,6 +102,7 @@ struct Command {
     bool flipH = false;
     bool flipV = false;
     Rgba color;
+    bool lit = true;  // the main light falls on it
     int firstVertex = 0;
     int vertexCount = 0;
     bool operator==(const Command&) const = default;
@@ -139,6 +140,7 @@ struct SceneDrawer::Frame {
     int outputHeight = 0;
     Rect screen;  // where the screen lies on the output; the rest is bars
     Rgba background;
+    Rgba light;  // the main light's colour times its intensity
     std::vector<Command> commands;
     std::vector<Vertex> vertices;
     bool operator==(const Frame&) const = default;
@@ -153,6 +155,7 @@ struct SceneDrawer::Planner {
     float pixelsPerUnit = 1;
     Color light;
     int uiLayer = -1;
+    bool lit = true;  // of the renderer being planned
 
     Vector2 ToOutput(Vector3 world) const {
         Vector3 s = camera->WorldToScreenPoint(world);
@@ -165,15 +168,19 @@ struct SceneDrawer::Planner {
                 ToOutput(m.MultiplyPoint({local.x, local.YMax(), 0}))};
     }
 
-    // The light on a renderer: none for the heads-up display.
-    Color LightOn(const Renderer& r) const {
+    // Whether the main light falls on a renderer: not on the heads-up display.
+    bool IsLit(const Renderer& r) const {
         if (uiLayer >= 0)
             for (const Transform* t = &r.GetTransform(); t; t = t->GetParent())
-                if (t->GetSceneObject().GetLayer() == uiLayer) return Color::White();
-        return light;
+                if (t->GetSceneObject().GetLayer() == uiLayer) return false;
+        return true;
     }
 
-    void Push(Command c) { f.commands.push_back(std::move(c)); }
+    // Commands carry their own colours; the light is applied as they are drawn.
+    void Push(Command c) {
+        c.lit = lit;
+        f.commands.push_back(std::move(c));
+    }
 
     void FillQuad(const Quad& q, Color color) {
         Rgba c = ToRgba(color);
@@ -230,7 +237,7 @@ struct SceneDrawer::Planner {
     void PlanSprite(const Renderer& r, const std::string& name, Vector2 size, Rect clip, bool flipX, bool flipY,
                     Color color) {
         if (!(size.x > 0) || !(size.y > 0)) return;
-        Color lit = Times(color, LightOn(r));
+        Color tinted = color;
         const Transform& t = r.GetTransform();
         // A part of the picture in the object's local space: flips mirror where it lies.
         auto localOf = [&](Rect part) {
@@ -241,7 +248,7 @@ struct SceneDrawer::Planner {
         };
         const SpritePicture* pic = SpriteLibrary::Picture(name);
         if (pic && pic->glyph.empty()) {
-            FillQuad(LocalQuad(t, localOf(clip)), Times(pic->tint, lit));
+            FillQuad(LocalQuad(t, localOf(clip)), Times(pic->tint, tinted));
             return;
         }
         if (pic) {
@@ -265,19 +272,19 @@ struct SceneDrawer::Planner {
                 cmd.angle = p.angle;
                 cmd.flipH = flipX != p.mirrored;
                 cmd.flipV = flipY;
-                cmd.color = ToRgba(Times(pic->tint, lit));
+                cmd.color = ToRgba(Times(pic->tint, tinted));
                 if (cmd.color.a > 0) Push(std::move(cmd));
                 return;
             }
         }
-        LabelledBox(LocalQuad(t, localOf(clip)), name, lit);
+        LabelledBox(LocalQuad(t, localOf(clip)), name, tinted);
     }
 
     // What a sprite without a picture looks like: a box tinted from its name, outlined, with the
     // name written on it, at least kMinBoxPixels on each side, so that nothing the scene holds
     // is invisible.
-    void LabelledBox(Quad q, const std::string& name, Color lit) {
-        Color fill = Times(NameColor(name), lit);
+    void LabelledBox(Quad q, const std::string& name, Color tint) {
+        Color fill = Times(NameColor(name), tint);
         Placement p = Place(q);
         if (p.angle == 0 && (p.box.width < kMinBoxPixels || p.box.height < kMinBoxPixels)) {
             // An unknown sprite has the library's default size, which may be a dot: grow it to
@@ -323,21 +330,20 @@ struct SceneDrawer::Planner {
         float height = (top - bottom).Magnitude();
         if (height < 2) return;
         int h = std::min(static_cast<int>(height + 0.5f), PictureCache::kMaxTextHeight);
-        TextLine(runs, ToOutput(m.MultiplyPoint({0, 0, 0})), h, LightOn(tm));
+        TextLine(runs, ToOutput(m.MultiplyPoint({0, 0, 0})), h, Color::White());
     }
 
     void PlanLine(const LineRenderer& line) {
         std::vector<Vector3> points = line.WorldPositions();
         size_t n = points.size();
         if (n < 2) return;
-        Color lit = LightOn(line);
         for (size_t i = 0; i + 1 < n; i++) {
             float t0 = static_cast<float>(i) / static_cast<float>(n - 1);
             float t1 = static_cast<float>(i + 1) / static_cast<float>(n - 1);
             float w0 = math::Lerp(line.GetStartWidth(), line.GetEndWidth(), t0) * pixelsPerUnit / 2;
             float w1 = math::Lerp(line.GetStartWidth(), line.GetEndWidth(), t1) * pixelsPerUnit / 2;
-            Rgba c0 = ToRgba(Times(Color::Lerp(line.GetStartColor(), line.GetEndColor(), t0), lit));
-            Rgba c1 = ToRgba(Times(Color::Lerp(line.GetStartColor(), line.GetEndColor(), t1), lit));
+            Rgba c0 = ToRgba(Color::Lerp(line.GetStartColor(), line.GetEndColor(), t0));
+            Rgba c1 = ToRgba(Color::Lerp(line.GetStartColor(), line.GetEndColor(), t1));
             Vector2 a = ToOutput(points[i]), b = ToOutput(points[i + 1]);
             Vector2 d = (b - a).Normalized();
             if (d == Vector2{}) continue;
@@ -358,7 +364,7 @@ struct SceneDrawer::Planner {
         float radius = std::max(std::max(b.extents.x, b.extents.y) * pixelsPerUnit, 8.0f);
         Vector2 centre = ToOutput(b.center);
         float turn = static_cast<float>(NameHash(std::to_string(effect.GetInstanceID())) % 628u) / 100.0f;
-        Color lit = Times({1, 1, 1, 1 - phase * phase}, LightOn(effect));
+        Color fade{1, 1, 1, 1 - phase * phase};
         for (int i = 0; i < kSparklesPerBurst; i++) {
             float a = turn + static_cast<float>(i) * 2 * kPi / kSparklesPerBurst;
             float distance = radius * (0.2f + 0.8f * phase);
@@ -369,11 +375,11 @@ struct SceneDrawer::Planner {
             if (pictures.HasPictures()) {
                 cmd.op = Command::Op::Picture;
                 cmd.key = kSparkle;
-                cmd.color = ToRgba(lit);
+                cmd.color = ToRgba(fade);
             } else {
                 cmd.op = Command::Op::Fill;
                 cmd.dst = {at.x - size / 4, at.y - size / 4, size / 2, size / 2};
-                cmd.color = ToRgba(Times({1, 0.85f, 0.3f, 1}, lit));
+                cmd.color = ToRgba(Times({1, 0.85f, 0.3f, 1}, fade));
             }
             Push(std::move(cmd));
         }
@@ -394,17 +400,20 @@ struct SceneDrawer::Planner {
         if (!camera) {
             // Nothing to look through: the scene's name says where the game is.
             f.background = {26, 26, 31, 255};
+            lit = false;
             if (Engine* e = Engine::CurrentOrNull())
                 TextLine({{e->ActiveScene().GetName(), {0.6f, 0.6f, 0.6f, 1}}},
                          {f.screen.x + f.screen.width / 2, f.screen.y + f.screen.height / 2}, 24, Color::White());
             return;
         }
-        Color bg = Times(camera->GetBackgroundColor(), light);
+        Color bg = camera->GetBackgroundColor();
         f.background = ToRgba({bg.r, bg.g, bg.b, 1});
+        f.light = ToRgba(light);
         pixelsPerUnit = box.scale * static_cast<float>(Screen::Height()) / camera->ScreenExtents().height;
         if (Engine* e = Engine::CurrentOrNull())
             if (const PhysicsWorld* physics = e->GetModule<PhysicsWorld>()) uiLayer = physics->NameToLayer("UI");
         for (const DrawItem& item : CollectDrawList(camera)) {
+            lit = IsLit(*item.renderer);
             switch (item.kind) {
                 case DrawKind::Sprite:
                     if (auto* s = dynamic_cast<const SpriteRenderer*>(item.renderer))
@@ -459,33 +468,73 @@ void SceneDrawer::Execute(const Frame& f) {
     SDL_RenderSetClipRect(renderer, &screen);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
+    // The light darkens what it falls on. What is drawn before anything it does not fall on (the
+    // world, under the heads-up display) is darkened at once by multiplying the screen; anything
+    // lit drawn later gets the light in its own colour.
+    const Rgba& light = f.light;
+    const bool dark = !(light == Rgba{255, 255, 255, 255});
+    size_t firstUnlit = 0;
+    while (firstUnlit < f.commands.size() && f.commands[firstUnlit].lit) firstUnlit++;
+    auto darken = [&] {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_MOD);
+        SDL_SetRenderDrawColor(renderer, light.r, light.g, light.b, 255);
+        SDL_RenderFillRect(renderer, &screen);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    };
+    auto scale = [](uint8_t v, uint8_t by) { return static_cast<uint8_t>((v * by + 127) / 255); };
+
     std::vector<SDL_Vertex> vertices;
-    for (const Command& c : f.commands) {
+    for (size_t i = 0; i < f.commands.size(); i++) {
+        if (dark && i == firstUnlit) darken();
+        Command c = f.commands[i];
+        const bool ownLight = dark && c.lit && i > firstUnlit;
+        if (ownLight) c.color = {scale(c.color.r, light.r), scale(c.color.g, light.g), scale(c.color.b, light.b), c.color.a};
         SDL_FRect dst{c.dst.x, c.dst.y, c.dst.width, c.dst.height};
         switch (c.op) {
             case Command::Op::Fill:
+                // An opaque fill is a plain fill, far cheaper than a blended one.
+                SDL_SetRenderDrawBlendMode(renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(renderer, &dst);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
                 break;
             case Command::Op::Picture:
             case Command::Op::Text: {
-                PictureCache::Image img =
-                    c.op == Command::Op::Picture ? pictures->Picture(c.key) : pictures->Text(c.key, c.textHeight);
-                if (!img.texture) break;
-                auto px = [](float fraction, int size) { return static_cast<int>(std::lround(fraction * static_cast<float>(size))); };
-                SDL_Rect src{px(c.src.x, img.width), px(c.src.y, img.height), 0, 0};
-                src.w = std::max(1, px(c.src.XMax(), img.width) - src.x);
-                src.h = std::max(1, px(c.src.YMax(), img.height) - src.y);
+                auto px = [](float v) { return static_cast<int>(std::lround(v)); };
+                PictureCache::Image img;
+                SDL_Rect src{0, 0, 0, 0};
+                bool turned = c.angle != 0;
+                if (c.op == Command::Op::Picture && !turned) {
+                    // The whole glyph at its drawn size, mirrored already: a plain copy of pixels.
+                    int fullW = px(c.dst.width / c.src.width), fullH = px(c.dst.height / c.src.height);
+                    img = pictures->ScaledPicture(c.key, fullW, fullH, c.flipH, c.flipV);
+                    float u0 = c.flipH ? 1 - c.src.XMax() : c.src.x, v0 = c.flipV ? 1 - c.src.YMax() : c.src.y;
+                    src = {px(u0 * static_cast<float>(fullW)), px(v0 * static_cast<float>(fullH)), px(c.dst.width),
+                           px(c.dst.height)};
+                    dst = {std::round(c.dst.x), std::round(c.dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+                } else {
+                    img = c.op == Command::Op::Picture ? pictures->Picture(c.key) : pictures->Text(c.key, c.textHeight);
+                    src = {px(c.src.x * static_cast<float>(img.width)), px(c.src.y * static_cast<float>(img.height)), 0, 0};
+                    src.w = std::max(1, px(c.src.XMax() * static_cast<float>(img.width)) - src.x);
+                    src.h = std::max(1, px(c.src.YMax() * static_cast<float>(img.height)) - src.y);
+                }
+                if (!img.texture || src.w < 1 || src.h < 1) break;
                 SDL_SetTextureColorMod(img.texture, c.color.r, c.color.g, c.color.b);
                 SDL_SetTextureAlphaMod(img.texture, c.color.a);
-                int flip = (c.flipH ? SDL_FLIP_HORIZONTAL : 0) | (c.flipV ? SDL_FLIP_VERTICAL : 0);
-                SDL_RenderCopyExF(renderer, img.texture, &src, &dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+                if (!turned) {
+                    SDL_RenderCopyF(renderer, img.texture, &src, &dst);
+                } else {
+                    int flip = (c.flipH ? SDL_FLIP_HORIZONTAL : 0) | (c.flipV ? SDL_FLIP_VERTICAL : 0);
+                    SDL_RenderCopyExF(renderer, img.texture, &src, &dst, c.angle, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip));
+                }
                 break;
             }
             case Command::Op::Triangles: {
                 vertices.clear();
-                for (int i = 0; i < c.vertexCount; i++) {
-                    const Vertex& v = f.vertices[static_cast<size_t>(c.firstVertex + i)];
+                for (int k = 0; k < c.vertexCount; k++) {
+                    Vertex v = f.vertices[static_cast<size_t>(c.firstVertex + k)];
+                    if (ownLight) v.color = {scale(v.color.r, light.r), scale(v.color.g, light.g), scale(v.color.b, light.b), v.color.a};
                     vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
                 }
                 SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
@@ -493,7 +542,9 @@ void SceneDrawer::Execute(const Frame& f) {
             }
         }
     }
+    if (dark && firstUnlit == f.commands.size()) darken();
     SDL_RenderSetClipRect(renderer, nullptr);
+    pictures->EndFrame();
 }
 
 }  // namespace engine

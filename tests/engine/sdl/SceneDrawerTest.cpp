@@ -184,6 +184,14 @@ TEST_F(PictureTest, NightDrawsTheSceneDarkerThanDayButNotTheHeadsUpDisplay) {
     EXPECT_LT(night, day * 0.5);
     EXPECT_GT(night, 0);
     EXPECT_EQ(At(60, 30), (Pixel{255, 255, 255}));
+
+    // Something lit drawn over the heads-up display is as dark as the rest of the world.
+    Pixel dim = At(150, 90);
+    SpriteRenderer& late = Add("test_white", {920, 60, 0}, "Late");
+    late.SetSortingOrder(5);
+    Draw("night-late");
+    EXPECT_EQ(At(90, 30), dim);
+    EXPECT_EQ(At(50, 30), (Pixel{255, 255, 255}));
 }
 
 TEST_F(PictureTest, ATextMeshDrawsItsTextInTheColoursOfItsMarkup) {
