@@ -41,12 +41,14 @@ struct Area {
         engine::SceneObject& groundObject = engine::SceneObject::Create("Ground");
         groundObject.GetTransform().SetPosition({640, -300, 200});
         groundObject.AddComponent<engine::SpriteRenderer>().SetSprite("ground");
-        const std::vector<std::string> names{"crate", "balloon", "human_duchess", "block_zone", "button_home",
-                                             "icon_star", "icon_heart", "button_gift", "not_in_the_library"};
+        const std::vector<std::string> names{"crate",      "balloon",     "human_duchess",
+                                             "block_zone", "button_home", "icon_star",
+                                             "icon_heart", "button_gift", "not_in_the_library"};
         for (int i = 0; i < 200; i++) {
             engine::SceneObject& o = engine::SceneObject::Create("Object" + std::to_string(i));
             o.GetTransform().SetPosition({static_cast<float>(40 + (i * 97) % 1200),
-                                          static_cast<float>(-250 + (i * 53) % 500), static_cast<float>(i % 7)});
+                                          static_cast<float>(-250 + (i * 53) % 500),
+                                          static_cast<float>(i % 7)});
             if (i % 20 == 19) {
                 auto& t = o.AddComponent<engine::TextMesh>();
                 t.SetCharacterSize(28);
@@ -62,8 +64,9 @@ struct Area {
 
 // The time of an iteration as a fraction of the 33 ms frame.
 void ReportBudget(benchmark::State& state) {
-    state.counters["of_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetMs / 1000.0,
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["of_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetMs / 1000.0,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Drawn in full every time; the argument is the main light's intensity in percent (100 by day;

@@ -181,7 +181,8 @@ std::vector<Entry> ReadNamedList(const std::string& file, const std::string& key
         Entry e;
         if (!ReadRecord((*list)[i], e, file, options)) continue;
         if (e.name.empty()) {
-            ContentErrors::Report(file, options.pointer + "/name", "a " + std::string(what) + " needs a name");
+            ContentErrors::Report(file, options.pointer + "/name",
+                                  "a " + std::string(what) + " needs a name");
             continue;
         }
         if (std::any_of(entries.begin(), entries.end(), [&e](const Entry& c) { return c.name == e.name; })) {
@@ -195,15 +196,23 @@ std::vector<Entry> ReadNamedList(const std::string& file, const std::string& key
     return entries;
 }
 
+template <class Entry>
+std::vector<std::string> NamesOf(const std::vector<Entry>& entries) {
+    std::vector<std::string> names;
+    for (const Entry& e : entries) names.push_back(e.name);
+    return names;
+}
+
 const std::vector<ClipEntry>& ClipList() {
     AssetState& s = State();
     if (!s.clips) {
         std::string file = s.root + "/clips.json";
-        s.clips = ReadNamedList<ClipEntry>(file, "clips", "clip", [&file](ClipEntry& e, const std::string& at) {
-            if (e.length >= 0 && std::isfinite(e.length)) return true;
-            ContentErrors::Report(file, at + "/length", "a clip needs a length of zero seconds or more");
-            return false;
-        });
+        s.clips =
+            ReadNamedList<ClipEntry>(file, "clips", "clip", [&file](ClipEntry& e, const std::string& at) {
+                if (e.length >= 0 && std::isfinite(e.length)) return true;
+                ContentErrors::Report(file, at + "/length", "a clip needs a length of zero seconds or more");
+                return false;
+            });
     }
     return *s.clips;
 }
@@ -252,15 +261,17 @@ const std::vector<SpriteEntry>& SpriteList() {
     AssetState& s = State();
     if (!s.sprites) {
         std::string file = s.root + "/sprites.json";
-        s.sprites =
-            ReadNamedList<SpriteEntry>(file, "sprites", "sprite", [&file](SpriteEntry& e, const std::string& at) {
+        s.sprites = ReadNamedList<SpriteEntry>(
+            file, "sprites", "sprite", [&file](SpriteEntry& e, const std::string& at) {
                 if (!GlyphToUtf8(e.glyph, e.picture.glyph)) {
-                    ContentErrors::Report(file, at + "/glyph",
-                                          "expected code points in hex, such as \"1F4E6\" or \"1F469 200D 1F373\"");
+                    ContentErrors::Report(
+                        file, at + "/glyph",
+                        "expected code points in hex, such as \"1F4E6\" or \"1F469 200D 1F373\"");
                     return false;
                 }
                 if (!(e.size.x > 0 && e.size.y > 0 && std::isfinite(e.size.x) && std::isfinite(e.size.y))) {
-                    ContentErrors::Report(file, at + "/size", "a sprite needs a size [width, height] above zero");
+                    ContentErrors::Report(file, at + "/size",
+                                          "a sprite needs a size [width, height] above zero");
                     return false;
                 }
                 e.picture.tint = e.tint;
@@ -506,9 +517,7 @@ std::optional<float> Assets::ClipLength(std::string_view name) {
 }
 
 std::vector<std::string> Assets::ClipNames() {
-    std::vector<std::string> names;
-    for (const ClipEntry& c : ClipList()) names.push_back(c.name);
-    return names;
+    return NamesOf(ClipList());
 }
 
 // ---- the sprite library ----
@@ -521,9 +530,7 @@ std::optional<SpritePicture> Assets::SpritePictureOf(std::string_view name) {
 }
 
 std::vector<std::string> Assets::SpriteNames() {
-    std::vector<std::string> names;
-    for (const SpriteEntry& e : SpriteList()) names.push_back(e.name);
-    return names;
+    return NamesOf(SpriteList());
 }
 
 // ---- settings ----

@@ -4,8 +4,12 @@
 
 namespace engine {
 
-void Light2D::OnAttached() { LiveList<Light2D>::Of().Add(*this); }
-void Light2D::OnTeardown() { LiveList<Light2D>::Of().Remove(*this); }
+void Light2D::OnAttached() {
+    LiveList<Light2D>::Of().Add(*this);
+}
+void Light2D::OnTeardown() {
+    LiveList<Light2D>::Of().Remove(*this);
+}
 
 Light2D* Light2D::Main() {
     for (Light2D* l : LiveList<Light2D>::Of().Snapshot())

@@ -19,9 +19,12 @@ Store& S() {
 }
 }  // namespace
 
-void SpriteLibrary::Register(std::string name, Vector2 size) { S().sprites[std::move(name)] = size; }
+void SpriteLibrary::Register(std::string name, Vector2 size) {
+    S().sprites[std::move(name)] = size;
+}
 
-void SpriteLibrary::RegisterCollection(std::string collection, std::vector<std::pair<std::string, Vector2>> frames) {
+void SpriteLibrary::RegisterCollection(std::string collection,
+                                       std::vector<std::pair<std::string, Vector2>> frames) {
     auto& c = S().collections[std::move(collection)];
     c.clear();
     for (auto& [name, size] : frames) c[name] = size;
@@ -72,6 +75,8 @@ void SpriteLibrary::SetResolver(Resolver resolver) {
     S().resolved.clear();
 }
 
-void SpriteLibrary::ForgetResolved() { S().resolved.clear(); }
+void SpriteLibrary::ForgetResolved() {
+    S().resolved.clear();
+}
 
 }  // namespace engine

@@ -29,7 +29,8 @@ struct SpritePicture {
 class SpriteLibrary {
 public:
     static void Register(std::string name, Vector2 size);
-    static void RegisterCollection(std::string collection, std::vector<std::pair<std::string, Vector2>> frames);
+    static void RegisterCollection(std::string collection,
+                                   std::vector<std::pair<std::string, Vector2>> frames);
     // A picture and, with it, the name's size.
     static void RegisterPicture(std::string name, SpritePicture picture);
     static bool HasCollection(std::string_view collection);
@@ -52,6 +53,8 @@ public:
 
 // The frame name that, by content convention, shows nothing.
 inline constexpr std::string_view kBlankSprite = "blank";
-inline bool IsBlankSprite(std::string_view name) { return name.empty() || name == kBlankSprite; }
+inline bool IsBlankSprite(std::string_view name) {
+    return name.empty() || name == kBlankSprite;
+}
 
 }  // namespace engine

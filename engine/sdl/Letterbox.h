@@ -18,7 +18,9 @@ struct Letterbox {
 
     static Letterbox Fit(int screenW, int screenH, int outputW, int outputH);
 
-    Vector2 ToOutput(Vector2 screen) const { return {left + screen.x * scale, top + (screenHeight - screen.y) * scale}; }
+    Vector2 ToOutput(Vector2 screen) const {
+        return {left + screen.x * scale, top + (screenHeight - screen.y) * scale};
+    }
     // An output point as a screen point; nothing when it lies in a bar.
     std::optional<Vector2> ToScreen(Vector2 output) const;
     // The same, moved onto the screen's nearest edge when it lies in a bar.

@@ -61,8 +61,12 @@ bool OffscreenCanvas::SavePng(const std::string& path) const {
     return true;
 }
 
-int OffscreenCanvas::Width() const { return impl->surface ? impl->surface->w : 0; }
-int OffscreenCanvas::Height() const { return impl->surface ? impl->surface->h : 0; }
+int OffscreenCanvas::Width() const {
+    return impl->surface ? impl->surface->w : 0;
+}
+int OffscreenCanvas::Height() const {
+    return impl->surface ? impl->surface->h : 0;
+}
 
 OffscreenCanvas::Pixel OffscreenCanvas::At(int x, int y) const {
     SDL_Surface* s = impl->surface;
@@ -75,7 +79,8 @@ OffscreenCanvas::Pixel OffscreenCanvas::At(int x, int y) const {
     return out;
 }
 
-ScreenshotSeries::ScreenshotSeries(double p, std::string dir) : period(p), folder(std::move(dir)), nextAt(p) {}
+ScreenshotSeries::ScreenshotSeries(double p, std::string dir)
+    : period(p), folder(std::move(dir)), nextAt(p) {}
 ScreenshotSeries::~ScreenshotSeries() = default;
 
 void ScreenshotSeries::Render() {

@@ -53,8 +53,9 @@ void PictureCache::LoadFonts() {
         Log::Warning(std::string("Pictures: no text font at ") + kTextFont +
                      " (install fonts-dejavu-core); text is not drawn");
     char ms[32];
-    std::snprintf(ms, sizeof ms, "%.1f",
-                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    std::snprintf(
+        ms, sizeof ms, "%.1f",
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     Log::Info(std::string("Pictures: fonts loaded in ") + ms + " ms");
 }
 
@@ -88,7 +89,8 @@ PictureCache::Image PictureCache::Picture(const std::string& glyph) {
     auto it = pictures.find(glyph);
     if (it != pictures.end()) return it->second;
     SDL_Surface* s = nullptr;
-    if (pictureFont && !glyph.empty()) s = TTF_RenderUTF8_Blended(pictureFont, glyph.c_str(), {255, 255, 255, 255});
+    if (pictureFont && !glyph.empty())
+        s = TTF_RenderUTF8_Blended(pictureFont, glyph.c_str(), {255, 255, 255, 255});
     SDL_Surface* kept = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     glyphSurfaces[glyph] = kept;
     Image img = FromSurface(s);
@@ -99,8 +101,8 @@ PictureCache::Image PictureCache::Picture(const std::string& glyph) {
 PictureCache::Image PictureCache::ScaledPicture(const std::string& glyph, int width, int height, bool flipH,
                                                 bool flipV) {
     if (width < 1 || height < 1 || width > 4096 || height > 4096) return {};
-    std::string key = std::to_string(width) + "x" + std::to_string(height) + (flipH ? "h" : "") + (flipV ? "v" : "") +
-                      ":" + glyph;
+    std::string key = std::to_string(width) + "x" + std::to_string(height) + (flipH ? "h" : "") +
+                      (flipV ? "v" : "") + ":" + glyph;
     auto it = scaled.find(key);
     if (it != scaled.end()) {
         it->second.lastUsed = frame;
@@ -115,10 +117,12 @@ PictureCache::Image PictureCache::ScaledPicture(const std::string& glyph, int wi
             auto* pixels = static_cast<uint32_t*>(out->pixels);
             const int stride = out->pitch / 4;
             if (flipH)
-                for (int y = 0; y < height; y++) std::reverse(pixels + y * stride, pixels + y * stride + width);
+                for (int y = 0; y < height; y++)
+                    std::reverse(pixels + y * stride, pixels + y * stride + width);
             if (flipV)
                 for (int y = 0; y < height / 2; y++)
-                    std::swap_ranges(pixels + y * stride, pixels + y * stride + width, pixels + (height - 1 - y) * stride);
+                    std::swap_ranges(pixels + y * stride, pixels + y * stride + width,
+                                     pixels + (height - 1 - y) * stride);
             img = FromSurface(out);
         } else if (out) {
             SDL_FreeSurface(out);
@@ -154,7 +158,8 @@ PictureCache::Image PictureCache::Text(const std::string& text, int pixelHeight)
         texts.clear();
     }
     Image img;
-    if (TTF_Font* f = TextFont(pixelHeight)) img = FromSurface(TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255}));
+    if (TTF_Font* f = TextFont(pixelHeight))
+        img = FromSurface(TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255}));
     texts[key] = img;
     return img;
 }

@@ -49,7 +49,9 @@ Rgba ToRgba(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Times(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 uint32_t NameHash(std::string_view s) {
     uint32_t h = 2166136261u;
@@ -69,12 +71,24 @@ Color NameColor(std::string_view name) {
     float m = v - c;
     float r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m, 1};
 }
@@ -164,7 +178,8 @@ struct SceneDrawer::Planner {
 
     Quad LocalQuad(const Transform& t, Rect local) const {
         const Matrix4x4& m = t.LocalToWorldMatrix();
-        return {ToOutput(m.MultiplyPoint({local.x, local.y, 0})), ToOutput(m.MultiplyPoint({local.XMax(), local.y, 0})),
+        return {ToOutput(m.MultiplyPoint({local.x, local.y, 0})),
+                ToOutput(m.MultiplyPoint({local.XMax(), local.y, 0})),
                 ToOutput(m.MultiplyPoint({local.x, local.YMax(), 0}))};
     }
 
@@ -225,7 +240,8 @@ struct SceneDrawer::Planner {
             cmd.op = Command::Op::Text;
             cmd.key = runs[i].text;
             cmd.textHeight = height;
-            cmd.dst = {std::round(x), std::round(y), static_cast<float>(widths[i]), static_cast<float>(lineHeight)};
+            cmd.dst = {std::round(x), std::round(y), static_cast<float>(widths[i]),
+                       static_cast<float>(lineHeight)};
             cmd.color = ToRgba(Times(runs[i].color, tint));
             if (cmd.color.a > 0 && widths[i] > 0) Push(std::move(cmd));
             x += static_cast<float>(widths[i]);
@@ -234,8 +250,8 @@ struct SceneDrawer::Planner {
 
     // A sprite's box (its size centred on the object) with its library picture, clipped to
     // `clip` (fractions of the picture from its bottom-left).
-    void PlanSprite(const Renderer& r, const std::string& name, Vector2 size, Rect clip, bool flipX, bool flipY,
-                    Color color) {
+    void PlanSprite(const Renderer& r, const std::string& name, Vector2 size, Rect clip, bool flipX,
+                    bool flipY, Color color) {
         if (!(size.x > 0) || !(size.y > 0)) return;
         Color tinted = color;
         const Transform& t = r.GetTransform();
@@ -244,7 +260,8 @@ struct SceneDrawer::Planner {
             float u0 = part.x, u1 = part.XMax(), v0 = part.y, v1 = part.YMax();
             if (flipX) std::tie(u0, u1) = std::pair(1 - u1, 1 - u0);
             if (flipY) std::tie(v0, v1) = std::pair(1 - v1, 1 - v0);
-            return Rect(-size.x / 2 + u0 * size.x, -size.y / 2 + v0 * size.y, (u1 - u0) * size.x, (v1 - v0) * size.y);
+            return Rect(-size.x / 2 + u0 * size.x, -size.y / 2 + v0 * size.y, (u1 - u0) * size.x,
+                        (v1 - v0) * size.y);
         };
         const SpritePicture* pic = SpriteLibrary::Picture(name);
         if (pic && pic->glyph.empty()) {
@@ -302,8 +319,8 @@ struct SceneDrawer::Planner {
             Color edge = Times(fill, {0.55f, 0.55f, 0.55f, 1});
             float e = p.box.width >= 24 && p.box.height >= 24 ? 2 : 1;
             const Rect& b = p.box;
-            for (Rect side : {Rect{b.x, b.y, b.width, e}, Rect{b.x, b.YMax() - e, b.width, e}, Rect{b.x, b.y, e, b.height},
-                              Rect{b.XMax() - e, b.y, e, b.height}}) {
+            for (Rect side : {Rect{b.x, b.y, b.width, e}, Rect{b.x, b.YMax() - e, b.width, e},
+                              Rect{b.x, b.y, e, b.height}, Rect{b.XMax() - e, b.y, e, b.height}}) {
                 Command cmd;
                 cmd.op = Command::Op::Fill;
                 cmd.dst = side;
@@ -326,7 +343,8 @@ struct SceneDrawer::Planner {
         if (runs.empty()) return;
         const Matrix4x4& m = tm.GetTransform().LocalToWorldMatrix();
         float half = tm.GetCharacterSize() / 2;
-        Vector2 bottom = ToOutput(m.MultiplyPoint({0, -half, 0})), top = ToOutput(m.MultiplyPoint({0, half, 0}));
+        Vector2 bottom = ToOutput(m.MultiplyPoint({0, -half, 0})),
+                top = ToOutput(m.MultiplyPoint({0, half, 0}));
         float height = (top - bottom).Magnitude();
         if (height < 2) return;
         int h = std::min(static_cast<int>(height + 0.5f), PictureCache::kMaxTextHeight);
@@ -403,7 +421,8 @@ struct SceneDrawer::Planner {
             lit = false;
             if (Engine* e = Engine::CurrentOrNull())
                 TextLine({{e->ActiveScene().GetName(), {0.6f, 0.6f, 0.6f, 1}}},
-                         {f.screen.x + f.screen.width / 2, f.screen.y + f.screen.height / 2}, 24, Color::White());
+                         {f.screen.x + f.screen.width / 2, f.screen.y + f.screen.height / 2}, 24,
+                         Color::White());
             return;
         }
         Color bg = camera->GetBackgroundColor();
@@ -411,7 +430,8 @@ struct SceneDrawer::Planner {
         f.light = ToRgba(light);
         pixelsPerUnit = box.scale * static_cast<float>(Screen::Height()) / camera->ScreenExtents().height;
         if (Engine* e = Engine::CurrentOrNull())
-            if (const PhysicsWorld* physics = e->GetModule<PhysicsWorld>()) uiLayer = physics->NameToLayer("UI");
+            if (const PhysicsWorld* physics = e->GetModule<PhysicsWorld>())
+                uiLayer = physics->NameToLayer("UI");
         for (const DrawItem& item : CollectDrawList(camera)) {
             lit = IsLit(*item.renderer);
             switch (item.kind) {
@@ -442,7 +462,9 @@ struct SceneDrawer::Planner {
 SceneDrawer::SceneDrawer(SDL_Renderer* r) : renderer(r), pictures(std::make_unique<PictureCache>(r)) {}
 SceneDrawer::~SceneDrawer() = default;
 
-void SceneDrawer::LoadPictures() { pictures->LoadFonts(); }
+void SceneDrawer::LoadPictures() {
+    pictures->LoadFonts();
+}
 
 bool SceneDrawer::Draw(int outputWidth, int outputHeight, bool force) {
     LoadPictures();
@@ -461,7 +483,8 @@ void SceneDrawer::Execute(const Frame& f) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_Rect screen{static_cast<int>(std::lround(f.screen.x)), static_cast<int>(std::lround(f.screen.y)),
-                    static_cast<int>(std::lround(f.screen.width)), static_cast<int>(std::lround(f.screen.height))};
+                    static_cast<int>(std::lround(f.screen.width)),
+                    static_cast<int>(std::lround(f.screen.height))};
     SDL_SetRenderDrawColor(renderer, f.background.r, f.background.g, f.background.b, 255);
     SDL_RenderFillRect(renderer, &screen);
     // Nothing spills into the bars.
@@ -488,12 +511,15 @@ void SceneDrawer::Execute(const Frame& f) {
         if (dark && i == firstUnlit) darken();
         Command c = f.commands[i];
         const bool ownLight = dark && c.lit && i > firstUnlit;
-        if (ownLight) c.color = {scale(c.color.r, light.r), scale(c.color.g, light.g), scale(c.color.b, light.b), c.color.a};
+        if (ownLight)
+            c.color = {scale(c.color.r, light.r), scale(c.color.g, light.g), scale(c.color.b, light.b),
+                       c.color.a};
         SDL_FRect dst{c.dst.x, c.dst.y, c.dst.width, c.dst.height};
         switch (c.op) {
             case Command::Op::Fill:
                 // An opaque fill is a plain fill, far cheaper than a blended one.
-                SDL_SetRenderDrawBlendMode(renderer, c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(renderer,
+                                           c.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRectF(renderer, &dst);
                 SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -508,13 +534,17 @@ void SceneDrawer::Execute(const Frame& f) {
                     // The whole glyph at its drawn size, mirrored already: a plain copy of pixels.
                     int fullW = px(c.dst.width / c.src.width), fullH = px(c.dst.height / c.src.height);
                     img = pictures->ScaledPicture(c.key, fullW, fullH, c.flipH, c.flipV);
-                    float u0 = c.flipH ? 1 - c.src.XMax() : c.src.x, v0 = c.flipV ? 1 - c.src.YMax() : c.src.y;
-                    src = {px(u0 * static_cast<float>(fullW)), px(v0 * static_cast<float>(fullH)), px(c.dst.width),
-                           px(c.dst.height)};
-                    dst = {std::round(c.dst.x), std::round(c.dst.y), static_cast<float>(src.w), static_cast<float>(src.h)};
+                    float u0 = c.flipH ? 1 - c.src.XMax() : c.src.x,
+                          v0 = c.flipV ? 1 - c.src.YMax() : c.src.y;
+                    src = {px(u0 * static_cast<float>(fullW)), px(v0 * static_cast<float>(fullH)),
+                           px(c.dst.width), px(c.dst.height)};
+                    dst = {std::round(c.dst.x), std::round(c.dst.y), static_cast<float>(src.w),
+                           static_cast<float>(src.h)};
                 } else {
-                    img = c.op == Command::Op::Picture ? pictures->Picture(c.key) : pictures->Text(c.key, c.textHeight);
-                    src = {px(c.src.x * static_cast<float>(img.width)), px(c.src.y * static_cast<float>(img.height)), 0, 0};
+                    img = c.op == Command::Op::Picture ? pictures->Picture(c.key)
+                                                       : pictures->Text(c.key, c.textHeight);
+                    src = {px(c.src.x * static_cast<float>(img.width)),
+                           px(c.src.y * static_cast<float>(img.height)), 0, 0};
                     src.w = std::max(1, px(c.src.XMax() * static_cast<float>(img.width)) - src.x);
                     src.h = std::max(1, px(c.src.YMax() * static_cast<float>(img.height)) - src.y);
                 }
@@ -534,10 +564,14 @@ void SceneDrawer::Execute(const Frame& f) {
                 vertices.clear();
                 for (int k = 0; k < c.vertexCount; k++) {
                     Vertex v = f.vertices[static_cast<size_t>(c.firstVertex + k)];
-                    if (ownLight) v.color = {scale(v.color.r, light.r), scale(v.color.g, light.g), scale(v.color.b, light.b), v.color.a};
-                    vertices.push_back({{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
+                    if (ownLight)
+                        v.color = {scale(v.color.r, light.r), scale(v.color.g, light.g),
+                                   scale(v.color.b, light.b), v.color.a};
+                    vertices.push_back(
+                        {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {0, 0}});
                 }
-                SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+                SDL_RenderGeometry(renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                                   nullptr, 0);
                 break;
             }
         }

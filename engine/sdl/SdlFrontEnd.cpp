@@ -56,7 +56,9 @@ struct SdlFrontEnd::Impl {
             PointerEvent p;
             p.time = now;
             switch (e.type) {
-                case SDL_QUIT: quit = true; continue;
+                case SDL_QUIT:
+                    quit = true;
+                    continue;
                 case SDL_WINDOWEVENT:
                     if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
                     redraw = true;
@@ -71,10 +73,13 @@ struct SdlFrontEnd::Impl {
                     break;
                 }
                 case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseHeld) continue;
+                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+                        !mouseHeld)
+                        continue;
                     mouseHeld = false;
                     p.kind = PointerEvent::Kind::MouseUp;
-                    p.position = box.ToScreenClamped({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
+                    p.position =
+                        box.ToScreenClamped({static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
                     break;
                 case SDL_MOUSEMOTION: {
                     if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
@@ -87,7 +92,8 @@ struct SdlFrontEnd::Impl {
                 case SDL_FINGERDOWN:
                 case SDL_FINGERUP:
                 case SDL_FINGERMOTION: {
-                    Vector2 output{e.tfinger.x * static_cast<float>(winW), e.tfinger.y * static_cast<float>(winH)};
+                    Vector2 output{e.tfinger.x * static_cast<float>(winW),
+                                   e.tfinger.y * static_cast<float>(winH)};
                     if (e.type == SDL_FINGERDOWN && !box.ToScreen(output)) continue;
                     p.kind = e.type == SDL_FINGERDOWN ? PointerEvent::Kind::FingerDown
                              : e.type == SDL_FINGERUP ? PointerEvent::Kind::FingerUp
@@ -96,7 +102,8 @@ struct SdlFrontEnd::Impl {
                     p.position = box.ToScreenClamped(output);
                     break;
                 }
-                default: continue;
+                default:
+                    continue;
             }
             out.push_back(p);
         }
@@ -141,8 +148,8 @@ bool SdlFrontEnd::Open(Engine& engine, const std::string& title, int width, int 
         return false;
     }
     impl->videoStarted = true;
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!impl->window) {
         Log::Warning(std::string("Window: cannot open a window: ") + SDL_GetError());
         return false;
@@ -177,6 +184,8 @@ void SdlFrontEnd::Run(Engine& engine, double seconds) {
     }
 }
 
-bool SdlFrontEnd::CloseRequested() const { return impl->quit; }
+bool SdlFrontEnd::CloseRequested() const {
+    return impl->quit;
+}
 
 }  // namespace engine

@@ -99,11 +99,16 @@ struct BadSpriteCase {
 };
 
 const BadSpriteCase kBadSprites[] = {
-    {"not hex", R"({"name": "bad", "glyph": "1F4EG", "size": [1, 1]})", "/glyph: expected code points in hex"},
-    {"beyond Unicode", R"({"name": "bad", "glyph": "110000", "size": [1, 1]})", "/glyph: expected code points in hex"},
-    {"a surrogate", R"({"name": "bad", "glyph": "D83D", "size": [1, 1]})", "/glyph: expected code points in hex"},
-    {"no size", R"({"name": "bad", "glyph": "1F4E6"})", "/size: a sprite needs a size [width, height] above zero"},
-    {"a flat size", R"({"name": "bad", "size": [10, 0]})", "/size: a sprite needs a size [width, height] above zero"},
+    {"not hex", R"({"name": "bad", "glyph": "1F4EG", "size": [1, 1]})",
+     "/glyph: expected code points in hex"},
+    {"beyond Unicode", R"({"name": "bad", "glyph": "110000", "size": [1, 1]})",
+     "/glyph: expected code points in hex"},
+    {"a surrogate", R"({"name": "bad", "glyph": "D83D", "size": [1, 1]})",
+     "/glyph: expected code points in hex"},
+    {"no size", R"({"name": "bad", "glyph": "1F4E6"})",
+     "/size: a sprite needs a size [width, height] above zero"},
+    {"a flat size", R"({"name": "bad", "size": [10, 0]})",
+     "/size: a sprite needs a size [width, height] above zero"},
     {"a bad tint", R"({"name": "bad", "tint": "blue", "size": [1, 1]})", "/tint: expected [r, g, b, a]"},
     {"an unknown field", R"({"name": "bad", "picture": "crate", "size": [1, 1]})", "/picture: unknown field"},
     {"no name", R"({"glyph": "1F4E6", "size": [1, 1]})", "/name: a sprite needs a name"},

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "PictureFixture.h"
@@ -22,10 +23,10 @@ struct FitCase {
 
 TEST(LetterboxTest, TheScreenFitsTheOutputWithBarsOnTheSidesLeftOver) {
     const FitCase cases[] = {
-        {1280, 720, 1, 0, 0},        // the screen's own size
-        {1920, 1080, 1.5f, 0, 0},    // larger, same shape
+        {1280, 720, 1, 0, 0},                // the screen's own size
+        {1920, 1080, 1.5f, 0, 0},            // larger, same shape
         {1000, 1000, 0.78125f, 0, 218.75f},  // square: bars above and below
-        {2560, 720, 1, 640, 0},      // wide: bars left and right
+        {2560, 720, 1, 640, 0},              // wide: bars left and right
     };
     for (const FitCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.outW) + " x " + std::to_string(c.outH));
@@ -100,6 +101,9 @@ protected:
     void SetUp() override {
         PictureTest::SetUp();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The offscreen driver would load the system's EGL library, which the software renderer
+        // never uses and which leaks what it allocates as it is loaded.
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
         if (!window.Open(eng, "test", 640, 360)) GTEST_SKIP() << "no offscreen video driver";
         Add("test_red", {1000, 0, 0});
     }

@@ -42,7 +42,8 @@ protected:
     }
     void TearDown() override { engine::Screen::SetSize(1024, 768); }
 
-    engine::SpriteRenderer& Add(const std::string& sprite, engine::Vector3 position, const std::string& name = "") {
+    engine::SpriteRenderer& Add(const std::string& sprite, engine::Vector3 position,
+                                const std::string& name = "") {
         engine::SceneObject& o = engine::SceneObject::Create(name.empty() ? sprite : name);
         o.GetTransform().SetPosition(position);
         auto& r = o.AddComponent<engine::SpriteRenderer>();

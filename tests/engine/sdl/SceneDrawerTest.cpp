@@ -24,9 +24,15 @@ using Pixel = OffscreenCanvas::Pixel;
 constexpr Pixel kRed{255, 0, 0};
 constexpr Pixel kBlue{0, 0, 255};
 
-bool Reddish(Pixel p) { return p.r > 120 && p.r > p.b + 60 && p.r > p.g + 60; }
-bool Bluish(Pixel p) { return p.b > 120 && p.b > p.r + 60 && p.b > p.g + 60; }
-int Luma(Pixel p) { return (299 * p.r + 587 * p.g + 114 * p.b) / 1000; }
+bool Reddish(Pixel p) {
+    return p.r > 120 && p.r > p.b + 60 && p.r > p.g + 60;
+}
+bool Bluish(Pixel p) {
+    return p.b > 120 && p.b > p.r + 60 && p.b > p.g + 60;
+}
+int Luma(Pixel p) {
+    return (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
+}
 
 TEST_F(PictureTest, AFlatSpriteCoversExactlyItsBoxWhereTheCameraPutsIt) {
     // World x 1000..1040, y 20..40: pixels 160..199 across, 50..69 down.
