@@ -4,6 +4,7 @@
 // frame made, first frame drawn).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -62,30 +63,33 @@ struct Area {
     }
 };
 
-// The time of an iteration as a fraction of the 33 ms frame.
-void ReportBudget(benchmark::State& state) {
-    state.counters["of_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudgetMs / 1000.0,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Runs `frame` for the benchmark's iterations and reports the mean time of one as a fraction of
+// the 33 ms frame ("of_frame", 0.1 = a tenth of the frame).
+template <class Frame>
+void MeasureFrames(benchmark::State& state, Frame frame) {
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    state.counters["of_frame"] = ms / static_cast<double>(state.iterations()) / kFrameBudgetMs;
 }
 
 // Drawn in full every time; the argument is the main light's intensity in percent (100 by day;
-// below it every picture is tinted darker, which costs more).
+// below it the world is darkened, which costs one more pass over the screen, and more when
+// something lit is drawn over the heads-up display).
 void BM_FrameOf200Objects(benchmark::State& state) {
     Area area(static_cast<float>(state.range(0)) / 100.0f);
     engine::OffscreenCanvas canvas;
     canvas.Render();
-    for (auto _ : state) canvas.Render(true);
-    ReportBudget(state);
+    MeasureFrames(state, [&] { canvas.Render(true); });
 }
 BENCHMARK(BM_FrameOf200Objects)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond);
 
+// A frame that looks like the last one is planned and compared, not drawn.
 void BM_UnchangedFrameOf200Objects(benchmark::State& state) {
     Area area;
     engine::OffscreenCanvas canvas;
     canvas.Render();
-    for (auto _ : state) canvas.Render(false);
-    ReportBudget(state);
+    MeasureFrames(state, [&] { canvas.Render(false); });
 }
 BENCHMARK(BM_UnchangedFrameOf200Objects)->Unit(benchmark::kMillisecond);
 
