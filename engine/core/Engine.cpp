@@ -119,6 +119,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     time.deltaTime = scaled;
     time.time += scaled;
 
+    routines->BeginFrame();
     RunStarts();
     RunFixedSteps();
     for (auto& m : modules) m->RouteInput();
