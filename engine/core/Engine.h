@@ -201,7 +201,8 @@ void Destroy(SceneObject& object, float delay);
 // copy wakes inside the call. A destroyed or missing original gives null with a log line.
 SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays);
-// A copy placed at a world position and rotation (under `parent` when given) before it wakes.
+// A copy placed at a world position and rotation (under `parent` when given), with the
+// original's world scale, before it wakes.
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation,
                          Transform* parent = nullptr);
 
