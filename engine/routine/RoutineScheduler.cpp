@@ -85,7 +85,8 @@ inline void RoutineScheduler::Resume(Task& t) {
     t.running = false;
     current = saved;
     detail::currentWait = savedWait;
-    if (t.ws.wait == RoutineWait::None || t.stopRequested || t.root.Done()) Finish(t);
+    // A routine that set no wait has ended (a finished root sets none).
+    if (t.ws.wait == RoutineWait::None || t.stopRequested) Finish(t);
 }
 
 void RoutineScheduler::Finish(Task& t) {
