@@ -461,8 +461,10 @@ void Engine::MoveSubtree(SceneObject& root, Scene& to) {
 void Engine::DestroyAllObjects() {
     bool saved = inFrame;
     inFrame = false;
-    for (Scene* s : {active.get(), persistent.get()})
-        if (s) DestroyEverythingIn(*s);
+    // Twice over: the persistent scene's teardown may spawn into the running one.
+    for (int pass = 0; pass < 2; pass++)
+        for (Scene* s : {active.get(), persistent.get()})
+            if (s && !s->Roots().empty()) DestroyEverythingIn(*s);
     inFrame = saved;
     if (assets) assets->DeleteAllNow();
 }
