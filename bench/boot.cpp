@@ -16,6 +16,7 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "support/SampleContent.h"
 #include "ui/Popup.h"
 
 namespace {
@@ -57,8 +58,8 @@ int Boot(const std::string& savePath) {
 }
 
 void RunBoots(benchmark::State& state, const std::string& savePath) {
+    if (!benchsupport::UseSampleContent(state)) return;
     engine::Log::SetStderr(false);
-    engine::Assets::SetContentRoot("content");  // run from the project root
     game::GameHost::RegisterComponents();
     int frames = 0;
     for (auto _ : state) {

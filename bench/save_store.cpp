@@ -1,4 +1,4 @@
-// The save store on the sample configuration (content/, run from the project root), with a
+// The save store on the sample configuration (found from any working directory), with a
 // played-looking world: every area holding a few characters and the dock a row of boxes.
 //   SaveAll     writes every record and commits the save (in memory, and to the save file)
 //   Load        a new run's Init over that save: the records built and every key read
@@ -15,6 +15,7 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "support/SampleContent.h"
 
 namespace {
 
@@ -49,8 +50,9 @@ struct ScratchFile {
     std::string Save() const { return dir + "/save.db"; }
 };
 
-// A first run on `store`, with the world filled and saved once.
-void StartStore(std::unique_ptr<engine::PreferenceStore> store) {
+// A first run on `store`, with the world filled and saved once; false when there is no content.
+bool StartStore(benchmark::State& state, std::unique_ptr<engine::PreferenceStore> store) {
+    if (!benchsupport::UseSampleContent(state)) return false;
     engine::Log::SetStderr(false);
     GameData::Shutdown();
     engine::Services::Reset();
@@ -58,6 +60,7 @@ void StartStore(std::unique_ptr<engine::PreferenceStore> store) {
     GameData::Init(false);
     FillWorld();
     GameData::SaveAll();
+    return true;
 }
 
 void Counters(benchmark::State& state) {
@@ -69,7 +72,7 @@ void Counters(benchmark::State& state) {
 }
 
 void BM_SaveAll_Memory(benchmark::State& state) {
-    StartStore(std::make_unique<engine::MemoryPreferenceStore>());
+    if (!StartStore(state, std::make_unique<engine::MemoryPreferenceStore>())) return;
     for (auto _ : state) {
         GameData::Player.Money[0]++;
         GameData::SaveAll();
@@ -82,7 +85,7 @@ void BM_SaveAll_File(benchmark::State& state) {
     ScratchFile file;
     engine::PreferenceFile::Options options;
     options.durable = state.range(0) != 0;
-    StartStore(std::make_unique<engine::PreferenceFile>(file.Save(), options));
+    if (!StartStore(state, std::make_unique<engine::PreferenceFile>(file.Save(), options))) return;
     for (auto _ : state) {
         GameData::Player.Money[0]++;
         GameData::SaveAll();
@@ -94,7 +97,7 @@ void BM_SaveAll_File(benchmark::State& state) {
 BENCHMARK(BM_SaveAll_File)->Arg(0)->Arg(1)->ArgName("durable")->Unit(benchmark::kMicrosecond);
 
 void BM_Load_Memory(benchmark::State& state) {
-    StartStore(std::make_unique<engine::MemoryPreferenceStore>());
+    if (!StartStore(state, std::make_unique<engine::MemoryPreferenceStore>())) return;
     for (auto _ : state) {
         GameData::Shutdown();
         GameData::Init(false);
@@ -106,7 +109,7 @@ BENCHMARK(BM_Load_Memory)->Unit(benchmark::kMicrosecond);
 // Opening the save file (which reads every entry) and the Init over it.
 void BM_Load_File(benchmark::State& state) {
     ScratchFile file;
-    StartStore(std::make_unique<engine::PreferenceFile>(file.Save()));
+    if (!StartStore(state, std::make_unique<engine::PreferenceFile>(file.Save()))) return;
     for (auto _ : state) {
         GameData::Shutdown();
         engine::Services::SetPreferences(nullptr);

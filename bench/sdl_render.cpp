@@ -29,7 +29,7 @@ struct Area {
     engine::Engine eng;
     explicit Area(float light = 1) {
         engine::Log::SetMinLevel(engine::LogLevel::Warning);
-        engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
+        engine::Assets::SetContentRoot(engine::Assets::FindContentRoot());
         engine::Screen::SetSize(1280, 720);
         engine::SceneObject& cam = engine::SceneObject::Create("Camera");
         cam.GetTransform().SetPosition({640, 0, -1000});

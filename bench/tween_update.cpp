@@ -1,6 +1,7 @@
-// One frame's tween update with 10,000 running tweens of mixed kinds, against a bare loop that
+// One frame's tween update with 1,000, 10,000 and 64,000 running tweens, against a bare loop that
 // evaluates the same eases on the same values and writes them to the same places. The ratio of
-// the two is the cost of the engine's bookkeeping (records, ids, target checks, dispatch).
+// the two is the cost of the engine's bookkeeping (records, ids, target checks, dispatch); it
+// should stay flat as the count grows past the caches.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,7 +18,6 @@ using engine::Color;
 using engine::Ease;
 using engine::Vector3;
 
-constexpr int kTweens = 10000;
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kEases = static_cast<int>(Ease::InOutBounce) + 1;
 
@@ -45,13 +45,13 @@ struct Item {
 struct Scene {
     engine::Engine eng;
     std::vector<Item> items;
-    std::vector<float> sinks = std::vector<float>(kTweens);
+    std::vector<float> sinks;
 
     // `transforms`: whether the mix includes transform tweens, or only value and colour tweens.
-    explicit Scene(bool transforms) {
-        eng.Tweens().SetCapacity(kTweens + 100);
-        items.reserve(kTweens);
-        for (int i = 0; i < kTweens; i++) {
+    Scene(bool transforms, int count) : sinks(static_cast<size_t>(count)) {
+        eng.Tweens().SetCapacity(count + 100);
+        items.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; i++) {
             Item it{};
             const int kinds = static_cast<int>(Kind::Count);
             it.kind = transforms ? static_cast<Kind>(i % kinds) : (i % 2 ? Kind::Value : Kind::Colour);
@@ -66,7 +66,7 @@ struct Scene {
             it.transform = &o.GetTransform();
             it.tint = &o.AddComponent<Tinted>();
             it.tint->color = {0, 0, 0, 0};
-            it.sink = &sinks[i];
+            it.sink = &sinks[static_cast<size_t>(i)];
             items.push_back(it);
         }
     }
@@ -146,29 +146,36 @@ struct Scene {
 };
 
 void BM_TweenUpdate(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    const int count = static_cast<int>(state.range(1));
+    Scene scene(state.range(0) != 0, count);
     scene.StartTweens();
     for (auto _ : state) {
         scene.eng.Tweens().Update(kFrame, kFrame);
         benchmark::DoNotOptimize(scene.sinks.data());
     }
-    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.SetItemsProcessed(state.iterations() * count);
     state.counters["live"] = scene.eng.Tweens().ActiveCount();
 }
 
 void BM_BareEaseLoop(benchmark::State& state) {
-    Scene scene(state.range(0) != 0);
+    const int count = static_cast<int>(state.range(1));
+    Scene scene(state.range(0) != 0, count);
     for (auto _ : state) {
         scene.BareStep(kFrame);
         benchmark::DoNotOptimize(scene.sinks.data());
     }
-    state.SetItemsProcessed(state.iterations() * kTweens);
+    state.SetItemsProcessed(state.iterations() * count);
 }
 
-// Argument 1: moves, scales, rotations, one-axis moves, values and colours; 0: values and
-// colours only, where nothing but the engine itself sits between the ease and the write.
-BENCHMARK(BM_TweenUpdate)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareEaseLoop)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+// First argument 1: moves, scales, rotations, one-axis moves, values and colours; 0: values and
+// colours only, where nothing but the engine itself sits between the ease and the write. The
+// second is the number of tweens.
+void Counts(benchmark::internal::Benchmark* b) {
+    for (int kinds : {1, 0})
+        for (int count : {1000, 10000, 64000}) b->Args({kinds, count});
+}
+BENCHMARK(BM_TweenUpdate)->Apply(Counts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareEaseLoop)->Apply(Counts)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

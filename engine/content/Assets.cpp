@@ -309,6 +309,24 @@ const std::string& Assets::ContentRoot() {
     return State().root;
 }
 
+std::string Assets::FindContentRoot() {
+    namespace fs = std::filesystem;
+    std::vector<fs::path> candidates;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        for (int up = 0; up <= 3 && !dir.empty(); up++, dir = dir.parent_path()) candidates.push_back(dir / "content");
+    }
+#ifdef GAME_SOURCE_CONTENT_DIR
+    candidates.emplace_back(GAME_SOURCE_CONTENT_DIR);
+#endif
+    candidates.emplace_back("content");
+    for (const fs::path& c : candidates)
+        if (fs::is_regular_file(c / "settings.json", ec)) return c.lexically_normal().string();
+    return {};
+}
+
 std::string Assets::PathOf(std::string_view folder, std::string_view name) {
     std::string p = State().root;
     if (!folder.empty()) {

@@ -63,6 +63,10 @@ class Assets {
 public:
     static void SetContentRoot(std::string dir);
     static const std::string& ContentRoot();  // "content" by default
+    // Where a program finds its content when told nothing: a "content" folder (one holding
+    // settings.json) beside the executable or up to three folders above it, then the source
+    // tree's, then the working directory's. Empty when there is none.
+    static std::string FindContentRoot();
     // The file of a content asset under the root, e.g. PathOf("config", "GameConfig").
     static std::string PathOf(std::string_view folder, std::string_view name);
 

@@ -77,6 +77,7 @@ private:
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool started = false;
     bool startQueued = false;
+    bool destroyNoticed = false;  // OnDestroy ran (it runs once)
     int routineCount = 0;
 };
 

@@ -13,9 +13,12 @@ Component::Component() = default;
 Component::~Component() = default;
 
 std::unique_ptr<Component> Component::CreateSameType() const {
-    if (factory) return factory();
-    if (auto f = ComponentRegistry::FactoryOf(std::type_index(typeid(*this)))) return f();
-    return nullptr;
+    ComponentRegistry::Factory f = factory ? factory : ComponentRegistry::FactoryOf(std::type_index(typeid(*this)));
+    if (!f) return nullptr;
+    std::unique_ptr<Component> c = f();
+    // The copy can be copied in turn, registered type or not.
+    if (c) c->factory = f;
+    return c;
 }
 
 Behaviour::Behaviour() = default;

@@ -119,6 +119,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     time.deltaTime = scaled;
     time.time += scaled;
 
+    routines->BeginFrame();
     RunStarts();
     RunFixedSteps();
     for (auto& m : modules) m->RouteInput();
@@ -255,9 +256,13 @@ void Engine::AtEndOfFrame(std::function<void()> fn) {
 void Engine::SwitchScene(std::string name, std::function<void(Scene&)> build) {
     AtEndOfFrame([this, name = std::move(name), build = std::move(build)]() mutable {
         for (auto& m : modules) m->OnSceneUnloading(*active);
-        for (SceneObject* r : std::vector<SceneObject*>(active->Roots())) Destroy(*r);
-        ProcessDestroyed();
+        bool emptied = DestroyEverythingIn(*active);
+        auto old = std::move(active);
         active = std::make_unique<Scene>(name, false);
+        // What the old scene's teardown would not stop creating is kept whole, in the new one.
+        if (!emptied)
+            for (SceneObject* r : std::vector<SceneObject*>(old->Roots())) MoveSubtree(*r, *active);
+        old.reset();
         {
             LifecycleBatch batch;
             if (build) build(*active);
@@ -268,17 +273,7 @@ void Engine::SwitchScene(std::string name, std::function<void(Scene&)> build) {
 
 void Engine::DontDestroyOnLoad(SceneObject& root) {
     if (root.GetTransform().GetParent() || root.GetScene() != active.get()) return;
-    // Move the subtree's ownership; it stays awake.
-    std::vector<SceneObject*> subtree{&root};
-    for (size_t i = 0; i < subtree.size(); i++)
-        for (Transform* c : subtree[i]->GetTransform().Children()) subtree.push_back(&c->GetSceneObject());
-    for (SceneObject* o : subtree) {
-        auto owned = active->Release(o);
-        o->scene = persistent.get();
-        persistent->Adopt(std::move(owned));
-    }
-    active->RemoveRoot(&root);
-    persistent->AddRoot(&root);
+    MoveSubtree(root, *persistent);  // it stays awake
 }
 
 void Engine::SendApplicationPause(bool paused) {
@@ -300,6 +295,11 @@ void Engine::SendApplicationQuit() {
 }
 
 void Engine::ProcessDestroyed() {
+    // Callbacks may destroy more, and a callback outside a frame may ask for this again: the
+    // outer pass picks that up.
+    if (processingDestroys) return;
+    processingDestroys = true;
+    std::vector<SceneObject*> dying;  // callbacks done, freed together at the end
     while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
         auto comps = std::move(componentDestroyQueue);
         componentDestroyQueue.clear();
@@ -307,22 +307,34 @@ void Engine::ProcessDestroyed() {
         auto objs = std::move(destroyQueue);
         destroyQueue.clear();
         for (SceneObject* o : objs) {
-            // Skip objects already torn down with an ancestor.
-            if (pendingObjects.erase(o) == 0) continue;
-            TearDown(*o);
+            if (pendingObjects.erase(o) == 0 || o->tornDown) continue;
+            RunTeardownCallbacks(*o, dying);
         }
+        // Whatever a callback created under a dying object, or moved there, dies with it.
+        for (SceneObject* o : dying)
+            for (Transform* c : o->GetTransform().Children())
+                if (SceneObject& child = c->GetSceneObject(); !child.tornDown) {
+                    if (!child.IsDestroyed()) Lifecycle::MarkDestroyedRecursive(child);
+                    QueueDestroy(child);
+                }
     }
+    FreeTornDown(dying);
+    processingDestroys = false;
 }
 
 void Engine::TearDownComponent(Component& c) {
     if (pendingComponents.erase(&c) == 0) return;
     SceneObject& o = c.GetSceneObject();
+    if (o.tornDown) return;  // its object's teardown covers it
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (b) {
         if (b->enableCalled) Lifecycle::DisableBehaviour(*b);
         b->StopAllRoutines();
         invokes->CancelAll(*b);
-        if (b->IsAwake()) b->OnDestroy();
+        if (b->IsAwake() && !b->destroyNoticed) {
+            b->destroyNoticed = true;
+            b->OnDestroy();
+        }
         Unregister(b);
     }
     c.OnTeardown();
@@ -334,60 +346,125 @@ void Engine::TearDownComponent(Component& c) {
         }
 }
 
-void Engine::TearDown(SceneObject& root) {
-    // OnDisable for what is still enabled, then OnDestroy children first, then free.
-    std::vector<SceneObject*> subtree{&root};
+void Engine::RunTeardownCallbacks(SceneObject& root, std::vector<SceneObject*>& dying) {
+    // The subtree as it stands now, less what an earlier teardown already covered.
+    std::vector<SceneObject*> subtree;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (!o->tornDown) {
+            o->tornDown = true;
+            subtree.push_back(o);
+            dying.push_back(o);
+        }
+        const auto& ch = o->GetTransform().Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) stack.push_back(&(*it)->GetSceneObject());
+    }
+    // Components as they are now: callbacks may add more (which never woke, so are owed
+    // nothing) but free none until the end of the teardown.
+    std::vector<std::vector<Component*>> comps(subtree.size());
     for (size_t i = 0; i < subtree.size(); i++)
-        for (Transform* c : subtree[i]->GetTransform().Children()) subtree.push_back(&c->GetSceneObject());
+        for (auto& c : subtree[i]->components) comps[i].push_back(c.get());
 
-    for (SceneObject* o : subtree)
-        for (auto& c : o->components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->enableCalled) Lifecycle::DisableBehaviour(*b);
-    for (SceneObject* o : subtree) {
-        o->activeInHierarchy = false;
-        for (auto& c : o->components) {
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+    // OnDisable for what is still enabled, then the subtree goes inactive, then OnDestroy
+    // children first.
+    for (auto& list : comps)
+        for (Component* c : list)
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled) Lifecycle::DisableBehaviour(*b);
+    for (size_t i = 0; i < subtree.size(); i++) {
+        subtree[i]->activeInHierarchy = false;
+        for (Component* c : comps[i]) {
+            if (auto* b = dynamic_cast<Behaviour*>(c)) {
                 b->StopAllRoutines();
                 invokes->CancelAll(*b);
             }
             if (c->IsAwake()) c->OnHierarchyActiveChanged(false);
         }
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it)
-        for (auto& c : (*it)->components)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->IsAwake()) b->OnDestroy();
+    for (size_t i = subtree.size(); i-- > 0;)
+        for (Component* c : comps[i])
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->IsAwake() && !b->destroyNoticed) {
+                b->destroyNoticed = true;
+                b->OnDestroy();
+            }
+}
 
-    // Detach and free, children first.
-    Transform& rt = root.GetTransform();
-    if (Transform* p = rt.GetParent()) {
-        auto& l = p->children;
-        l.erase(std::find(l.begin(), l.end(), &rt));
-        rt.parent = nullptr;
-    } else {
-        root.GetScene()->RemoveRoot(&root);
-    }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-        SceneObject* o = *it;
-        for (auto& c : o->components) {
-            c->OnTeardown();
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) Unregister(b);
-            pendingComponents.erase(c.get());
+void Engine::FreeTornDown(std::vector<SceneObject*>& dying) {
+    // No callback runs from here on. Every child of a dying object is dying too, so each
+    // group hangs from one object whose parent (if any) lives on: detach it there, then free
+    // the group children first.
+    std::vector<SceneObject*> tops;
+    for (SceneObject* o : dying)
+        if (Transform* p = o->GetTransform().parent; !p || !p->GetSceneObject().tornDown) tops.push_back(o);
+    dying.clear();
+    for (SceneObject* top : tops) {
+        Transform& tt = top->GetTransform();
+        if (Transform* p = tt.parent) {
+            auto& l = p->children;
+            l.erase(std::find(l.begin(), l.end(), &tt));
+            tt.parent = nullptr;
+        } else {
+            top->GetScene()->RemoveRoot(top);
         }
-        o->GetTransform().children.clear();
-        pendingObjects.erase(o);
-        auto owned = o->GetScene()->Release(o);
-        owned.reset();
+        std::vector<SceneObject*> group{top};
+        for (size_t i = 0; i < group.size(); i++)
+            for (Transform* c : group[i]->GetTransform().Children()) group.push_back(&c->GetSceneObject());
+        for (auto it = group.rbegin(); it != group.rend(); ++it) {
+            SceneObject* o = *it;
+            for (auto& c : o->components) {
+                c->MarkDestroyed();
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                    b->StopAllRoutines();
+                    invokes->CancelAll(*b);
+                    Unregister(b);
+                }
+                c->OnTeardown();
+                pendingComponents.erase(c.get());
+            }
+            o->GetTransform().children.clear();
+            o->GetTransform().parent = nullptr;
+            pendingObjects.erase(o);
+            auto owned = o->GetScene()->Release(o);
+            owned.reset();
+        }
     }
 }
 
-void Engine::DestroyAllObjects() {
-    for (Scene* s : {active.get(), persistent.get()}) {
-        if (!s) continue;
-        for (SceneObject* r : std::vector<SceneObject*>(s->Roots())) Destroy(*r);
+bool Engine::DestroyEverythingIn(Scene& scene) {
+    // Teardown callbacks may spawn more into the scene; those go too, a bounded number of times.
+    for (int round = 0; round < kMaxTeardownRounds; round++) {
+        if (scene.Roots().empty()) return true;
+        for (SceneObject* r : std::vector<SceneObject*>(scene.Roots())) Destroy(*r);
+        ProcessDestroyed();
     }
+    if (scene.Roots().empty()) return true;
+    Log::Error("Engine: teardown callbacks keep creating objects in \"" + scene.GetName() + "\"; " +
+               std::to_string(scene.Roots().size()) + " kept");
+    return false;
+}
+
+void Engine::MoveSubtree(SceneObject& root, Scene& to) {
+    Scene& from = *root.GetScene();
+    std::vector<SceneObject*> subtree{&root};
+    for (size_t i = 0; i < subtree.size(); i++)
+        for (Transform* c : subtree[i]->GetTransform().Children()) subtree.push_back(&c->GetSceneObject());
+    for (SceneObject* o : subtree) {
+        auto owned = from.Release(o);
+        o->scene = &to;
+        to.Adopt(std::move(owned));
+    }
+    from.RemoveRoot(&root);
+    to.AddRoot(&root);
+}
+
+void Engine::DestroyAllObjects() {
     bool saved = inFrame;
     inFrame = false;
-    ProcessDestroyed();
+    // Twice over: the persistent scene's teardown may spawn into the running one.
+    for (int pass = 0; pass < 2; pass++)
+        for (Scene* s : {active.get(), persistent.get()})
+            if (s && !s->Roots().empty()) DestroyEverythingIn(*s);
     inFrame = saved;
     if (assets) assets->DeleteAllNow();
 }

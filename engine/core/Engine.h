@@ -128,8 +128,14 @@ private:
     void RunFixedSteps();
     void ForEachBehaviour(void (Behaviour::*fn)());
     void ProcessDestroyed();
-    void TearDown(SceneObject& o);
+    void RunTeardownCallbacks(SceneObject& root, std::vector<SceneObject*>& dying);
+    void FreeTornDown(std::vector<SceneObject*>& dying);
     void TearDownComponent(Component& c);
+    // Destroys the scene's objects and what their teardown creates in it; false when that
+    // would not end (what is left is kept).
+    bool DestroyEverythingIn(Scene& scene);
+    static void MoveSubtree(SceneObject& root, Scene& to);
+    static constexpr int kMaxTeardownRounds = 64;
     void CompactBehaviours();
     void Unregister(Behaviour* b);
     void RunDelayedDestroys();
@@ -157,6 +163,7 @@ private:
     std::vector<Component*> componentDestroyQueue;
     std::unordered_set<SceneObject*> pendingObjects;
     std::unordered_set<Component*> pendingComponents;
+    bool processingDestroys = false;
     struct DelayedDestroy {
         double due;
         Ref<SceneObject> object;
@@ -167,6 +174,23 @@ private:
 };
 
 // Marks the object (and its subtree) destroyed at once; teardown runs at the end of the frame.
+//
+// Teardown is safe against any mix of destroys, re-parentings, activations and creations made
+// by lifecycle, trigger, tween or routine callbacks, during the frame or during teardown itself:
+// - Nothing reachable from a parent, a child list, a scene's roots, the update lists or a Ref is
+//   ever freed memory. Every object freed got OnDisable (if it was active and enabled) and
+//   OnDestroy (if it woke), each exactly once; an object that reads as destroyed is torn down by
+//   the end of the frame, and one that is kept is whole.
+// - The mark is for good: a child moved out of its dying parent before the end of the frame
+//   (to the root, or under a live object) stays destroyed and is torn down there on its own.
+// - Whatever is under a dying object when it is freed dies with it: a child that a teardown
+//   callback creates under it (it never wakes) or moves there (it gets OnDisable at the move,
+//   then OnDestroy). A dying child moved elsewhere by such a callback is freed all the same, and
+//   taken out of the live object or the roots it was moved to.
+// - A behaviour destroyed by an OnDisable while its object is going inactive gets its own
+//   OnDisable within that deactivation, not at the end of the frame.
+// - A scene switch (and shutdown) also tears down what the old scene's teardown callbacks
+//   create in it; should they never stop creating, what is left is kept, whole, with a log line.
 void Destroy(SceneObject& object);
 void Destroy(Component& component);
 // Destroys after `delay` seconds of scaled time.
@@ -177,7 +201,8 @@ void Destroy(SceneObject& object, float delay);
 // copy wakes inside the call. A destroyed or missing original gives null with a log line.
 SceneObject* Instantiate(const SceneObject* original, Transform* parent = nullptr);
 SceneObject* Instantiate(const SceneObject* original, Transform* parent, bool worldPositionStays);
-// A copy placed at a world position and rotation (under `parent` when given) before it wakes.
+// A copy placed at a world position and rotation (under `parent` when given), with the
+// original's world scale, before it wakes.
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation,
                          Transform* parent = nullptr);
 

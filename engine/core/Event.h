@@ -56,16 +56,25 @@ public:
         });
     }
     void Clear() { list.reset(); }
-    bool HasListeners() const { return list && !list->empty(); }
-    int ListenerCount() const { return list ? static_cast<int>(list->size()) : 0; }
+    // Listeners whose owner is destroyed no longer count.
+    bool HasListeners() const {
+        if (list)
+            for (const Entry& e : *list)
+                if (e.Live()) return true;
+        return false;
+    }
+    int ListenerCount() const {
+        int n = 0;
+        if (list)
+            for (const Entry& e : *list) n += e.Live() ? 1 : 0;
+        return n;
+    }
 
     void Raise(Args... args) const {
         std::shared_ptr<const List> snapshot = list;  // the list as it stands now
         if (!snapshot) return;
-        for (const Entry& e : *snapshot) {
-            if (e.hasOwner && !e.owner) continue;
-            e.fn(args...);
-        }
+        for (const Entry& e : *snapshot)
+            if (e.Live()) e.fn(args...);
     }
     void operator()(Args... args) const { Raise(args...); }
 
@@ -78,6 +87,7 @@ private:
         size_t methodSize = 0;
         int token = 0;
         std::function<void(Args...)> fn;
+        bool Live() const { return !hasOwner || owner; }
         bool Same(const Entry& o) const {
             return token == 0 && o.token == 0 && ownerAddress == o.ownerAddress && methodSize == o.methodSize &&
                    std::memcmp(method, o.method, methodSize) == 0;
@@ -99,7 +109,14 @@ private:
     // Copy on write: a raise in progress keeps its own snapshot of the old list.
     template <class F>
     void Modify(F&& f) {
-        auto next = list ? std::make_shared<List>(*list) : std::make_shared<List>();
+        auto next = std::make_shared<List>();
+        if (list) {
+            // Listeners of destroyed owners go now: they never run again, and a later object
+            // at the same address must not be taken for them.
+            next->reserve(list->size() + 1);
+            for (const Entry& e : *list)
+                if (e.Live()) next->push_back(e);
+        }
         f(*next);
         list = std::move(next);
     }

@@ -184,6 +184,9 @@ SceneObject* Instantiate(const SceneObject* original, Transform* parent) {
 
 SceneObject* Instantiate(const SceneObject* original, Vector3 position, Quaternion rotation, Transform* parent) {
     return InstantiateWith(original, parent, [&](Transform& t) {
+        // A placed copy has its original's size wherever it goes, as one moved under its parent
+        // keeping its world placement would.
+        t.SetLossyScale(original->GetTransform().GetLossyScale());
         t.SetPosition(position);
         t.SetRotation(rotation);
     });

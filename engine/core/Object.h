@@ -99,6 +99,33 @@ private:
     uint32_t generation = 0;
 };
 
+// The engine's own handle for lifecycle code: it resolves while the object's memory lasts,
+// destroyed (marked) or not, and reads null once the object is torn down. Game code keeps a
+// Ref, which reads null from the mark on.
+template <class T>
+class MemoryRef {
+public:
+    MemoryRef() = default;
+    explicit MemoryRef(T* p) {
+        if (!p) return;
+        const Object* o = p;
+        slot = o->SlotIndex();
+        // A marked object's generation moved on once; keep the one it had while live.
+        generation = o->SlotGeneration() - (o->IsDestroyed() ? 1u : 0u);
+    }
+    T* Get() const {
+        if (generation == 0) return nullptr;
+        const detail::ObjectSlot& s = detail::SlotTable()[slot];
+        if (s.generation == generation || (s.generation == generation + 1 && s.object && s.object->IsDestroyed()))
+            return static_cast<T*>(s.object);
+        return nullptr;
+    }
+
+private:
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+};
+
 // Casts a handle down the hierarchy: null when the object is not a U.
 template <class U, class T>
 Ref<U> RefCast(const Ref<T>& r) {

@@ -118,7 +118,9 @@ void Lifecycle::RefreshActive(SceneObject& object) {
     }
     // Deactivation: OnDisable of every enabled behaviour, then stop routines, then notify plain
     // components (colliders leave the world).
-    std::vector<Ref<Component>> comps;
+    // Memory handles, not Refs: a behaviour that an OnDisable destroys in the same pass is
+    // marked but still here, and gets its own OnDisable now, while it goes inactive.
+    std::vector<MemoryRef<Component>> comps;
     for (SceneObject* o : changed)
         for (auto& c : o->Components()) comps.emplace_back(c.get());
     for (auto& ref : comps) {
@@ -135,8 +137,13 @@ void Lifecycle::RefreshActive(SceneObject& object) {
 }
 
 void Lifecycle::MarkDestroyedRecursive(SceneObject& object) {
-    PreOrder(object, [](SceneObject& o) {
+    Engine* e = Engine::CurrentOrNull();
+    PreOrder(object, [e](SceneObject& o) {
+        if (o.IsDestroyed()) return true;
         o.MarkDestroyed();
+        // Each marked object is queued on its own, so one moved out of its dying parent before
+        // the end of the frame is still torn down there.
+        if (e) e->QueueDestroy(o);
         for (auto& c : o.Components()) {
             c->MarkDestroyed();
             // A destroyed object's routines end at once: the scheduler never resumes a routine
@@ -197,6 +204,7 @@ bool SceneObject::IsGone(const Component* c) { return c->IsDestroyed(); }
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
+    if (IsDestroyed()) c->MarkDestroyed();  // reads as gone with its object
     components.push_back(std::move(component));
     c->OnAttached();
     if (activeInHierarchy && !IsDestroyed()) Lifecycle::Sync({this});

@@ -142,6 +142,7 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
+    bool tornDown = false;  // its teardown callbacks ran; freed at the end of this teardown
     std::vector<std::unique_ptr<Component>> components;
 };
 

@@ -79,6 +79,16 @@ Vector3 Transform::GetLossyScale() const {
     return s;
 }
 
+namespace {
+Vector3 LocalScaleFor(Vector3 world, const Transform* parent) {
+    Vector3 ps = parent ? parent->GetLossyScale() : Vector3::One();
+    auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
+    return {div(world.x, ps.x), div(world.y, ps.y), div(world.z, ps.z)};
+}
+}  // namespace
+
+void Transform::SetLossyScale(Vector3 worldScale) { SetLocalScale(LocalScaleFor(worldScale, parent)); }
+
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) return nullptr;
     return children[static_cast<size_t>(index)];
@@ -185,9 +195,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     else myScene->AddRoot(sceneObject);
 
     if (worldPositionStays) {
-        Vector3 ps = parent ? parent->GetLossyScale() : Vector3::One();
-        auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? a : a / b; };
-        localScale = {div(ws.x, ps.x), div(ws.y, ps.y), div(ws.z, ps.z)};
+        localScale = LocalScaleFor(ws, parent);
         localEuler = (parent ? parent->GetRotation().Inverse() * wr : wr).EulerAngles();
         worldDirty = true;
         localPosition = parent ? parent->InverseTransformPoint(wp) : wp;

@@ -38,6 +38,9 @@ public:
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
     // World scale as the product of the scales up the chain (exact without rotation about x or y).
     Vector3 GetLossyScale() const;
+    // Sets the local scale that gives this world (lossy) scale under the current parent (an
+    // axis on which the parent's scale is zero keeps the given value).
+    void SetLossyScale(Vector3 worldScale);
 
     const Matrix4x4& LocalToWorldMatrix() const;
     Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }

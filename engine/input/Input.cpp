@@ -145,12 +145,13 @@ void InputModule::Build(double now) {
             t.phase = TouchPhase::Began;
         } else {
             t.deltaPosition = f.position - f.reported;
+            // From the finger's last change (its last move or phase change), not the last frame.
             t.deltaTime = static_cast<float>(now - f.reportedAt);
             if (f.ended) t.phase = f.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
             else t.phase = f.position == f.reported ? TouchPhase::Stationary : TouchPhase::Moved;
         }
         f.reported = f.position;
-        f.reportedAt = now;
+        if (t.phase != TouchPhase::Stationary) f.reportedAt = now;
         touches.push_back(t);
     }
 }

@@ -14,7 +14,8 @@ struct Touch {
     Vector2 position;
     // Movement since this finger's previous report (zero when it began this frame).
     Vector2 deltaPosition;
-    // Unscaled seconds since this finger's previous report (zero when it began this frame).
+    // Unscaled seconds since this finger's previous change, its last move or phase change (zero
+    // when it began this frame): a finger that rests and then moves counts the rest too.
     float deltaTime = 0;
 
     bool IsDown() const { return phase != TouchPhase::Ended && phase != TouchPhase::Canceled; }

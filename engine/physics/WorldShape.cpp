@@ -1,6 +1,7 @@
 #include "engine/physics/WorldShape.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 
@@ -157,7 +158,7 @@ void Extend(b2AABB& box, bool& first, b2Vec2 lo, b2Vec2 hi) {
 }
 
 b2AABB PieceBox(const ShapePiece& p) {
-    b2AABB box;
+    b2AABB box{b2Vec2(0, 0), b2Vec2(0, 0)};
     bool first = true;
     switch (p.kind) {
         case ShapePiece::Kind::Polygon:
@@ -343,39 +344,124 @@ BakeResult BakeShape(const Collider2D& c, const Matrix4x4& m, b2Vec2 origin, Wor
 
 namespace {
 
-void MakeProxy(const ShapePiece& p, b2DistanceProxy& proxy) {
+// A convex set as the overlap test sees it: the hull of a few points (counter-clockwise when
+// there are three or more; one point for a disc, two for a capsule's segment) grown by a radius.
+struct Convex {
+    b2Vec2 v[2 * b2_maxPolygonVertices];
+    int n = 0;
+    float r = 0;
+};
+
+Convex ConvexOf(const ShapePiece& p, b2Vec2 shift) {
+    Convex c;
     switch (p.kind) {
         case ShapePiece::Kind::Polygon:
-            proxy.m_vertices = p.poly.m_vertices;
-            proxy.m_count = p.poly.m_count;
-            proxy.m_radius = 0;
-            return;
+            c.n = p.poly.m_count;
+            for (int i = 0; i < c.n; i++) c.v[i] = p.poly.m_vertices[i] + shift;
+            break;
         case ShapePiece::Kind::Circle:
-            proxy.m_vertices = p.pts;
-            proxy.m_count = 1;
-            proxy.m_radius = p.radius;
-            return;
+            c.n = 1;
+            c.v[0] = p.pts[0] + shift;
+            c.r = p.radius;
+            break;
         case ShapePiece::Kind::Capsule:
-            proxy.m_vertices = p.pts;
-            proxy.m_count = 2;
-            proxy.m_radius = p.radius;
-            return;
+            c.n = 2;
+            c.v[0] = p.pts[0] + shift;
+            c.v[1] = p.pts[1] + shift;
+            c.r = p.radius;
+            break;
     }
+    return c;
 }
 
-// The overlap test of Box2D's narrow phase, on proxies: B is placed at `offsetB` from A.
-bool ProxiesOverlap(const b2DistanceProxy& a, const b2DistanceProxy& b, b2Vec2 offsetB) {
-    b2DistanceInput input;
-    input.proxyA = a;
-    input.proxyB = b;
-    input.transformA.SetIdentity();
-    input.transformB.Set(offsetB, 0.0f);
-    input.useRadii = true;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput output;
-    b2Distance(&output, &cache, &input);
-    return output.distance < 10.0f * b2_epsilon;
+float Cross3(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
+
+// The convex hull of the set's points, counter-clockwise, in place (monotone chain). Points on
+// a straight run are dropped; a set on one line keeps its two ends.
+void MakeHull(Convex& c) {
+    b2Vec2* p = c.v;
+    const int n = c.n;
+    std::sort(p, p + n, [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    b2Vec2 hull[4 * b2_maxPolygonVertices + 1];
+    int k = 0;
+    for (int i = 0; i < n; i++) {
+        while (k >= 2 && Cross3(hull[k - 2], hull[k - 1], p[i]) <= 0) k--;
+        hull[k++] = p[i];
+    }
+    for (int i = n - 2, lower = k + 1; i >= 0; i--) {
+        while (k >= lower && Cross3(hull[k - 2], hull[k - 1], p[i]) <= 0) k--;
+        hull[k++] = p[i];
+    }
+    if (k > 1) k--;  // the last point repeats the first
+    if (k == 2 && hull[0].x == hull[1].x && hull[0].y == hull[1].y) k = 1;
+    c.n = k;
+    std::copy(hull, hull + k, c.v);
+}
+
+// Whether the point lies in the hull of a set of three or more points (its outline included).
+bool HullContains(const Convex& c, b2Vec2 q) {
+    for (int i = 0; i < c.n; i++)
+        if (Cross3(c.v[i], c.v[(i + 1) % c.n], q) < 0) return false;
+    return true;
+}
+
+float PointSegmentDistanceSquared(b2Vec2 q, b2Vec2 a, b2Vec2 b) {
+    b2Vec2 ab = b - a;
+    float len2 = b2Dot(ab, ab);
+    float t = len2 > 0 ? b2Clamp(b2Dot(q - a, ab) / len2, 0.0f, 1.0f) : 0.0f;
+    return b2DistanceSquared(q, a + t * ab);
+}
+
+float SegmentsDistanceSquared(b2Vec2 a, b2Vec2 b, b2Vec2 c, b2Vec2 d) {
+    // Segments that cross (each one's ends on either side of the other's line) meet.
+    float d1 = Cross3(a, b, c), d2 = Cross3(a, b, d), d3 = Cross3(c, d, a), d4 = Cross3(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    return std::min(std::min(PointSegmentDistanceSquared(a, c, d), PointSegmentDistanceSquared(b, c, d)),
+                    std::min(PointSegmentDistanceSquared(c, a, b), PointSegmentDistanceSquared(d, a, b)));
+}
+
+// The rounding error of coordinates as large as these: the tolerance of "touching". It grows
+// with the coordinates, so the test reads the same at every scale.
+float Tolerance(const Convex& a, const Convex& b) {
+    float m = a.r + b.r;
+    for (const Convex* c : {&a, &b})
+        for (int i = 0; i < c->n; i++) m = std::max(m, std::max(std::fabs(c->v[i].x), std::fabs(c->v[i].y)));
+    return 16.0f * FLT_EPSILON * m;
+}
+
+// How far the polygons are apart along the best separating edge normal of either (negative
+// when they overlap; when positive, at most their real distance).
+float PolygonSeparation(const b2PolygonShape& a, const b2PolygonShape& b, b2Vec2 offsetB) {
+    float best = -FLT_MAX;
+    for (int i = 0; i < a.m_count; i++) {
+        float s = FLT_MAX;
+        for (int j = 0; j < b.m_count; j++)
+            s = std::min(s, b2Dot(a.m_normals[i], b.m_vertices[j] + offsetB - a.m_vertices[i]));
+        best = std::max(best, s);
+    }
+    for (int j = 0; j < b.m_count; j++) {
+        float s = FLT_MAX;
+        for (int i = 0; i < a.m_count; i++)
+            s = std::min(s, b2Dot(b.m_normals[j], a.m_vertices[i] - b.m_vertices[j] - offsetB));
+        best = std::max(best, s);
+    }
+    return best;
+}
+
+// Whether two convex sets meet (touching counts, within rounding). Exact geometry on the
+// corners, with no absolute tolerance: the same answer for the same layout at every scale.
+bool ConvexMeet(const Convex& a, const Convex& b) {
+    const float tol = Tolerance(a, b);
+    const float reach = a.r + b.r + tol;
+    if (a.n >= 3 && HullContains(a, b.v[0])) return true;
+    if (b.n >= 3 && HullContains(b, a.v[0])) return true;
+    const int ea = a.n >= 3 ? a.n : 1, eb = b.n >= 3 ? b.n : 1;
+    for (int i = 0; i < ea; i++) {
+        b2Vec2 a0 = a.v[i], a1 = a.v[(i + 1) % a.n];
+        for (int j = 0; j < eb; j++)
+            if (SegmentsDistanceSquared(a0, a1, b.v[j], b.v[(j + 1) % b.n]) <= reach * reach) return true;
+    }
+    return false;
 }
 
 bool PiecesOverlap(const ShapePiece& a, const ShapePiece& b, b2Vec2 offsetB) {
@@ -384,10 +470,15 @@ bool PiecesOverlap(const ShapePiece& a, const ShapePiece& b, b2Vec2 offsetB) {
         float r = a.radius + b.radius;
         return b2Dot(d, d) <= r * r;
     }
-    b2DistanceProxy pa, pb;
-    MakeProxy(a, pa);
-    MakeProxy(b, pb);
-    return ProxiesOverlap(pa, pb, offsetB);
+    const Convex ca = ConvexOf(a, b2Vec2(0, 0)), cb = ConvexOf(b, offsetB);
+    if (a.kind == ShapePiece::Kind::Polygon && b.kind == ShapePiece::Kind::Polygon) {
+        // The common case: a separating edge normal settles it unless the gap is a rounding
+        // error, or the nearest features are two corners.
+        float sep = PolygonSeparation(a.poly, b.poly, offsetB);
+        if (sep <= 0) return true;
+        if (sep > Tolerance(ca, cb)) return false;
+    }
+    return ConvexMeet(ca, cb);
 }
 
 bool BoxesOverlap(const b2AABB& a, const b2AABB& b) {
@@ -479,21 +570,14 @@ bool ShapesOverlapSwept(const WorldShape& a, b2Vec2 d, const WorldShape& b) {
     if (!BoxesOverlap(swept, Shifted(b.box, offset))) return false;
     for (const ShapePiece& pa : a.pieces) {
         // The region a convex part covers while moving is the hull of where it starts and
-        // where it ends; the distance test works on that point set directly.
-        b2DistanceProxy proxy;
-        MakeProxy(pa, proxy);
-        b2Vec2 cloud[2 * b2_maxPolygonVertices];
-        for (int i = 0; i < proxy.m_count; i++) {
-            cloud[i] = proxy.m_vertices[i];
-            cloud[proxy.m_count + i] = proxy.m_vertices[i] - d;
-        }
-        proxy.m_vertices = cloud;
-        proxy.m_count *= 2;
-        for (const ShapePiece& pb : b.pieces) {
-            b2DistanceProxy other;
-            MakeProxy(pb, other);
-            if (ProxiesOverlap(proxy, other, offset)) return true;
-        }
+        // where it ends.
+        Convex moving = ConvexOf(pa, b2Vec2(0, 0));
+        const int n = moving.n;
+        for (int i = 0; i < n; i++) moving.v[n + i] = moving.v[i] - d;
+        moving.n = 2 * n;
+        MakeHull(moving);
+        for (const ShapePiece& pb : b.pieces)
+            if (ConvexMeet(moving, ConvexOf(pb, offset))) return true;
     }
     return false;
 }

@@ -63,6 +63,8 @@ std::string TextMesh::PlainText() const {
     return out;
 }
 
+bool TextMesh::DrawsSomething() const { return !text.empty() && !Runs().empty(); }
+
 Bounds TextMesh::GetBounds() const {
     float w = static_cast<float>(PlainText().size()) * characterSize * 0.6f;
     return WorldBoxOf({-w / 2, -characterSize / 2, w, characterSize});

@@ -39,7 +39,8 @@ public:
 
     // Headless estimate: each character `characterSize` high and 0.6 of that wide, centred.
     Bounds GetBounds() const override;
-    bool DrawsSomething() const override { return !text.empty(); }
+    // Text of colour tags alone shows nothing.
+    bool DrawsSomething() const override;
     DrawKind Kind() const override { return DrawKind::Text; }
     void Describe(DrawItem& item) const override;
 

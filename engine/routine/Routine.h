@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -20,18 +23,43 @@ class RoutineScheduler;
 //   }
 //   StartRoutine(Blink());
 //
-// Starting runs it synchronously up to its first wait.
+// Starting runs it synchronously up to its first wait. A wait set in a frame resumes in a later
+// frame, never in the same one (NextFrame, Seconds(0) and Until of a true predicate included),
+// wherever the routine was started or last resumed.
+//
+// A routine belongs to the object whose member function it is (or, for a free function, to the
+// object its first parameter names by reference). Should that object be destroyed while the
+// routine waits, the routine never runs again: a routine that awaits it resumes, at its next
+// fixed step or frame, as if the inner routine had ended; a started routine stops.
 class Routine {
 public:
     struct promise_type {
-        std::coroutine_handle<> continuation;
+        std::coroutine_handle<promise_type> continuation;
+        uint32_t ownerSlot = 0;
+        uint32_t ownerGeneration = 0;  // 0: belongs to no object
+
+        promise_type() = default;
+        template <class Self, class... Args>
+            requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        explicit promise_type(Self& self, Args&... /*args*/) {
+            const Object& o = self;
+            ownerSlot = o.SlotIndex();
+            // An object already destroyed is remembered as it was while it lived: gone.
+            ownerGeneration = o.SlotGeneration() - (o.IsDestroyed() ? 1u : 0u);
+        }
+        // Whether the object it belongs to is gone (destroyed, torn down or reused).
+        bool OwnerGone() const {
+            return ownerGeneration != 0 && detail::SlotTable()[ownerSlot].generation != ownerGeneration;
+        }
+
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 auto c = h.promise().continuation;
-                return c ? c : std::noop_coroutine();
+                if (c) return c;
+                return std::noop_coroutine();
             }
             void await_resume() noexcept {}
         };
@@ -73,7 +101,7 @@ private:
 struct Routine::Awaiter {
     Routine routine;
     bool await_ready() const noexcept { return !routine.handle || routine.handle.done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
+    std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept {
         routine.handle.promise().continuation = parent;
         return routine.handle;
     }

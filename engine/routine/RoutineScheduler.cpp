@@ -50,6 +50,7 @@ RoutineScheduler::RoutineScheduler() = default;
 RoutineScheduler::~RoutineScheduler() {
     fixedWaiters.clear();
     frameWaiters.clear();
+    nextFrameWaiters.clear();
     tasks.clear();
 }
 
@@ -60,6 +61,9 @@ RoutineHandle RoutineScheduler::Start(Behaviour& owner, Routine routine) {
     t->id = nextId++;
     t->ownerRaw = &owner;
     t->ws.leaf = routine.handle;
+    const Routine::promise_type& promise = routine.handle.promise();
+    t->foreignRoot = promise.ownerGeneration != 0 &&
+                     (promise.ownerSlot != owner.SlotIndex() || promise.ownerGeneration != owner.SlotGeneration());
     t->root = std::move(routine);
     tasks.push_back(std::move(task));
     owner.routineCount++;
@@ -81,7 +85,8 @@ inline void RoutineScheduler::Resume(Task& t) {
     t.running = false;
     current = saved;
     detail::currentWait = savedWait;
-    if (t.ws.wait == RoutineWait::None || t.stopRequested || t.root.Done()) Finish(t);
+    // A routine that set no wait has ended (a finished root sets none).
+    if (t.ws.wait == RoutineWait::None || t.stopRequested) Finish(t);
 }
 
 void RoutineScheduler::Finish(Task& t) {
@@ -95,13 +100,49 @@ void RoutineScheduler::Finish(Task& t) {
 
 inline void RoutineScheduler::Place(Task* t) {
     if (t->ws.wait == RoutineWait::FixedStep) fixedWaiters.push_back(t);
+    else if (beforeFramePhase) nextFrameWaiters.push_back(t);
     else frameWaiters.push_back(t);
+}
+
+RoutineScheduler::Unwound RoutineScheduler::SkipFramesOfTheDead(Task& t) {
+    using Handle = std::coroutine_handle<Routine::promise_type>;
+    // The outermost frame whose object is gone: it and everything it awaits are skipped.
+    Handle dead;
+    for (Handle f = Handle::from_address(t.ws.leaf.address()); f; f = f.promise().continuation)
+        if (f.promise().OwnerGone()) dead = f;
+    if (!dead) return Unwound::Nothing;
+    if (dead == t.root.handle) {
+        Finish(t);
+        return Unwound::Stop;
+    }
+    // Its caller goes on as if it had ended; the skipped frames are freed with the awaiter that
+    // holds them, as the caller moves past its co_await.
+    t.ws.leaf = dead.promise().continuation;
+    t.ws.wait = RoutineWait::None;
+    t.predicate.reset();
+    return Unwound::Resume;
+}
+
+inline bool RoutineScheduler::Ready(Task& t, double scaledTime, double unscaledTime) {
+    if (t.ws.leaf.address() != t.root.handle.address() || t.foreignRoot) {
+        // A frame of another object's may be waiting: never run it (nor its predicate) once
+        // that object is gone.
+        Unwound u = SkipFramesOfTheDead(t);
+        if (u != Unwound::Nothing) return u == Unwound::Resume;
+    }
+    switch (t.ws.wait) {
+        case RoutineWait::Frame: return true;
+        case RoutineWait::Seconds: return scaledTime >= t.ws.due;
+        case RoutineWait::RealSeconds: return unscaledTime >= t.ws.due;
+        case RoutineWait::Until: return !t.predicate || (*t.predicate)();
+        default: return true;
+    }
 }
 
 void RoutineScheduler::Collect() {
     // Tasks are freed only when no routine runs and no phase walks the lists.
     if (!needsCollect || current || phaseDepth > 0) return;
-    for (auto* list : {&fixedWaiters, &frameWaiters})
+    for (auto* list : {&fixedWaiters, &frameWaiters, &nextFrameWaiters})
         list->erase(std::remove_if(list->begin(), list->end(), [](Task* t) { return t->finished; }), list->end());
     // Frames are destroyed here, never while their routine is running.
     tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
@@ -142,6 +183,10 @@ void RoutineScheduler::RunFixedStep() {
     // Owners that were destroyed stopped their routines at once, so liveness needs no check here.
     for (Task* t : scratch) {
         if (t->finished) continue;
+        if (!Ready(*t, 0, 0)) {
+            if (!t->finished) fixedWaiters.push_back(t);
+            continue;
+        }
         Resume(*t);
         if (!t->finished) Place(t);
     }
@@ -154,19 +199,13 @@ void RoutineScheduler::RunFramePhase(double scaledTime, double unscaledTime) {
     currentScaledTime = scaledTime;
     currentUnscaledTime = unscaledTime;
     phaseDepth++;
+    beforeFramePhase = false;
     scratch.swap(frameWaiters);
     frameWaiters.clear();
     for (size_t i = 0; i < scratch.size(); i++) {
         Task* t = scratch[i];
         if (t->finished) continue;
-        bool ready = false;
-        switch (t->ws.wait) {
-            case RoutineWait::Frame: ready = true; break;
-            case RoutineWait::Seconds: ready = scaledTime >= t->ws.due; break;
-            case RoutineWait::RealSeconds: ready = unscaledTime >= t->ws.due; break;
-            case RoutineWait::Until: ready = !t->predicate || (*t->predicate)(); break;
-            default: ready = true; break;
-        }
+        const bool ready = Ready(*t, scaledTime, unscaledTime);
         if (t->finished) continue;  // the predicate may have stopped it
         if (!ready) {
             frameWaiters.push_back(t);
@@ -176,6 +215,9 @@ void RoutineScheduler::RunFramePhase(double scaledTime, double unscaledTime) {
         if (!t->finished) Place(t);
     }
     scratch.clear();
+    // Waits set earlier in this frame are due from the next one.
+    frameWaiters.insert(frameWaiters.end(), nextFrameWaiters.begin(), nextFrameWaiters.end());
+    nextFrameWaiters.clear();
     phaseDepth--;
     Collect();
 }

@@ -25,7 +25,9 @@ public:
     void StopAll(const Behaviour& owner);
     bool IsRunning(RoutineHandle handle) const;
 
-    // Frame-loop phases.
+    // Frame-loop phases. A frame begins before its first phase: frame waits set from then on
+    // until the frame phase has run wait for the next frame's.
+    void BeginFrame() { beforeFramePhase = true; }
     void RunFixedStep();
     void RunFramePhase(double scaledTime, double unscaledTime);
 
@@ -41,6 +43,7 @@ public:
         bool running = false;
         bool stopRequested = false;
         bool finished = false;
+        bool foreignRoot = false;  // the routine belongs to another object than its owner
     };
 
 private:
@@ -50,14 +53,19 @@ private:
     void Finish(Task& t);
     void Place(Task* t);
     void Collect();
+    enum class Unwound { Nothing, Resume, Stop };
+    Unwound SkipFramesOfTheDead(Task& t);
+    bool Ready(Task& t, double scaledTime, double unscaledTime);
 
     std::vector<std::unique_ptr<Task>> tasks;
     std::vector<Task*> fixedWaiters;
     std::vector<Task*> frameWaiters;
+    std::vector<Task*> nextFrameWaiters;  // set before this frame's phase, due from the next
     std::vector<Task*> scratch;
     uint64_t nextId = 1;
     bool needsCollect = false;
     int phaseDepth = 0;
+    bool beforeFramePhase = false;
 };
 
 }  // namespace engine

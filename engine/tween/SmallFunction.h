@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -9,6 +10,35 @@ namespace engine {
 
 template <class Signature, std::size_t Capacity = 56>
 class SmallFunction;
+
+namespace detail {
+// What a SmallFunction knows of the callable it holds, shared by every capacity so that a
+// callable can move to a smaller one that fits it.
+template <class R, class... Args>
+struct SmallFunctionOps {
+    R (*call)(void*, Args&&...);
+    void (*move)(void* to, void* from);
+    void (*destroy)(void*);
+    std::size_t size;
+};
+}  // namespace detail
+
+template <class T>
+struct IsStdFunction : std::false_type {};
+template <class S>
+struct IsStdFunction<std::function<S>> : std::true_type {};
+
+// Whether a callable is an empty one (a null function pointer, an empty std::function).
+template <class F>
+bool IsEmptyCallable(const F& f) {
+    using Fn = std::decay_t<F>;
+    if constexpr (std::is_pointer_v<Fn> || std::is_member_pointer_v<Fn> || IsStdFunction<Fn>::value)
+        return !static_cast<bool>(f);
+    else if constexpr (std::is_same_v<Fn, std::nullptr_t>)
+        return true;
+    else
+        return false;
+}
 
 // A move-only callable stored inline: starting a tween with callbacks never touches the heap.
 // A callable that does not fit is a compile error (capture a Ref or an index, not a container).
@@ -25,6 +55,9 @@ public:
         static_assert(sizeof(Fn) <= Capacity, "callback captures too much to be stored inline; capture less");
         static_assert(alignof(Fn) <= kAlign, "callback is over-aligned");
         static_assert(std::is_nothrow_move_constructible_v<Fn>, "callback must be nothrow movable");
+        // An empty callable (a null function pointer, an empty std::function) makes an empty
+        // SmallFunction, which callers skip, rather than one that calls through nothing.
+        if (IsEmptyCallable(f)) return;
         ::new (static_cast<void*>(storage)) Fn(std::forward<F>(f));
         ops = &OpsFor<Fn>;
     }
@@ -52,12 +85,21 @@ public:
 
     R operator()(Args... args) { return ops->call(storage, std::forward<Args>(args)...); }
 
+    // Moves the callable into `to` when it fits there (any capacity); false leaves it here.
+    template <std::size_t Other>
+    bool MoveInto(SmallFunction<R(Args...), Other>& to) {
+        if (!ops || ops->size > Other) return false;
+        to.Reset();
+        ops->move(to.storage, storage);
+        to.ops = ops;
+        ops = nullptr;
+        return true;
+    }
+
 private:
-    struct Ops {
-        R (*call)(void*, Args&&...);
-        void (*move)(void* to, void* from);
-        void (*destroy)(void*);
-    };
+    template <class, std::size_t>
+    friend class SmallFunction;
+    using Ops = detail::SmallFunctionOps<R, Args...>;
     template <class Fn>
     static constexpr Ops OpsFor = {
         [](void* p, Args&&... a) -> R { return (*static_cast<Fn*>(p))(std::forward<Args>(a)...); },
@@ -66,6 +108,7 @@ private:
             static_cast<Fn*>(from)->~Fn();
         },
         [](void* p) { static_cast<Fn*>(p)->~Fn(); },
+        sizeof(Fn),
     };
 
     void MoveFrom(SmallFunction& o) {

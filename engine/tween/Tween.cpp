@@ -34,6 +34,15 @@ float tween_detail::Seconds(float seconds, const char* what) {
     return 0;
 }
 
+namespace {
+void SetFlag(Record& r, uint16_t flag, bool on) {
+    if (on)
+        r.flags |= flag;
+    else
+        r.flags &= static_cast<uint16_t>(~flag);
+}
+}  // namespace
+
 Tween& Tween::SetId(TweenId id) {
     if (Live l = Find(engineSerial, index, generation)) l.engine->SetId(index, id);
     return *this;
@@ -49,26 +58,17 @@ Tween& Tween::SetEase(std::string_view easeName) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (Live l = Find(engineSerial, index, generation)) l.record->delay = Seconds(seconds, "delay");
+    if (Live l = Find(engineSerial, index, generation)) l.engine->SetDelay(index, Seconds(seconds, "delay"));
     return *this;
 }
 
 Tween& Tween::SetLoops(int loops, LoopType type) {
     if (Live l = Find(engineSerial, index, generation)) {
         l.record->loops = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
-        l.record->loopType = type;
+        SetFlag(*l.record, kYoyo, type == LoopType::Yoyo);
     }
     return *this;
 }
-
-namespace {
-void SetFlag(Record& r, uint16_t flag, bool on) {
-    if (on)
-        r.flags |= flag;
-    else
-        r.flags &= static_cast<uint16_t>(~flag);
-}
-}  // namespace
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore) {
     if (Live l = Find(engineSerial, index, generation)) SetFlag(*l.record, kIgnoreTimeScale, ignore);
@@ -78,17 +78,13 @@ Tween& Tween::SetIgnoreTimeScale(bool ignore) {
 Tween& Tween::SetRelative(bool relative) {
     if (Live l = Find(engineSerial, index, generation)) {
         SetFlag(*l.record, kRelative, relative);
-        if (l.record->track != kNone) l.engine->tracks[l.record->track].relative = relative;
+        if (uint32_t track = l.engine->K(index).track; track != kNone) l.engine->tracks[track].relative = relative;
     }
     return *this;
 }
 
 Tween& Tween::SetTarget(const Object* target) {
-    if (Live l = Find(engineSerial, index, generation)) {
-        // A handle reads the object without changing it; the tween only checks that it lives.
-        l.record->target = Ref<Object>(const_cast<Object*>(target));
-        SetFlag(*l.record, kHasTarget, target != nullptr);
-    }
+    if (Live l = Find(engineSerial, index, generation)) l.engine->SetTarget(index, target);
     return *this;
 }
 

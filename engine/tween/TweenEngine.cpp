@@ -152,12 +152,12 @@ void TweenEngine::Impl::SetId(uint32_t i, const TweenId& id) {
     uint32_t b = FindBucket(key);
     if (b == kNone) b = NewBucket(key);
     Bucket& bucket = buckets[b];
-    Record& r = R(i);
-    r.bucket = b;
-    r.prevInId = bucket.tail;
-    r.nextInId = kNone;
+    ColdRecord& k = K(i);
+    k.bucket = b;
+    k.prevInId = bucket.tail;
+    k.nextInId = kNone;
     if (bucket.tail != kNone)
-        R(bucket.tail).nextInId = i;
+        K(bucket.tail).nextInId = i;
     else
         bucket.head = i;
     bucket.tail = i;
@@ -165,22 +165,22 @@ void TweenEngine::Impl::SetId(uint32_t i, const TweenId& id) {
 }
 
 void TweenEngine::Impl::Unlink(uint32_t i) {
-    Record& r = R(i);
-    if (r.bucket == kNone) return;
-    Bucket& bucket = buckets[r.bucket];
-    if (r.prevInId != kNone)
-        R(r.prevInId).nextInId = r.nextInId;
+    ColdRecord& k = K(i);
+    if (k.bucket == kNone) return;
+    Bucket& bucket = buckets[k.bucket];
+    if (k.prevInId != kNone)
+        K(k.prevInId).nextInId = k.nextInId;
     else
-        bucket.head = r.nextInId;
-    if (r.nextInId != kNone)
-        R(r.nextInId).prevInId = r.prevInId;
+        bucket.head = k.nextInId;
+    if (k.nextInId != kNone)
+        K(k.nextInId).prevInId = k.prevInId;
     else
-        bucket.tail = r.prevInId;
+        bucket.tail = k.prevInId;
     if (--bucket.count == 0) {
-        IndexErase(r.bucket);
-        freeBuckets.push_back(r.bucket);
+        IndexErase(k.bucket);
+        freeBuckets.push_back(k.bucket);
     }
-    r.bucket = r.prevInId = r.nextInId = kNone;
+    k.bucket = k.prevInId = k.nextInId = kNone;
 }
 
 // ---- records ----
@@ -239,27 +239,26 @@ uint32_t TweenEngine::Impl::Create(Channel channel, Motion motion, float duratio
     Record& r = R(i);
     r.state = State::Fresh;
     r.channel = channel;
-    r.motion = motion;
     r.ease = kDefaultEase;
-    r.loopType = LoopType::Restart;
     r.axis = -1;
     r.components = 0;
-    r.flags = 0;
+    r.flags = motion == Motion::Track ? kTrack : 0;
     r.loops = 1;
-    r.delay = 0;
     r.duration = duration;
     r.elapsed = 0;
     r.from = r.to = TweenValue{};
-    r.subject = nullptr;
-    r.target = nullptr;
-    r.track = kNone;
-    r.activePos = static_cast<uint32_t>(active.size());
+    r.guard = nullptr;
+    ColdRecord& k = K(i);
+    k.delay = 0;
+    k.target = nullptr;
+    k.track = kNone;
+    k.activePos = static_cast<uint32_t>(active.size());
     active.push_back(i);
     live++;
     return i;
 }
 
-tween_detail::Track& TweenEngine::Impl::NewTrack(Record& r) {
+tween_detail::Track& TweenEngine::Impl::NewTrack(uint32_t i) {
     uint32_t t;
     if (!freeTracks.empty()) {
         t = freeTracks.back();
@@ -268,7 +267,7 @@ tween_detail::Track& TweenEngine::Impl::NewTrack(Record& r) {
         t = static_cast<uint32_t>(tracks.size());
         tracks.emplace_back();
     }
-    r.track = t;
+    K(i).track = t;
     Track& track = tracks[t];
     track.seed = nextSeed++;
     track.points.clear();
@@ -279,15 +278,37 @@ tween_detail::Track& TweenEngine::Impl::NewTrack(Record& r) {
 TweenEngine::Impl::Record* TweenEngine::Impl::Resolve(uint32_t i, uint32_t generation) {
     if (i >= RecordCount()) return nullptr;
     Record& r = R(i);
-    if (r.generation != generation || (r.state != State::Fresh && r.state != State::Running)) return nullptr;
+    if (K(i).generation != generation || !Live(r)) return nullptr;
     return &r;
+}
+
+void TweenEngine::Impl::SetDelay(uint32_t i, float seconds) {
+    // The clock runs from minus the delay; a delay changed later moves it by the difference.
+    ColdRecord& k = K(i);
+    R(i).elapsed -= static_cast<double>(seconds) - static_cast<double>(k.delay);
+    k.delay = seconds;
+}
+
+void TweenEngine::Impl::SetTarget(uint32_t i, const Object* target) {
+    Record& r = R(i);
+    ColdRecord& k = K(i);
+    // A handle reads the object without changing it; the tween only checks that it lives.
+    Ref<Object> ref(const_cast<Object*>(target));
+    if (r.flags & kHasSubject) {
+        // The guard holds the transform's owner: the target waits with the cold fields.
+        k.target = ref;
+        r.flags = static_cast<uint16_t>(target ? r.flags | kHasColdTarget : r.flags & ~kHasColdTarget);
+        return;
+    }
+    r.guard = ref;
+    r.flags = static_cast<uint16_t>(target ? r.flags | kGuarded : r.flags & ~kGuarded);
 }
 
 void TweenEngine::Impl::End(uint32_t i) {
     Record& r = R(i);
     Unlink(i);
     r.state = State::Dead;
-    r.generation++;
+    K(i).generation++;
     live--;
     Release(i);
 }
@@ -301,20 +322,21 @@ void TweenEngine::Impl::Release(uint32_t i) {
 
 void TweenEngine::Impl::FreeNow(uint32_t i) {
     Record& r = R(i);
-    if (r.flags & (kHasGetter | kHasSetter | kHasOnUpdate | kHasOnComplete)) {
-        Callbacks& c = C(i);
-        if (r.flags & kHasGetter) c.getter.Reset();
-        if (r.flags & kHasSetter) c.setter.Reset();
-        if (r.flags & kHasOnUpdate) c.onUpdate.Reset();
-        if (r.flags & kHasOnComplete) c.onComplete.Reset();
-        r.flags = 0;
+    ColdRecord& k = K(i);
+    if (r.flags & kHasGetter) Getter(i).Reset();
+    if (r.flags & kHasSetter) {
+        Setter(i).Reset();
+        WideSetter(i).Reset();
     }
-    if (r.track != kNone) {
-        freeTracks.push_back(r.track);
-        r.track = kNone;
+    if (r.flags & kHasOnUpdate) OnUpdateOf(i).Reset();
+    if (r.flags & kHasOnComplete) OnCompleteOf(i).Reset();
+    r.flags = 0;
+    if (k.track != kNone) {
+        freeTracks.push_back(k.track);
+        k.track = kNone;
     }
-    active[r.activePos] = kNone;
-    r.activePos = kNone;
+    active[k.activePos] = kNone;
+    k.activePos = kNone;
     holes++;
     r.state = State::Free;
     freeRecords.push_back(i);
@@ -337,40 +359,60 @@ void TweenEngine::Impl::Compact() {
     size_t out = 0;
     for (uint32_t i : active) {
         if (i == kNone) continue;
-        R(i).activePos = static_cast<uint32_t>(out);
+        K(i).activePos = static_cast<uint32_t>(out);
         active[out++] = i;
     }
     active.resize(out);
     holes = 0;
 }
 
+// An empty callback is no callback: the tween never calls through it.
 void TweenEngine::Impl::SetSetter(uint32_t i, TweenValueSetter&& setter) {
-    C(i).setter = std::move(setter);
-    R(i).flags |= kHasSetter;
+    Record& r = R(i);
+    Setter(i).Reset();
+    WideSetter(i).Reset();
+    r.flags &= static_cast<uint16_t>(~(kHasSetter | kWideSetter));
+    if (!setter) return;
+    r.flags |= kHasSetter;
+    if (setter.MoveInto(Setter(i))) return;
+    WideSetter(i) = std::move(setter);
+    r.flags |= kWideSetter;
+}
+
+TweenValueSetter TweenEngine::Impl::TakeSetter(uint32_t i) {
+    Record& r = R(i);
+    TweenValueSetter out;
+    if (r.flags & kWideSetter)
+        out = std::move(WideSetter(i));
+    else
+        Setter(i).MoveInto(out);
+    r.flags &= static_cast<uint16_t>(~(kHasSetter | kWideSetter));
+    return out;
 }
 void TweenEngine::Impl::SetGetter(uint32_t i, TweenValueGetter&& getter) {
-    C(i).getter = std::move(getter);
-    R(i).flags |= kHasGetter;
+    R(i).flags = static_cast<uint16_t>(getter ? R(i).flags | kHasGetter : R(i).flags & ~kHasGetter);
+    Getter(i) = std::move(getter);
 }
 void TweenEngine::Impl::SetOnUpdate(uint32_t i, TweenCallback&& callback) {
-    C(i).onUpdate = std::move(callback);
-    R(i).flags |= kHasOnUpdate;
+    R(i).flags = static_cast<uint16_t>(callback ? R(i).flags | kHasOnUpdate : R(i).flags & ~kHasOnUpdate);
+    OnUpdateOf(i) = std::move(callback);
 }
 void TweenEngine::Impl::SetOnComplete(uint32_t i, TweenCallback&& callback) {
-    C(i).onComplete = std::move(callback);
-    R(i).flags |= kHasOnComplete;
+    R(i).flags = static_cast<uint16_t>(callback ? R(i).flags | kHasOnComplete : R(i).flags & ~kHasOnComplete);
+    OnCompleteOf(i) = std::move(callback);
 }
 
 // ---- the update ----
 
-[[gnu::always_inline]] inline bool TweenEngine::Impl::Alive(const Record& r, Transform*& transform) const {
+[[gnu::always_inline]] inline bool TweenEngine::Impl::Alive(uint32_t i, const Record& r,
+                                                            Transform*& transform) const {
     transform = nullptr;
-    if (r.flags & kHasSubject) {
-        SceneObject* o = r.subject.Get();
+    if (r.flags & kGuarded) {
+        Object* o = r.guard.Get();
         if (!o) return false;
-        transform = &o->GetTransform();
+        if (r.flags & kHasSubject) transform = &static_cast<SceneObject*>(o)->GetTransform();
     }
-    return !(r.flags & kHasTarget) || r.target.Get() != nullptr;
+    return !(r.flags & kHasColdTarget) || K(i).target.Get() != nullptr;
 }
 
 [[gnu::always_inline]] inline TweenValue TweenEngine::Impl::Read(uint32_t i, Record& r, Transform* t) {
@@ -388,7 +430,7 @@ void TweenEngine::Impl::SetOnComplete(uint32_t i, TweenCallback&& callback) {
         case Channel::Euler:
             return TweenValue::From(t->GetEulerAngles());
         case Channel::Custom:
-            if (r.flags & kHasGetter) return C(i).getter();
+            if (r.flags & kHasGetter) return Getter(i)();
             break;
     }
     return r.from;
@@ -415,24 +457,28 @@ void TweenEngine::Impl::SetOnComplete(uint32_t i, TweenCallback&& callback) {
             t->SetEulerAngles(v.As<Vector3>());
             break;
         case Channel::Custom:
-            if (r.flags & kHasSetter) C(i).setter(v);
+            if (r.flags & kHasSetter) {
+                if (r.flags & kWideSetter)
+                    WideSetter(i)(v);
+                else
+                    Setter(i)(v);
+            }
             break;
     }
 }
 
 // Reads the start values; false if tween code killed the tween meanwhile.
 bool TweenEngine::Impl::Begin(uint32_t i, Record& r, Transform* t) {
-    const uint32_t generation = r.generation;
     r.flags |= kStarted;
-    if (r.motion == Motion::Track) {
+    if (r.flags & kTrack) {
         const TweenValue start = Read(i, r, t);
-        if (r.generation != generation) return false;
-        tracks[r.track].Begin(start.As<Vector3>(), r.duration);
+        if (!Live(r)) return false;
+        tracks[K(i).track].Begin(start.As<Vector3>(), r.duration);
         return true;
     }
     if (!(r.flags & kFixedFrom)) {
         const TweenValue current = Read(i, r, t);
-        if (r.generation != generation) return false;
+        if (!Live(r)) return false;
         if (r.axis >= 0)
             r.from.v[0] = current.v[r.axis];
         else
@@ -452,10 +498,9 @@ bool TweenEngine::Impl::Begin(uint32_t i, Record& r, Transform* t) {
 [[gnu::always_inline]] inline bool TweenEngine::Impl::Apply(uint32_t i, Record& r, Transform* t,
                                                             float eased) {
     if (r.channel == Channel::None) return true;
-    const uint32_t generation = r.generation;
     TweenValue v;
-    if (r.motion == Motion::Track) {
-        v = TweenValue::From(tracks[r.track].Evaluate(eased));
+    if (r.flags & kTrack) {
+        v = TweenValue::From(tracks[K(i).track].Evaluate(eased));
     } else {
         // All four lanes (the unused ones are zero): one straight run the compiler can vectorise.
         for (int c = 0; c < 4; c++) v.v[c] = r.from.v[c] + (r.to.v[c] - r.from.v[c]) * eased;
@@ -463,19 +508,19 @@ bool TweenEngine::Impl::Begin(uint32_t i, Record& r, Transform* t) {
             // One component: the others keep whatever they are now (another tween may move them).
             const float value = v.v[0];
             v = Read(i, r, t);
-            if (r.generation != generation) return false;
+            if (!Live(r)) return false;
             v.v[r.axis] = value;
         }
     }
     Write(i, r, t, v);
-    return r.generation == generation;
+    return Live(r);
 }
 
 namespace {
 
 // Progress of the pass at the end of the last loop: 0 after an even number of yoyo passes.
 float FinalProgress(const TweenEngine::Impl::Record& r) {
-    if (r.loops < 0 || r.loopType != LoopType::Yoyo) return 1;
+    if (r.loops < 0 || !(r.flags & kYoyo)) return 1;
     return (r.loops - 1) % 2 == 1 ? 0.0f : 1.0f;
 }
 
@@ -484,75 +529,83 @@ float FinalProgress(const TweenEngine::Impl::Record& r) {
 // Inlined into the update loop, which is where the time goes.
 [[gnu::always_inline]] inline void TweenEngine::Impl::Step(uint32_t i, Record& r) {
     Transform* t;
-    if (!Alive(r, t)) {
+    if (!Alive(i, r, t)) [[unlikely]] {
         End(i);  // its target is gone: no callbacks
         return;
     }
-    if (r.elapsed < r.delay) return;
-    const uint32_t generation = r.generation;
-    if (!(r.flags & kStarted) && !Begin(i, r, t)) return;
+    if (r.elapsed < 0) return;  // still in its delay
+    if (!(r.flags & kStarted) && !Begin(i, r, t)) [[unlikely]]
+        return;
 
-    float local = r.elapsed - r.delay;
     bool done = false;
     float progress;
-    if (r.duration <= 0) {
+    if (r.duration <= 0) [[unlikely]] {
         done = r.loops >= 0;
         progress = FinalProgress(r);
     } else {
-        float passes = local / r.duration;
-        if (r.loops < 0 && passes >= 2) {
+        // The end is decided on the double clock, as every other clock decides it; progress
+        // within a pass needs only single precision.
+        const double length = r.duration;
+        if (r.loops < 0 && r.elapsed >= 2 * length) {
             // Endless loops drop whole yoyo pairs so the clock keeps its precision.
-            const float pairs = std::floor(passes / 2);
-            r.elapsed -= pairs * 2 * r.duration;
-            local = r.elapsed - r.delay;
-            passes = local / r.duration;
+            r.elapsed -= std::floor(r.elapsed / (2 * length)) * 2 * length;
         }
-        if (r.loops >= 0 && passes >= static_cast<float>(r.loops)) {
+        if (r.loops >= 0 && r.elapsed >= static_cast<double>(r.loops) * length) {
             done = true;
             progress = FinalProgress(r);
-        } else if (passes < 1) {
-            progress = passes;  // the first pass: most tweens never loop
+        } else if (r.elapsed < length) {
+            progress = static_cast<float>(r.elapsed) / r.duration;  // the first pass: most tweens never loop
         } else {
-            const float pass = passes < 2 ? 1.0f : std::floor(passes);
-            progress = passes - pass;
-            if (r.loopType == LoopType::Yoyo && (static_cast<int64_t>(pass) & 1)) progress = 1 - progress;
+            const double pass = r.elapsed < 2 * length ? 1.0 : std::floor(r.elapsed / length);
+            progress = static_cast<float>(r.elapsed - pass * length) / r.duration;
+            if ((r.flags & kYoyo) && (static_cast<int64_t>(pass) & 1)) progress = 1 - progress;
         }
     }
-    if (!Apply(i, r, t, EvaluateEase(r.ease, progress))) return;
-    if (r.flags & kHasOnUpdate) {
-        C(i).onUpdate();
-        if (r.generation != generation) return;
+    if (!Apply(i, r, t, EvaluateEase(r.ease, progress))) [[unlikely]]
+        return;
+    if (r.flags & kHasOnUpdate) [[unlikely]] {
+        OnUpdateOf(i)();
+        if (!Live(r)) return;
     }
-    if (done) Finish(i, r);
+    if (done) [[unlikely]]
+        Finish(i, r);
 }
 
 void TweenEngine::Impl::Finish(uint32_t i, Record& r) {
-    if (!(r.flags & kHasOnComplete)) {
+    // A delayed call is a tween of no channel whose setter is the call: it runs as the tween
+    // ends, before the on-complete chained onto it.
+    const bool call = r.channel == Channel::None && (r.flags & kHasSetter);
+    if (!call && !(r.flags & kHasOnComplete)) {
         End(i);
         return;
     }
-    // The callback leaves the record first: it may start tweens that reuse it.
-    TweenCallback complete = std::move(C(i).onComplete);
+    // The callbacks leave the record first: they may start tweens that reuse it, and the id is
+    // free by the time they run.
+    TweenValueSetter callback;
+    TweenCallback complete;
+    if (call) callback = TakeSetter(i);
+    if (r.flags & kHasOnComplete) complete = std::move(OnCompleteOf(i));
     r.flags &= static_cast<uint16_t>(~kHasOnComplete);
+    const TweenValue last = r.to;
     End(i);
-    complete();
+    if (callback) callback(last);
+    if (complete) complete();
 }
 
 void TweenEngine::Impl::CompleteNow(uint32_t i) {
     Record& r = R(i);
     Transform* t;
-    if (!Alive(r, t)) {
+    if (!Alive(i, r, t)) {
         End(i);
         return;
     }
     if (r.flags & kCompleting) return;
     r.flags |= kCompleting;
-    const uint32_t generation = r.generation;
     if (!(r.flags & kStarted) && !Begin(i, r, t)) return;
     if (!Apply(i, r, t, EvaluateEase(r.ease, FinalProgress(r)))) return;
     if (r.flags & kHasOnUpdate) {
-        C(i).onUpdate();
-        if (r.generation != generation) return;
+        OnUpdateOf(i)();
+        if (!Live(r)) return;
     }
     Finish(i, r);
 }
@@ -572,8 +625,11 @@ void TweenEngine::Impl::Update(float deltaTime, float unscaledDeltaTime) {
         const uint32_t i = active[k];
         if (i == kNone) continue;
         Record& r = R(i);
-        r.activePos = static_cast<uint32_t>(out);
-        active[out++] = i;
+        if (out != k) {
+            K(i).activePos = static_cast<uint32_t>(out);
+            active[out] = i;
+        }
+        out++;
         if (r.state == State::Fresh)
             r.state = State::Running;
         else if (r.state == State::Running)
@@ -584,7 +640,7 @@ void TweenEngine::Impl::Update(float deltaTime, float unscaledDeltaTime) {
     }
     for (size_t k = n; k < active.size(); k++) {
         const uint32_t i = active[k];
-        R(i).activePos = static_cast<uint32_t>(out);
+        K(i).activePos = static_cast<uint32_t>(out);
         active[out++] = i;
     }
     active.resize(out);
@@ -602,7 +658,7 @@ int TweenEngine::Impl::Kill(const TweenId& id, bool complete) {
         int n = 0;
         // Ending the last tween frees the bucket, so read the next one first.
         for (uint32_t i = buckets[b].head, next; i != kNone; i = next, n++) {
-            next = R(i).nextInId;
+            next = K(i).nextInId;
             End(i);
         }
         if (busy == 0) CompactIfSparse();
@@ -610,7 +666,7 @@ int TweenEngine::Impl::Kill(const TweenId& id, bool complete) {
     }
     EnterBusy();
     const size_t first = scratch.size();
-    for (uint32_t i = buckets[b].head; i != kNone; i = R(i).nextInId) scratch.push_back({i, R(i).generation});
+    for (uint32_t i = buckets[b].head; i != kNone; i = K(i).nextInId) scratch.push_back({i, K(i).generation});
     const size_t last = scratch.size();
     int n = 0;
     for (size_t k = first; k < last; k++) {
@@ -638,8 +694,7 @@ void TweenEngine::Impl::KillAll(bool complete) {
     EnterBusy();
     const size_t first = scratch.size();
     for (uint32_t i : active)
-        if (i != kNone && (R(i).state == State::Fresh || R(i).state == State::Running))
-            scratch.push_back({i, R(i).generation});
+        if (i != kNone && Live(R(i))) scratch.push_back({i, K(i).generation});
     const size_t last = scratch.size();
     for (size_t k = first; k < last; k++) {
         const Handle h = scratch[k];

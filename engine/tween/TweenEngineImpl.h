@@ -30,52 +30,52 @@ enum Flags : uint16_t {
     kShortestRotation = 1 << 2,
     kFixedFrom = 1 << 3,  // the start value was given, not read
     kStarted = 1 << 4,
-    kHasSubject = 1 << 5,
-    kHasTarget = 1 << 6,
+    kHasSubject = 1 << 5,  // the guard is the owner of the transform the tween moves
+    kGuarded = 1 << 6,     // the tween dies quietly with its guard
     kCompleting = 1 << 7,  // jumping to its end: a callback asking again is ignored
     // Which callbacks are set, so neither the update nor a kill reads the empty ones.
     kHasGetter = 1 << 8,
     kHasSetter = 1 << 9,
     kHasOnUpdate = 1 << 10,
     kHasOnComplete = 1 << 11,
+    kTrack = 1 << 12,        // moves along a track (a path, a punch, a shake), not straight
+    kYoyo = 1 << 13,         // loops run forwards and backwards in turn
+    kHasColdTarget = 1 << 14,  // a second object to die with, kept with the cold fields
+    kWideSetter = 1 << 15,     // the setter captures too much for the compact array
 };
 
-// One tween's state: the first cache line holds what every update and every kill reads, the
-// second the values. The callbacks live apart (Callbacks), one cache line each.
+// A setter that captures one pointer or handle, as nearly all do: a quarter of a cache line.
+using CompactSetter = SmallFunction<void(const TweenValue&), sizeof(void*)>;
+
+// What every update reads of one tween, in one cache line; the rest lives apart (ColdRecord,
+// and the callbacks, one array per kind), so a pass over many tweens streams little memory.
 struct alignas(64) Record {
-    uint32_t generation = 1;
+    double elapsed = 0;  // seconds since the delay ended (negative while it runs)
+    Ref<Object> guard;   // the transform's owner for transform tweens, else the target if any
+    float duration = 0;
+    int32_t loops = 1;
+    uint16_t flags = 0;
     State state = State::Free;
     Channel channel = Channel::None;
-    Motion motion = Motion::Lerp;
     Ease ease = kDefaultEase;
-    LoopType loopType = LoopType::Restart;
     int8_t axis = -1;  // the one component written, or -1 for all of them
     uint8_t components = 0;
-    uint16_t flags = 0;
-    int32_t loops = 1;
-    float delay = 0;
-    float duration = 0;
-    float elapsed = 0;         // seconds since the first update, the delay included
-    Ref<SceneObject> subject;  // the transform's owner, for transform tweens
-    Ref<Object> target;
+    TweenValue from;
+    TweenValue to;
+};
+static_assert(sizeof(Record) == 64);
+
+// What only starts, kills, ids and handles read.
+struct ColdRecord {
+    uint32_t generation = 1;
     uint32_t bucket = kNone;  // the id's bucket
     uint32_t prevInId = kNone;
     uint32_t nextInId = kNone;
     uint32_t activePos = kNone;
-
-    TweenValue from;
-    TweenValue to;
     uint32_t track = kNone;
+    float delay = 0;
+    Ref<Object> target;  // a second object to die with (kHasColdTarget)
 };
-static_assert(sizeof(Record) == 128);
-
-struct alignas(64) Callbacks {
-    TweenValueSetter setter;
-    TweenValueGetter getter;
-    TweenCallback onUpdate;
-    TweenCallback onComplete;
-};
-static_assert(sizeof(Callbacks) == 256);
 
 // The tweens that share one id, in the order they were given it.
 struct alignas(64) Bucket {
@@ -119,12 +119,17 @@ struct Handle {
 
 struct TweenEngine::Impl {
     using Record = tween_detail::Record;
-    using Callbacks = tween_detail::Callbacks;
+    using ColdRecord = tween_detail::ColdRecord;
     static constexpr uint32_t kChunkBits = 8;
     static constexpr uint32_t kChunkSize = 1u << kChunkBits;
     struct Chunk {
         Record records[kChunkSize];
-        Callbacks callbacks[kChunkSize];
+        ColdRecord cold[kChunkSize];
+        tween_detail::CompactSetter setters[kChunkSize];
+        TweenValueSetter wideSetters[kChunkSize];
+        TweenValueGetter getters[kChunkSize];
+        TweenCallback onUpdates[kChunkSize];
+        TweenCallback onCompletes[kChunkSize];
     };
 
     Impl();
@@ -132,17 +137,33 @@ struct TweenEngine::Impl {
 
     static Impl* FromSerial(uint32_t serial);
 
-    Record& R(uint32_t i) { return chunks[i >> kChunkBits]->records[i & (kChunkSize - 1)]; }
-    const Record& R(uint32_t i) const { return chunks[i >> kChunkBits]->records[i & (kChunkSize - 1)]; }
-    Callbacks& C(uint32_t i) { return chunks[i >> kChunkBits]->callbacks[i & (kChunkSize - 1)]; }
+    Chunk& ChunkOf(uint32_t i) const { return *chunks[i >> kChunkBits]; }
+    static uint32_t Slot(uint32_t i) { return i & (kChunkSize - 1); }
+    Record& R(uint32_t i) { return ChunkOf(i).records[Slot(i)]; }
+    const Record& R(uint32_t i) const { return ChunkOf(i).records[Slot(i)]; }
+    ColdRecord& K(uint32_t i) { return ChunkOf(i).cold[Slot(i)]; }
+    const ColdRecord& K(uint32_t i) const { return ChunkOf(i).cold[Slot(i)]; }
+    tween_detail::CompactSetter& Setter(uint32_t i) { return ChunkOf(i).setters[Slot(i)]; }
+    TweenValueSetter& WideSetter(uint32_t i) { return ChunkOf(i).wideSetters[Slot(i)]; }
+    // Takes the setter out of the record, wherever it is kept.
+    TweenValueSetter TakeSetter(uint32_t i);
+    TweenValueGetter& Getter(uint32_t i) { return ChunkOf(i).getters[Slot(i)]; }
+    TweenCallback& OnUpdateOf(uint32_t i) { return ChunkOf(i).onUpdates[Slot(i)]; }
+    TweenCallback& OnCompleteOf(uint32_t i) { return ChunkOf(i).onCompletes[Slot(i)]; }
     uint32_t RecordCount() const { return static_cast<uint32_t>(chunks.size()) * kChunkSize; }
 
     // A new record, in its first (fresh) state, at the end of the update order.
     uint32_t Create(tween_detail::Channel channel, tween_detail::Motion motion, float duration);
-    Tween HandleOf(uint32_t index) { return {serial, index, R(index).generation}; }
+    Tween HandleOf(uint32_t index) { return {serial, index, K(index).generation}; }
     // The live record a handle names, or null.
     Record* Resolve(uint32_t index, uint32_t generation);
-    tween_detail::Track& NewTrack(Record& r);
+    tween_detail::Track& NewTrack(uint32_t index);
+    // Whether the tween has not ended (records are not reused while tween code runs).
+    static bool Live(const Record& r) {
+        return r.state == tween_detail::State::Fresh || r.state == tween_detail::State::Running;
+    }
+    void SetDelay(uint32_t index, float seconds);
+    void SetTarget(uint32_t index, const Object* target);
 
     void SetId(uint32_t index, const TweenId& id);
     void Update(float deltaTime, float unscaledDeltaTime);
@@ -158,7 +179,7 @@ struct TweenEngine::Impl {
     void CompleteNow(uint32_t index);
     void Finish(uint32_t index, Record& r);
     void End(uint32_t index);
-    bool Alive(const Record& r, Transform*& transform) const;
+    bool Alive(uint32_t index, const Record& r, Transform*& transform) const;
     bool Begin(uint32_t index, Record& r, Transform* transform);
     bool Apply(uint32_t index, Record& r, Transform* transform, float eased);
     TweenValue Read(uint32_t index, Record& r, Transform* transform);

@@ -38,8 +38,8 @@ Started Start(Channel channel, Motion motion, float duration) {
 Started OnTransform(Transform& transform, Channel channel, Motion motion, float duration) {
     Started s = Start(channel, motion, duration);
     if (s.record) {
-        s.record->subject = Ref<SceneObject>(transform.GetSceneObject());
-        s.record->flags |= kHasSubject;
+        s.record->guard = Ref<Object>(&transform.GetSceneObject());
+        s.record->flags |= kHasSubject | kGuarded;
     }
     return s;
 }
@@ -62,7 +62,7 @@ Tween Axis(Transform& transform, Channel channel, int axis, float to, float dura
 
 Track* NewTrack(Started& s, Track::Shape shape) {
     if (!s.record) return nullptr;
-    Track& track = s.engine->NewTrack(*s.record);
+    Track& track = s.engine->NewTrack(s.index);
     track.shape = shape;
     track.relative = false;
     return &track;
@@ -174,10 +174,12 @@ Tween Tweens::CustomTween(TweenValueGetter&& getter, TweenValueSetter&& setter, 
     return handle;
 }
 
-Tween Tweens::Call(float delay, TweenCallback&& callback) {
+Tween Tweens::Call(float delay, TweenValueSetter&& call) {
+    // A tween of no channel and no length whose setter is the call, run as it ends: an
+    // OnComplete chained onto it runs after the call instead of replacing it.
     Started s = Start(Channel::None, Motion::Lerp, 0);
     if (!s.record) return {};
-    s.engine->SetOnComplete(s.index, std::move(callback));
+    s.engine->SetSetter(s.index, std::move(call));
     return s.Handle().SetDelay(delay);
 }
 

@@ -100,10 +100,12 @@ public:
             nullptr, TweenValue::From(to), kTweenValueComponents<T>, -1, duration, nullptr);
     }
 
-    // Calls `callback` once after `delay` seconds (at the next update when the delay is 0).
+    // Calls `callback` once after `delay` seconds (at the next update when the delay is 0);
+    // an OnComplete chained onto it runs right after the call (also when killed with completion).
     template <class F>
     static Tween DelayedCall(float delay, F&& callback) {
-        return Call(delay, TweenCallback(std::forward<F>(callback)));
+        if (IsEmptyCallable(callback)) return Call(delay, nullptr);
+        return Call(delay, TweenValueSetter([f = std::forward<F>(callback)](const TweenValue&) mutable { f(); }));
     }
 
     static int Kill(TweenId id, bool complete = false);
@@ -133,7 +135,7 @@ private:
 
     static Tween CustomTween(TweenValueGetter&& getter, TweenValueSetter&& setter, const TweenValue* from,
                              TweenValue to, int components, int axis, float duration, const Object* target);
-    static Tween Call(float delay, TweenCallback&& callback);
+    static Tween Call(float delay, TweenValueSetter&& call);
 };
 
 }  // namespace engine

@@ -81,7 +81,8 @@ void TouchItem::EndPress(std::optional<Vector2> releaseWorld) {
     pressedParent.Reset();
     bool click = releaseWorld && HitTest(*releaseWorld);
     OnRelease.Raise();
-    if (click && self) OnClick.Raise();
+    // A release listener may have disabled, deactivated or destroyed the item: then no click.
+    if (click && self && IsActiveAndEnabled()) OnClick.Raise();
     TouchItem* p = parent.Get();
     if (p && p->pressed && p->serial == parentSerial) p->EndPress(releaseWorld);
 }

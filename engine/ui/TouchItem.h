@@ -79,6 +79,11 @@ private:
     // a release from code.
     void EndPress(std::optional<Vector2> releaseWorld);
     void StopReporting();
+    // The parent item this press also pressed, while that press lasts.
+    TouchItem* PressedParent() const {
+        TouchItem* p = pressedParent.Get();
+        return p && p->pressed && p->serial == pressedParentSerial ? p : nullptr;
+    }
 
     Ref<Collider2D> collider;
     Ref<TouchItem> parentUiItem;

@@ -51,13 +51,16 @@ TouchItem* TouchRouter::Bound(const Binding& b) const {
 }
 
 TouchItem* TouchRouter::ItemOf(int fingerId) const {
-    for (const Binding& b : bindings)
-        if (b.finger == fingerId) return Bound(b);
+    // A finger first, then the mouse (finger 0).
+    for (bool mouse : {false, true})
+        for (const Binding& b : bindings)
+            if (b.finger == fingerId && b.mouse == mouse) return Bound(b);
     return nullptr;
 }
 
-void TouchRouter::Route(const Touch& t) {
-    auto it = std::find_if(bindings.begin(), bindings.end(), [&](const Binding& b) { return b.finger == t.fingerId; });
+void TouchRouter::Route(const Touch& t, bool mouse) {
+    auto it = std::find_if(bindings.begin(), bindings.end(),
+                           [&](const Binding& b) { return b.finger == t.fingerId && b.mouse == mouse; });
     if (t.phase == TouchPhase::Began) {
         if (it != bindings.end()) {
             // The finger's previous touch ended unseen: let its item go without a click.
@@ -71,7 +74,7 @@ void TouchRouter::Route(const Touch& t) {
         uint64_t before = item->serial;
         item->BeginPress(t, TouchItem::Source::Router);
         // A listener may already have released it; Bound() sees that from the serial.
-        if (item->serial != before) bindings.push_back({t.fingerId, Ref<TouchItem>(item), item->serial});
+        if (item->serial != before) bindings.push_back({t.fingerId, mouse, Ref<TouchItem>(item), item->serial});
         return;
     }
     if (it == bindings.end()) return;
@@ -85,9 +88,13 @@ void TouchRouter::Route(const Touch& t) {
     if (!item) return;
     item->SetTouch(t);
     if (t.phase == TouchPhase::Ended) {
-        // A lift can carry the last move of the finger: what is dragged ends under it.
+        // A lift can carry the last move of the finger: what is dragged ends under it, whether
+        // its item was pressed directly or through a child.
+        std::vector<TouchItem*> chain;
+        for (TouchItem* p = item; p && chain.size() <= 16; p = p->PressedParent()) chain.push_back(p);
         for (DragItem* d : DragItem::All())
-            if (d->GetUiItem() == item && d->IsActiveAndEnabled()) d->Follow(Camera::Main());
+            if (d->IsActiveAndEnabled() && std::find(chain.begin(), chain.end(), d->GetUiItem()) != chain.end())
+                d->Follow(Camera::Main());
         item->EndPress(TouchWorldPoint(Camera::Main(), t.position));
     } else {
         item->EndPress(std::nullopt);
@@ -117,19 +124,17 @@ bool TouchRouter::MousePointer(Touch& out) {
     }
     mouseWasDown = out.phase != TouchPhase::Ended;
     lastMouse = pos;
-    lastMouseAt = now;
+    // Time runs from the pointer's last change, so a still pointer keeps counting.
+    if (out.phase != TouchPhase::Stationary) lastMouseAt = now;
     return true;
 }
 
 void TouchRouter::RouteInput() {
-    const std::vector<Touch>& touches = Input::Touches();
-    if (!touches.empty()) {
-        // Copy: listeners may read input while the list is walked.
-        std::vector<Touch> list = touches;
-        for (const Touch& t : list) Route(t);
-    } else if (Touch mouse; MousePointer(mouse)) {
-        Route(mouse);
-    }
+    // Copy: listeners may read input while the list is walked.
+    const std::vector<Touch> list = Input::Touches();
+    for (const Touch& t : list) Route(t, false);
+    // The mouse is finger 0 of its own, also while fingers are down.
+    if (Touch mouse; MousePointer(mouse)) Route(mouse, true);
 
     const Camera* camera = Camera::Main();
     for (DragItem* d : DragItem::All())

@@ -21,7 +21,8 @@ Vector2 TouchWorldPoint(const Camera* camera, Vector2 screen);
 // front-most enabled item whose hit area holds its point (lowest collider world z first, then
 // the item that draws later, then the newer item); disabled items and items with a disabled hit
 // area are passed over, and a touch that lands on an item already pressed by another finger
-// goes nowhere. One item per finger. When there are no touches the mouse acts as finger 0.
+// goes nowhere. One item per finger. The mouse acts as finger 0, a pointer of its own beside
+// the fingers (also while fingers are down): releasing the button releases what it pressed.
 // Screen points become world points through the main camera (without one, screen pixels are
 // taken as world units). After the touches, drag items follow and scrollable areas scroll.
 class TouchRouter : public EngineModule {
@@ -36,11 +37,12 @@ public:
 private:
     struct Binding {
         int finger = 0;
+        bool mouse = false;
         Ref<TouchItem> item;
         uint64_t serial = 0;
     };
     TouchItem* Bound(const Binding& b) const;
-    void Route(const Touch& t);
+    void Route(const Touch& t, bool mouse);
     bool MousePointer(Touch& out);
 
     std::vector<Binding> bindings;

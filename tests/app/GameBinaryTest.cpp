@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,10 +23,12 @@ namespace {
 struct GameRun {
     int exitCode = -1;
     std::string err;
+    std::string out;
 };
 
-// Runs the game binary with the arguments (no shell involved), its standard error in a file.
-GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args) {
+// Runs the game binary with the arguments (no shell involved), its standard error in a file,
+// and its standard output in another; from `workingDir` when one is given.
+GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args, const std::string& workingDir = {}) {
     const std::string binary = std::string(GAME_BIN_DIR) + "/game";
     const std::string errFile = dir.File("stderr.txt");
     args.insert(args.begin(), binary);
@@ -36,6 +39,9 @@ GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string outFile = dir.File("stdout.txt");
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     pid_t pid = 0;
     GameRun run;
     if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
@@ -46,6 +52,8 @@ GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args)
     posix_spawn_file_actions_destroy(&actions);
     std::ifstream in(errFile);
     run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream out(outFile);
+    run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -81,6 +89,29 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     EXPECT_NE(second.err.find("scene Game, screen Home"), std::string::npos) << second.err;
     engine::PreferenceFile save(dir.File("save.db"));
     EXPECT_FLOAT_EQ(save.Plain().GetFloat(key, -1), 0.42f);
+}
+
+// Without --content, from a folder that holds no content, the binary finds the sample content,
+// and the sample content starts without a warning: the first run says only that there was no
+// save and that it wrote the defaults.
+TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarnings) {
+    shelltest::TempFolder dir;
+    const GameRun run = RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
+    std::istringstream lines(run.err);
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_TRUE(line == "DATA : No Game Data !!" || line == "DATA : Set Default Game Data v1" ||
+                    line.starts_with("game: "))
+            << line;
+}
+
+TEST(GameBinaryTest, HelpSaysWhereTheSaveItsKeyAndTheAnalyticsLogGo) {
+    shelltest::TempFolder dir;
+    const GameRun run = RunGame(dir, {"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* text : {"--save", "save.db", "<save>.key", "analytics.jsonl", "--content"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text << " in\n" << run.out;
 }
 
 TEST(GameBinaryTest, MissingStartUpSceneIsRefusedWithALogLine) {

@@ -193,6 +193,27 @@ TEST_F(PoolManagerTest, SpawnFormsPlaceTheCopy) {
     }
 }
 
+// Under a scaled parent every copy keeps the template's world scale: a fresh one (no pool, or an
+// empty pool) as well as one that waited in the pool.
+TEST_F(PoolManagerTest, CopiesKeepTheTemplatesWorldScaleUnderAScaledParent) {
+    SceneObject& parent = SceneObject::Create("Shelf");
+    parent.GetTransform().SetLocalScale({2, -4, 1});
+    enum class From { NoPool, EmptyPool, Pool };
+    for (From from : {From::NoPool, From::EmptyPool, From::Pool}) {
+        SceneObject* t = &SceneObject::CreateIn(eng.AssetScene(), "Sized");
+        t->GetTransform().SetLocalScale({3, 1.5f, 1});
+        if (from == From::EmptyPool) PoolManager::CreatePool(t, 0);
+        if (from == From::Pool) PoolManager::CreatePool(t, 1);
+        SceneObject* copy = PoolManager::Spawn(t, &parent.GetTransform(), {10, 20, 0}, Quaternion{});
+        ASSERT_NE(copy, nullptr);
+        const Vector3 s = copy->GetTransform().GetLossyScale();
+        EXPECT_FLOAT_EQ(s.x, 3) << static_cast<int>(from);
+        EXPECT_FLOAT_EQ(s.y, 1.5f) << static_cast<int>(from);
+        EXPECT_FLOAT_EQ(s.z, 1) << static_cast<int>(from);
+        EXPECT_NEAR(copy->GetTransform().GetPosition().x, 10, 1e-4);
+    }
+}
+
 TEST_F(PoolManagerTest, ComponentFormsUseTheComponentsObject) {
     Counter* templateCounter = templ->GetComponent<Counter>();
     game::PoolExtensions::Spawn(templateCounter, nullptr, {}, Quaternion{});  // no pool yet: untracked

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     CLI::App cli{"Mosswick Hollow"};
     bool headless = false;
     float seconds = 60.0f;
-    std::string savePath, contentDir = "content", scriptPath, logPath;
+    std::string savePath, contentDir, scriptPath, logPath;
     uint64_t seed = 1;
     cli.add_flag("--headless", headless,
                  "run on the virtual clock without a window (the default without a display)");
@@ -55,8 +55,14 @@ int main(int argc, char** argv) {
         cli.add_option("--seconds", seconds,
                        "seconds of game time to run, then close (headless default 60; in a window, until closed)")
             ->check(CLI::NonNegativeNumber);
-    cli.add_option("--save", savePath, "save file (default $XDG_DATA_HOME/mosswick-hollow/save.db)");
-    cli.add_option("--content", contentDir, "content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--save", savePath,
+                   "save file (default $XDG_DATA_HOME/mosswick-hollow/save.db, or ~/.local/share/...); "
+                   "its key file <save>.key and analytics.jsonl go in the same folder");
+    cli.add_option("--content", contentDir,
+                   "content folder (default: the sample content beside the executable or in the source tree)")
+        ->check(CLI::ExistingDirectory);
+    cli.footer("Saves go to the --save file; the key that guards its values is written beside it as "
+               "<save>.key, and the analytics log beside it as analytics.jsonl.");
     cli.add_option("--script", scriptPath, "scripted touches")->check(CLI::ExistingFile);
     cli.add_option("--seed", seed, "random seed");
     cli.add_option("--log", logPath, "also write the log to this file");
@@ -80,6 +86,12 @@ int main(int argc, char** argv) {
 
     if (!logPath.empty() && !engine::Log::SetFile(logPath)) {
         std::fprintf(stderr, "cannot open log file %s\n", logPath.c_str());
+        return 2;
+    }
+    // Without --content the sample content is found from any working directory.
+    if (contentDir.empty()) contentDir = engine::Assets::FindContentRoot();
+    if (contentDir.empty()) {
+        engine::Log::Error("no content folder found beside the executable or in the source tree; give --content");
         return 2;
     }
     engine::Assets::SetContentRoot(contentDir);

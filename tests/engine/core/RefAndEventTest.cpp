@@ -137,6 +137,24 @@ TEST_F(EventFixture, ListenersOfDestroyedOwnersAreSkipped) {
     EXPECT_EQ(log, (std::vector<std::string>{"b5"}));
 }
 
+TEST_F(EventFixture, NoListenersRemainOnceEveryOwnerIsDestroyed) {
+    auto& a = Make("a");
+    auto& b = Make("b");
+    ev.Add(&a, &Listener::Hit);
+    ev.AddFunction(&b, [](int) {});
+    EXPECT_TRUE(ev.HasListeners());
+    engine::Destroy(a.GetSceneObject());
+    EXPECT_TRUE(ev.HasListeners());
+    EXPECT_EQ(ev.ListenerCount(), 1);
+    engine::Destroy(b.GetSceneObject());
+    EXPECT_FALSE(ev.HasListeners());  // before teardown, and after it
+    eng.RunFrame(0.01f);
+    EXPECT_FALSE(ev.HasListeners());
+    EXPECT_EQ(ev.ListenerCount(), 0);
+    ev.AddFunction(nullptr, [](int) {});  // no owner: lives as long as the event
+    EXPECT_TRUE(ev.HasListeners());
+}
+
 TEST_F(EventFixture, FunctionListenersAreRemovedByToken) {
     int calls = 0;
     int t = ev.AddFunction(nullptr, [&](int) { calls++; });

@@ -46,13 +46,17 @@ TEST_F(InputTest, FingerReportsItsPhasesDeltasAndTimes) {
     EXPECT_NEAR(t.deltaTime, kFrame, 1e-6);
 
     eng.RunFrame(static_cast<float>(kFrame));
-    EXPECT_EQ(Only().phase, TouchPhase::Stationary);
+    t = Only();
+    EXPECT_EQ(t.phase, TouchPhase::Stationary);
+    EXPECT_NEAR(t.deltaTime, kFrame, 1e-6);
 
-    eng.RunFrame(0.1f);  // a long frame: the time since the last report says so
+    // A long frame after a still one: the time counts from the finger's last change (the move
+    // two frames back), so a fling divides the lift's movement by all of it.
+    eng.RunFrame(0.1f);
     t = Only();
     EXPECT_EQ(t.phase, TouchPhase::Ended);
     EXPECT_EQ(t.deltaPosition, Vector2(10, 0));
-    EXPECT_NEAR(t.deltaTime, 0.1, 1e-6);
+    EXPECT_NEAR(t.deltaTime, kFrame + 0.1, 1e-6);
 
     eng.RunFrame(static_cast<float>(kFrame));
     EXPECT_TRUE(Input::Touches().empty());

@@ -81,6 +81,8 @@ TEST_F(RenderTest, BlankDisabledAndInactiveDrawNothing) {
     Sprite("Inactive", {0, 0, 0}).GetSceneObject().SetActive(false);
     SceneObject& t = SceneObject::Create("EmptyText");
     t.AddComponent<TextMesh>();
+    SceneObject& tags = SceneObject::Create("OnlyColourTags");
+    tags.AddComponent<TextMesh>().SetText("<#FF0000></color><#00FF00>");
     SceneObject& l = SceneObject::Create("OnePointLine");
     l.AddComponent<LineRenderer>().SetPositionCount(1);
     EXPECT_THAT(Names(CollectDrawList()), ElementsAre("Shown"));
@@ -295,6 +297,20 @@ TEST_F(VisibilityTest, TransitionsOnlyOnChange) {
     eng.RunFrames(1);
     EXPECT_THAT(journal, ElementsAre("Cat Visible", "Cat Invisible", "Cat Visible", "Cat Invisible", "Cat Visible",
                                      "Cat Invisible", "Cat Visible"));
+}
+
+TEST_F(VisibilityTest, TextOfColourTagsAloneIsNeverVisible) {
+    SceneObject& o = SceneObject::Create("Label");
+    auto& text = o.AddComponent<TextMesh>();
+    text.SetText("<#FF0000></color>");
+    o.AddComponent<Watcher>().journal = &journal;
+    eng.RunFrames(2);
+    EXPECT_FALSE(text.IsVisible());
+    text.SetText("<#FF0000>3</color>");
+    eng.RunFrames(1);
+    text.SetText("<#FF0000></color>");
+    eng.RunFrames(1);
+    EXPECT_THAT(journal, ElementsAre("Label Visible", "Label Invisible"));
 }
 
 TEST_F(VisibilityTest, CameraMovingAwayHidesAndDeactivationIsSilent) {

@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/Tweens.h"
 
 using engine::Engine;
 using engine::Routine;
@@ -144,6 +145,160 @@ TEST(Routine, DeactivatingItsOwnObjectFromInsideIsSafe) {
     eng.RunFrames(3);
     EXPECT_EQ(s.after, 1);
     EXPECT_EQ(eng.Routines().Count(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- waits never end in the frame that set them ----
+
+enum class StartIn { Start, Update, FixedUpdate, LateUpdate, Invocation, TweenCallback, BetweenFrames };
+enum class WaitFor { NextFrame, ZeroSeconds, TrueCondition };
+
+struct FrameCase {
+    const char* name;
+    StartIn where;
+    WaitFor wait;
+};
+
+struct Waiter : engine::Behaviour {
+    StartIn where = StartIn::Start;
+    WaitFor wait = WaitFor::NextFrame;
+    int64_t startedIn = -1;
+    int64_t resumedIn = -1;
+
+    Routine Wait() {
+        startedIn = engine::Time::FrameCount();
+        switch (wait) {
+            case WaitFor::NextFrame: co_await engine::NextFrame(); break;
+            case WaitFor::ZeroSeconds: co_await engine::Seconds(0); break;
+            case WaitFor::TrueCondition: co_await engine::Until([] { return true; }); break;
+        }
+        resumedIn = engine::Time::FrameCount();
+    }
+    void Begin() {
+        if (startedIn < 0) StartRoutine(Wait());
+    }
+    void Start() override {
+        if (where == StartIn::Start) Begin();
+        if (where == StartIn::Invocation) Invoke("Begin", 0.05f, [this] { Begin(); });
+        if (where == StartIn::TweenCallback) engine::Tweens::DelayedCall(0.05f, [this] { Begin(); });
+    }
+    void Update() override {
+        if (where == StartIn::Update) Begin();
+    }
+    void FixedUpdate() override {
+        if (where == StartIn::FixedUpdate) Begin();
+    }
+    void LateUpdate() override {
+        if (where == StartIn::LateUpdate) Begin();
+    }
+};
+
+class FrameExactWaits : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameExactWaits, ResumeInTheNextFrameWhereverTheyWereSet) {
+    const FrameCase& fc = GetParam();
+    Engine eng;
+    auto& w = SceneObject::Create("w").AddComponent<Waiter>();
+    w.where = fc.where;
+    w.wait = fc.wait;
+    eng.RunFrames(3);
+    if (fc.where == StartIn::BetweenFrames) w.Begin();
+    eng.RunFrames(5);
+    ASSERT_GE(w.startedIn, 0);
+    EXPECT_EQ(w.resumedIn, w.startedIn + 1);
+}
+
+std::vector<FrameCase> FrameCases() {
+    const std::pair<const char*, StartIn> places[] = {
+        {"Start", StartIn::Start},           {"Update", StartIn::Update},
+        {"FixedUpdate", StartIn::FixedUpdate}, {"LateUpdate", StartIn::LateUpdate},
+        {"Invocation", StartIn::Invocation}, {"TweenCallback", StartIn::TweenCallback},
+        {"BetweenFrames", StartIn::BetweenFrames}};
+    const std::pair<const char*, WaitFor> waits[] = {
+        {"NextFrame", WaitFor::NextFrame}, {"ZeroSeconds", WaitFor::ZeroSeconds}, {"TrueCondition", WaitFor::TrueCondition}};
+    static std::vector<std::string> names;
+    std::vector<FrameCase> out;
+    names.reserve(std::size(places) * std::size(waits));
+    for (auto& [pn, p] : places)
+        for (auto& [wn, wt] : waits) {
+            names.push_back(std::string(pn) + "_" + wn);
+            out.push_back({names.back().c_str(), p, wt});
+        }
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Routine, FrameExactWaits, ::testing::ValuesIn(FrameCases()),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ---- a routine awaiting one that belongs to an object that is then destroyed ----
+
+enum class InnerWait { Frames, Condition, Seconds, FixedSteps };
+
+struct Helper : engine::Behaviour {
+    InnerWait how = InnerWait::Frames;
+    int ticks = 0;
+    bool done = false;
+    Routine Work() {
+        for (;;) {
+            switch (how) {
+                case InnerWait::Frames: co_await engine::NextFrame(); break;
+                case InnerWait::Condition: co_await engine::Until([this] { return done; }); break;
+                case InnerWait::Seconds: co_await engine::Seconds(0.1f); break;
+                case InnerWait::FixedSteps: co_await engine::NextFixedStep(); break;
+            }
+            ticks++;
+        }
+    }
+};
+
+struct Boss : engine::Behaviour {
+    engine::Ref<Helper> helper;
+    std::vector<std::string> steps;
+    Routine Delegate() {
+        steps.push_back("asked");
+        co_await helper->Work();
+        steps.push_back("went on");
+        co_await engine::NextFrame();
+        steps.push_back("next frame");
+    }
+};
+
+class AwaitingADyingObjectsRoutine : public ::testing::TestWithParam<InnerWait> {};
+
+TEST_P(AwaitingADyingObjectsRoutine, GoesOnAsIfItHadEnded) {
+    Engine eng;
+    auto& boss = SceneObject::Create("boss").AddComponent<Boss>();
+    auto& helper = SceneObject::Create("helper").AddComponent<Helper>();
+    helper.how = GetParam();
+    boss.helper = &helper;
+    boss.StartRoutine(boss.Delegate());
+    eng.RunFrames(10);
+    EXPECT_EQ(boss.steps, (std::vector<std::string>{"asked"}));
+
+    engine::Destroy(helper.GetSceneObject());
+    eng.RunFrames(5);  // the helper is freed at the end of the first of these
+    EXPECT_EQ(boss.steps, (std::vector<std::string>{"asked", "went on", "next frame"}));
+    EXPECT_EQ(eng.Routines().Count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routine, AwaitingADyingObjectsRoutine,
+                         ::testing::Values(InnerWait::Frames, InnerWait::Condition, InnerWait::Seconds,
+                                           InnerWait::FixedSteps));
+
+TEST(Routine, ARoutineStartedOnAnotherObjectsMemberStopsWhenThatObjectIsDestroyed) {
+    Engine eng;
+    auto& boss = SceneObject::Create("boss").AddComponent<Boss>();
+    auto& helper = SceneObject::Create("helper").AddComponent<Helper>();
+    helper.how = InnerWait::Condition;
+    boss.StartRoutine(helper.Work());
+    eng.RunFrames(3);
+    engine::Destroy(helper.GetSceneObject());
+    eng.RunFrames(3);
+    EXPECT_EQ(eng.Routines().Count(), 0u);
+    EXPECT_EQ(boss.RunningRoutineCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "TweenFixture.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
 
 namespace tweentest {
 namespace {
@@ -172,6 +174,92 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"NegativeDelay", 0, -2, "Linear", "negative delay -2 treated as 0"},
         BadInputCase{"UnknownEase", 1, 0, "Springy", "unknown ease \"Springy\", using OutQuad"}),
     [](const ::testing::TestParamInfo<BadInputCase>& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace tweentest
+
+namespace tweentest {
+namespace {
+
+struct ChainCase {
+    const char* name;
+    bool killFirst;   // kill the id before the call is due
+    bool completing;  // and complete it
+    std::vector<std::string> calls;
+};
+
+class DelayedCallChain : public TweenFixture, public ::testing::WithParamInterface<ChainCase> {};
+
+TEST_P(DelayedCallChain, AnOnCompleteRunsAfterTheCall) {
+    const ChainCase& cc = GetParam();
+    Tweens::DelayedCall(0.5f, Record("call")).SetId(9).OnComplete(Record("complete"));
+    Frames(2);
+    if (cc.killFirst) Tweens::Kill(9, cc.completing);
+    Seconds(1);
+    EXPECT_EQ(calls, cc.calls);
+    EXPECT_FALSE(Tweens::IsTweening(9));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tween, DelayedCallChain,
+    ::testing::Values(ChainCase{"Due", false, false, {"call", "complete"}},
+                      ChainCase{"KilledCompleting", true, true, {"call", "complete"}},
+                      ChainCase{"Killed", true, false, {}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(TweenFixture, EmptyCallbacksAreIgnored) {
+    std::function<void()> empty;
+    void (*none)() = nullptr;
+    Tweens::MoveLocalX(t, 1, 0.1f).OnComplete(nullptr).OnUpdate(empty);
+    Tweens::DelayedCall(0.1f, Record("call")).OnComplete(empty).OnUpdate(none);
+    Tweens::Value(0.0f, 1.0f, 0.1f, [](float) {}).OnComplete(none).OnUpdate(nullptr).SetId(3);
+    Tweens::DelayedCall(0.1f, empty);
+    Tweens::Value(0.0f, 1.0f, 5, [](float) {}).OnComplete(empty).SetId(4);
+    Seconds(0.5f);
+    Tweens::Kill(4, true);
+    EXPECT_EQ(t.GetLocalPosition().x, 1);
+    EXPECT_EQ(calls, std::vector<std::string>{"call"});
+    EXPECT_EQ(eng.Tweens().ActiveCount(), 0);
+}
+
+// Every clock agrees on when a duration ends: a delayed call, an invocation and a routine's
+// wait started in the same Update fire in the same frame, at the start of a run and after an
+// hour of it.
+struct Starter : engine::Behaviour {
+    float seconds = 0;
+    bool go = false;
+    std::vector<int64_t> tween, invoke, wait;
+    engine::Routine Wait(float s) {
+        co_await engine::Seconds(s);
+        wait.push_back(engine::Time::FrameCount());
+    }
+    void Update() override {
+        if (!go) return;
+        go = false;
+        Tweens::DelayedCall(seconds, [this] { tween.push_back(engine::Time::FrameCount()); });
+        Invoke("Fire", seconds, [this] { invoke.push_back(engine::Time::FrameCount()); });
+        StartRoutine(Wait(seconds));
+    }
+};
+
+TEST(TweenClock, AgreesWithInvocationsAndRoutineWaits) {
+    engine::Engine eng;
+    auto& s = engine::SceneObject::Create("s").AddComponent<Starter>();
+    for (float offsetMinutes : {0.0f, 60.0f}) {
+        eng.Advance(offsetMinutes * 60);
+        for (float seconds : {1.5f, 2.0f, 2.5f, 5.0f}) {
+            s.tween.clear();
+            s.invoke.clear();
+            s.wait.clear();
+            s.seconds = seconds;
+            s.go = true;
+            eng.Advance(seconds + 1);
+            ASSERT_EQ(s.invoke.size(), 1u);
+            EXPECT_EQ(s.tween, s.invoke) << seconds << " s after " << offsetMinutes << " minutes";
+            EXPECT_EQ(s.wait, s.invoke) << seconds << " s after " << offsetMinutes << " minutes";
+        }
+    }
+}
 
 }  // namespace
 }  // namespace tweentest

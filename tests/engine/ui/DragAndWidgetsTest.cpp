@@ -51,6 +51,30 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"UnderMirroredParent", {10, 0, 0}, {-1, 1, 1}, {40, 0, 3}, {45, 5}, {200, 200}}),
     [](const auto& p) { return std::string(p.param.name); });
 
+// A lift that carries the finger's last move leaves the dragged object under it, whether the
+// drag's item was pressed directly or through a child item.
+class DragLiftTest : public ToolkitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DragLiftTest, ADragEndsUnderTheLift) {
+    const bool throughChild = GetParam();
+    TouchItem& item = Item("Toy", {0, 0, 10}, {60, 60});
+    item.GetSceneObject().AddComponent<DragItem>();
+    if (throughChild) {
+        TouchItem& handle = Item("Handle", {0, 0, 0}, {20, 20}, &item.GetTransform());
+        handle.SetParentUiItem(&item);
+    }
+    Script().Press(Now(), 1, Screen(0, 0));
+    Script().Move(Now() + 0.05, 1, Screen(50, 0));
+    Script().Release(Now() + 0.2, 1, Screen(80, 5));
+    RunFor(0.3);
+    EXPECT_FALSE(item.IsPressed());
+    EXPECT_FLOAT_EQ(item.GetTransform().GetPosition().x, 80);
+    EXPECT_FLOAT_EQ(item.GetTransform().GetPosition().y, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drag, DragLiftTest, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "ThroughAChild" : "Directly"; });
+
 TEST_F(ToolkitTest, DragReleasedFromCodeStopsUntilPressedAgain) {
     TouchItem& item = Item("Toy", {0, 0, 0}, {60, 60});
     DragItem& drag = item.GetSceneObject().AddComponent<DragItem>();

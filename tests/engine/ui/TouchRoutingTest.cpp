@@ -138,13 +138,23 @@ TEST_F(ToolkitTest, MouseActsAsFingerZero) {
     EXPECT_THAT(journal, ElementsAre("A Down", "A Release", "A Click"));
 }
 
-TEST_F(ToolkitTest, MouseIsIgnoredWhileFingersAreDown) {
-    Item("A", {0, 0, 0});
+// The mouse is a pointer of its own beside the fingers: a finger coming down or resting while
+// the button is held does not strand what the mouse pressed.
+TEST_F(ToolkitTest, TheMouseKeepsActingAsFingerZeroWhileAFingerIsDown) {
+    TouchItem& a = Item("A", {0, 0, 0});
     Item("B", {100, 0, 0});
-    Script().Press(Now(), 1, Screen(100, 0));
     Script().MouseDown(Now(), Screen(0, 0));
-    RunFor(0.1);
-    EXPECT_THAT(journal, ElementsAre("B Down"));
+    Script().Press(Now() + 0.1, 1, Screen(100, 0));
+    Script().MouseUp(Now() + 0.2, Screen(0, 0));
+    RunFor(0.3);
+    EXPECT_FALSE(a.IsPressed());
+    EXPECT_THAT(journal, ElementsAre("A Down", "B Down", "A Release", "A Click"));
+    journal.clear();
+    // Pressed while the finger is down, too.
+    Script().MouseDown(Now(), Screen(0, 0));
+    Script().MouseUp(Now() + 0.1, Screen(0, 0));
+    RunFor(0.2);
+    EXPECT_THAT(journal, ElementsAre("A Down", "A Release", "A Click"));
 }
 
 TEST_F(ToolkitTest, HandOverKeepsTheFinger) {
@@ -226,6 +236,25 @@ TEST_F(ToolkitTest, ParentItemReceivesTheChildsPresses) {
     // Lifted off the child but over the parent: only the parent clicks.
     EXPECT_THAT(journal, ElementsAre("Child Down", "Parent Down", "Child Release", "Parent Release", "Parent Click"));
 }
+
+// An item that one of its own release listeners turns off raises no click after it.
+class OffOnReleaseTest : public ToolkitTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OffOnReleaseTest, NoClickFollows) {
+    const bool deactivate = GetParam();
+    TouchItem& a = Item("A", {0, 0, 0});
+    a.OnRelease.AddFunction(nullptr, [&] {
+        if (deactivate) a.GetSceneObject().SetActive(false);
+        else a.SetEnabled(false);
+    });
+    Script().Press(Now(), 1, Screen(0, 0));
+    Script().Release(Now() + 0.1, 1, Screen(0, 0));
+    RunFor(0.2);
+    EXPECT_THAT(journal, ElementsAre("A Down", "A Release"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Routing, OffOnReleaseTest, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "Deactivated" : "Disabled"; });
 
 TEST_F(ToolkitTest, ChildThatStopsReportingTakesTheParentsPressWithIt) {
     TouchItem& parent = Item("Parent", {0, 0, 10}, {400, 100});
