@@ -92,8 +92,8 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
 }
 
 // Without --content, from a folder that holds no content, the binary finds the sample content,
-// and the sample content starts without a warning: the first run says only that there was no
-// save and that it wrote the defaults.
+// and the sample content starts without a warning: the first run says only that it switches the
+// engine's own analytics off, that there was no save and that it wrote the defaults.
 TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarnings) {
     shelltest::TempFolder dir;
     const GameRun run = RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
@@ -101,8 +101,8 @@ TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarni
     EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line == "DATA : No Game Data !!" || line == "DATA : Set Default Game Data v1" ||
-                    line.starts_with("game: "))
+        EXPECT_TRUE(line == "Disable engine analytics" || line == "DATA : No Game Data !!" ||
+                    line == "DATA : Set Default Game Data v1" || line.starts_with("game: "))
             << line;
 }
 
