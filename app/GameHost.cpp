@@ -14,6 +14,7 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "world/WorldComponents.h"
 
 namespace game {
 
@@ -21,6 +22,7 @@ void GameHost::RegisterComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterToolkitComponents();
     RegisterShellComponents();
+    RegisterWorldComponents();
 }
 
 void GameHost::SetUpEngine(engine::Engine& eng) {

@@ -1,7 +1,7 @@
 #include "app/GameManager.h"
 
-#include "app/Area.h"
-#include "app/World.h"
+#include "world/Area.h"
+#include "world/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

@@ -7,7 +7,7 @@
 
 #include "app/GameEvent.h"
 #include "app/PlayScreen.h"
-#include "app/World.h"
+#include "world/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"

@@ -1,10 +1,8 @@
 #include "app/ShellComponents.h"
 
 #include "app/AppManager.h"
-#include "app/Area.h"
 #include "app/GameManager.h"
 #include "app/PoolManager.h"
-#include "app/World.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/Popup.h"
 #include "ui/UiObject.h"
@@ -16,8 +14,6 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<AppManager>("AppManager");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<PoolManager>("PoolManager");
-    ComponentRegistry::Register<World>("World");
-    ComponentRegistry::Register<Area>("Area");
     ComponentRegistry::Register<UiObject>("UiObject");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<ResultPopup>("ResultPopup");

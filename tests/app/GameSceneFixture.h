@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Area.h"
+#include "world/Area.h"
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "app/World.h"
+#include "world/World.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"

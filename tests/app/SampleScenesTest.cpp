@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/AppManager.h"
-#include "app/Area.h"
+#include "world/Area.h"
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "app/World.h"
+#include "world/World.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
