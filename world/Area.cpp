@@ -5,6 +5,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Light2D.h"
 #include "world/AreaKinds.h"
@@ -246,7 +247,15 @@ const engine::AssetName& Area::GetMusic() const {
 
 // ---- lifecycle ----
 
-void Area::Awake() { InitArea(); }
+void Area::Awake() {
+    InitArea();
+    // Without a ground, whatever is let go here falls out of the area for good.
+    const auto colliders = GetSceneObject().GetComponentsInChildren<engine::Collider2D>(true);
+    if (std::none_of(colliders.begin(), colliders.end(),
+                     [](const engine::Collider2D* c) { return c->GetSceneObject().CompareTag("Field"); }))
+        engine::Log::Warning("Area : " + DisplayName() + " has no ground (no collider tagged \"Field\" below it); "
+                             "what falls there never lands");
+}
 
 void Area::OnEnable() {
     RefreshTimeCycle(false);
