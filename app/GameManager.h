@@ -7,7 +7,6 @@
 
 #include "app/GameEvent.h"
 #include "app/PlayScreen.h"
-#include "world/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -18,6 +17,7 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "ui/Popup.h"
+#include "world/World.h"
 
 // clang-format off
 #define GAME_SCREEN_TYPE_NAMES(X) \

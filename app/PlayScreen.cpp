@@ -38,7 +38,9 @@ void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "dockPanel", dockPanel);
 }
 
-game::DockPanel* PlayScreen::DockPanel() const { return dockPanel.Get(); }
+game::DockPanel* PlayScreen::DockPanel() const {
+    return dockPanel.Get();
+}
 
 engine::Transform* PlayScreen::EffectParent() const {
     engine::SceneObject* o = effectParent.Get();
@@ -174,14 +176,15 @@ float PlayScreen::CameraX() const {
 
 engine::Vector3 PlayScreen::WorldPoint(engine::Vector2 screen) const {
     const engine::Camera* camera = screenCamera.Get();
-    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0}) : engine::Vector3{screen.x, screen.y, 0};
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                  : engine::Vector3{screen.x, screen.y, 0};
 }
 
 bool PlayScreen::HitsUi(engine::Vector3 worldPoint) {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return false;
-    const engine::Collider2D* hit =
-        physics->OverlapPoint({worldPoint.x, worldPoint.y}, physics->GetMask({"Environment", "SpecialObject", "UI"}));
+    const engine::Collider2D* hit = physics->OverlapPoint(
+        {worldPoint.x, worldPoint.y}, physics->GetMask({"Environment", "SpecialObject", "UI"}));
     return hit && hit->GetSceneObject().GetComponent<engine::TouchItem>() != nullptr;
 }
 
@@ -234,7 +237,9 @@ void PlayScreen::UpdateTouchScroll() {
                 break;
             }
             case engine::TouchPhase::Moved:
-                if (tracked) SetCameraPosition(touchingScreenStartPosition.x - WorldPoint(touch.position).x + CameraX());
+                if (tracked)
+                    SetCameraPosition(touchingScreenStartPosition.x - WorldPoint(touch.position).x +
+                                      CameraX());
                 break;
             case engine::TouchPhase::Ended:
                 if (!tracked) break;

@@ -16,7 +16,7 @@
 namespace engine {
 class Camera;
 struct Touch;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
-bool DockPanel::IsInParent(const engine::Transform& t) const { return t.IsChildOf(GetTransform()); }
+bool DockPanel::IsInParent(const engine::Transform& t) const {
+    return t.IsChildOf(GetTransform());
+}
 
 }  // namespace game

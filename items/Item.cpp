@@ -35,7 +35,8 @@ void Item::IdleState(bool animate) {
         t.SetLocalScale(idleScale);
         return;
     }
-    engine::Tweens::Scale(t, idleScale, 0.25f).SetId(engine::TweenId::Text(GetInstanceID(), "_animate-scale"));
+    engine::Tweens::Scale(t, idleScale, 0.25f)
+        .SetId(engine::TweenId::Text(GetInstanceID(), "_animate-scale"));
 }
 
 }  // namespace game

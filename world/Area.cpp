@@ -6,8 +6,8 @@
 #include "app/GameManager.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/render/Sprite.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/Sprite.h"
 #include "world/AreaKinds.h"
 #include "world/DraggableObject.h"
 #include "world/World.h"
@@ -139,9 +139,15 @@ void Area::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "areaId", areaId);
 }
 
-engine::Transform* Area::EffectParent() const { return TransformOf(effectParent); }
-engine::Transform* Area::EnvironmentParent() const { return TransformOf(environmentParent); }
-engine::Transform* Area::DraggableObjectParent() const { return TransformOf(draggableObjectParent); }
+engine::Transform* Area::EffectParent() const {
+    return TransformOf(effectParent);
+}
+engine::Transform* Area::EnvironmentParent() const {
+    return TransformOf(environmentParent);
+}
+engine::Transform* Area::DraggableObjectParent() const {
+    return TransformOf(draggableObjectParent);
+}
 
 engine::Transform& Area::AreaSpace() const {
     engine::Transform* parent = DraggableObjectParent();
@@ -149,7 +155,8 @@ engine::Transform& Area::AreaSpace() const {
 }
 
 std::string Area::DisplayName() const {
-    if (areaId >= 0 && areaId < kAreaIdCount) return std::string(EnumNameOrNumber(static_cast<AreaId>(areaId)));
+    if (areaId >= 0 && areaId < kAreaIdCount)
+        return std::string(EnumNameOrNumber(static_cast<AreaId>(areaId)));
     return GetSceneObject().GetName();
 }
 
@@ -159,8 +166,8 @@ GameData::WorldData::AreaData* Area::SavedArea() const {
     if (areaId < static_cast<int>(saved.size())) return &saved[static_cast<size_t>(areaId)];
     if (!reportedBadId) {
         reportedBadId = true;
-        engine::Log::Warning("Area : \"" + GetSceneObject().GetName() + "\" has areaId " + std::to_string(areaId) +
-                             ", but the save holds " + std::to_string(saved.size()) +
+        engine::Log::Warning("Area : \"" + GetSceneObject().GetName() + "\" has areaId " +
+                             std::to_string(areaId) + ", but the save holds " + std::to_string(saved.size()) +
                              " areas; it keeps no record");
     }
     return nullptr;
@@ -168,35 +175,89 @@ GameData::WorldData::AreaData* Area::SavedArea() const {
 
 // ---- membership and records ----
 
-void Area::AddHuman(Human* human) { AddObject(*this, human); }
-void Area::AddAnimal(Animal* animal) { AddObject(*this, animal); }
-void Area::AddSpirit(Spirit* spirit) { AddObject(*this, spirit); }
-void Area::AddItem(Item* item) { AddObject(*this, item); }
-void Area::RemoveHuman(Human* human) { RemoveObject(*this, human); }
-void Area::RemoveAnimal(Animal* animal) { RemoveObject(*this, animal); }
-void Area::RemoveSpirit(Spirit* spirit) { RemoveObject(*this, spirit); }
-void Area::RemoveItem(Item* item) { RemoveObject(*this, item); }
-void Area::MemoHuman(Human* human) { MemoObject(*this, human); }
-void Area::MemoAnimal(Animal* animal) { MemoObject(*this, animal); }
-void Area::MemoSpirit(Spirit* spirit) { MemoObject(*this, spirit); }
-void Area::MemoAllHuman() { MemoAll<Human>(*this); }
-void Area::MemoAllAnimal() { MemoAll<Animal>(*this); }
-void Area::MemoAllSpirit() { MemoAll<Spirit>(*this); }
+void Area::AddHuman(Human* human) {
+    AddObject(*this, human);
+}
+void Area::AddAnimal(Animal* animal) {
+    AddObject(*this, animal);
+}
+void Area::AddSpirit(Spirit* spirit) {
+    AddObject(*this, spirit);
+}
+void Area::AddItem(Item* item) {
+    AddObject(*this, item);
+}
+void Area::RemoveHuman(Human* human) {
+    RemoveObject(*this, human);
+}
+void Area::RemoveAnimal(Animal* animal) {
+    RemoveObject(*this, animal);
+}
+void Area::RemoveSpirit(Spirit* spirit) {
+    RemoveObject(*this, spirit);
+}
+void Area::RemoveItem(Item* item) {
+    RemoveObject(*this, item);
+}
+void Area::MemoHuman(Human* human) {
+    MemoObject(*this, human);
+}
+void Area::MemoAnimal(Animal* animal) {
+    MemoObject(*this, animal);
+}
+void Area::MemoSpirit(Spirit* spirit) {
+    MemoObject(*this, spirit);
+}
+void Area::MemoAllHuman() {
+    MemoAll<Human>(*this);
+}
+void Area::MemoAllAnimal() {
+    MemoAll<Animal>(*this);
+}
+void Area::MemoAllSpirit() {
+    MemoAll<Spirit>(*this);
+}
 
-void Area::OnHumanDragEnd(Human& human) { MemoHuman(&human); }
-void Area::OnAnimalDragEnd(Animal& animal) { MemoAnimal(&animal); }
-void Area::OnSpiritDragEnd(Spirit& spirit) { MemoSpirit(&spirit); }
-void Area::OnAnimalRemove(Animal& animal) { RemoveAnimal(&animal); }
-void Area::OnSpiritRemove(Spirit& spirit) { RemoveSpirit(&spirit); }
-void Area::OnItemRemove(Item& item) { RemoveItem(&item); }
+void Area::OnHumanDragEnd(Human& human) {
+    MemoHuman(&human);
+}
+void Area::OnAnimalDragEnd(Animal& animal) {
+    MemoAnimal(&animal);
+}
+void Area::OnSpiritDragEnd(Spirit& spirit) {
+    MemoSpirit(&spirit);
+}
+void Area::OnAnimalRemove(Animal& animal) {
+    RemoveAnimal(&animal);
+}
+void Area::OnSpiritRemove(Spirit& spirit) {
+    RemoveSpirit(&spirit);
+}
+void Area::OnItemRemove(Item& item) {
+    RemoveItem(&item);
+}
 
-int Area::IndexOfHuman(const Human* human) const { return area_kinds::IndexOfObject(childHumans, human); }
-int Area::IndexOfAnimal(const Animal* animal) const { return area_kinds::IndexOfObject(childAnimals, animal); }
-int Area::IndexOfSpirit(const Spirit* spirit) const { return area_kinds::IndexOfObject(childSpirits, spirit); }
-int Area::IndexOfItem(const Item* item) const { return area_kinds::IndexOfObject(childItems, item); }
-int Area::IndexOfHumanRecord(const Human* human) const { return IndexOfRecord(*this, human); }
-int Area::IndexOfAnimalRecord(const Animal* animal) const { return IndexOfRecord(*this, animal); }
-int Area::IndexOfSpiritRecord(const Spirit* spirit) const { return IndexOfRecord(*this, spirit); }
+int Area::IndexOfHuman(const Human* human) const {
+    return area_kinds::IndexOfObject(childHumans, human);
+}
+int Area::IndexOfAnimal(const Animal* animal) const {
+    return area_kinds::IndexOfObject(childAnimals, animal);
+}
+int Area::IndexOfSpirit(const Spirit* spirit) const {
+    return area_kinds::IndexOfObject(childSpirits, spirit);
+}
+int Area::IndexOfItem(const Item* item) const {
+    return area_kinds::IndexOfObject(childItems, item);
+}
+int Area::IndexOfHumanRecord(const Human* human) const {
+    return IndexOfRecord(*this, human);
+}
+int Area::IndexOfAnimalRecord(const Animal* animal) const {
+    return IndexOfRecord(*this, animal);
+}
+int Area::IndexOfSpiritRecord(const Spirit* spirit) const {
+    return IndexOfRecord(*this, spirit);
+}
 
 // ---- geometry ----
 
@@ -232,7 +293,9 @@ bool Area::IsInRange(DraggableObject& object) {
            base.x + object.GetRightExtents(false) <= areaLength + kRangeTolerance;
 }
 
-bool Area::IsInParent(const engine::Transform& t) const { return t.IsChildOf(GetTransform()); }
+bool Area::IsInParent(const engine::Transform& t) const {
+    return t.IsChildOf(GetTransform());
+}
 
 const engine::AssetName& Area::GetMusic() const {
     static const engine::AssetName none;
@@ -253,7 +316,8 @@ void Area::Awake() {
     const auto colliders = GetSceneObject().GetComponentsInChildren<engine::Collider2D>(true);
     if (std::none_of(colliders.begin(), colliders.end(),
                      [](const engine::Collider2D* c) { return c->GetSceneObject().CompareTag("Field"); }))
-        engine::Log::Warning("Area : " + DisplayName() + " has no ground (no collider tagged \"Field\" below it); "
+        engine::Log::Warning("Area : " + DisplayName() +
+                             " has no ground (no collider tagged \"Field\" below it); "
                              "what falls there never lands");
 }
 
@@ -262,6 +326,8 @@ void Area::OnEnable() {
     GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Area::OnSwitchTimeCycle);
 }
 
-void Area::OnDisable() { GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Area::OnSwitchTimeCycle); }
+void Area::OnDisable() {
+    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Area::OnSwitchTimeCycle);
+}
 
 }  // namespace game

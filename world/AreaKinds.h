@@ -98,7 +98,8 @@ struct Kind<Animal> {
     static size_t ConfigCount() { return AnimalConfig::AnimalCharacters().size(); }
     static size_t SavedCount() { return GameData::AnimalCharacters.size(); }
     static engine::SceneObject* Prefab(int id) {
-        return AnimalConfig::Prefab().GetPrefab(AnimalConfig::AnimalCharacters()[static_cast<size_t>(id)].animalData);
+        return AnimalConfig::Prefab().GetPrefab(
+            AnimalConfig::AnimalCharacters()[static_cast<size_t>(id)].animalData);
     }
     static void Subscribe(Area& a, Animal& x) {
         x.animalEvents.OnDragEnd.Add(&a, &Area::OnAnimalDragEnd);
@@ -118,7 +119,8 @@ struct Kind<Animal> {
     static void HandToSpots(Area& a, Animal& x, const Record& r) {
         engine::Ref<Animal> ref(x);
         if (IdleSpot* s = SpotAt(a.idleSpots, r.IdleSpotId)) s->starterAnimals.push_back(ref);
-        if (ClingSpot* s = SpotAt(a.clingSpots, r.ClingSpotId); s && !s->starterAnimal) s->starterAnimal = ref;
+        if (ClingSpot* s = SpotAt(a.clingSpots, r.ClingSpotId); s && !s->starterAnimal)
+            s->starterAnimal = ref;
         if (SitSpot* s = SpotAt(a.sitSpots, r.SitSpotId); s && !s->starterAnimal && !s->starterHuman)
             s->starterAnimal = ref;
         if (SleepSpot* s = SpotAt(a.sleepSpots, r.SleepSpotId); s && !s->starterAnimal && !s->starterHuman)
@@ -144,7 +146,8 @@ struct Kind<Spirit> {
     static size_t ConfigCount() { return SpiritConfig::SpiritCharacters().size(); }
     static size_t SavedCount() { return GameData::SpiritCharacters.size(); }
     static engine::SceneObject* Prefab(int id) {
-        return SpiritConfig::Prefab().GetPrefab(SpiritConfig::SpiritCharacters()[static_cast<size_t>(id)].spiritData);
+        return SpiritConfig::Prefab().GetPrefab(
+            SpiritConfig::SpiritCharacters()[static_cast<size_t>(id)].spiritData);
     }
     static void Subscribe(Area& a, Spirit& x) {
         x.spiritEvents.OnDragEnd.Add(&a, &Area::OnSpiritDragEnd);
@@ -158,7 +161,8 @@ struct Kind<Spirit> {
         return Record(Id(x), position, SpotIdOf(x.idleSpotParent, &IdleSpot::idleSpotId));
     }
     static void HandToSpots(Area& a, Spirit& x, const Record& r) {
-        if (IdleSpot* s = SpotAt(a.idleSpots, r.IdleSpotId)) s->starterSpirits.push_back(engine::Ref<Spirit>(x));
+        if (IdleSpot* s = SpotAt(a.idleSpots, r.IdleSpotId))
+            s->starterSpirits.push_back(engine::Ref<Spirit>(x));
     }
 };
 
@@ -178,7 +182,8 @@ int IndexOfObject(const std::vector<engine::Ref<T>>& list, const T* object) {
     if (!object) return -1;
     const int id = object->GetSceneObject().GetInstanceID();
     for (size_t i = 0; i < list.size(); i++)
-        if (const T* e = list[i].Get(); e && e->GetSceneObject().GetInstanceID() == id) return static_cast<int>(i);
+        if (const T* e = list[i].Get(); e && e->GetSceneObject().GetInstanceID() == id)
+            return static_cast<int>(i);
     return -1;
 }
 

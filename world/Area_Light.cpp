@@ -15,8 +15,12 @@ namespace {
 constexpr float kBlendDuration = 2.0f;
 }  // namespace
 
-engine::TweenId Area::LightTweenId() const { return engine::TweenId::Text(GetInstanceID(), "_animate-light"); }
-engine::TweenId Area::SkyTweenId() const { return engine::TweenId::Text(GetInstanceID(), "_animate-sky"); }
+engine::TweenId Area::LightTweenId() const {
+    return engine::TweenId::Text(GetInstanceID(), "_animate-light");
+}
+engine::TweenId Area::SkyTweenId() const {
+    return engine::TweenId::Text(GetInstanceID(), "_animate-sky");
+}
 
 void Area::InitPropLight(float intensity) {
     totalPropLightIntensity += intensity;
@@ -24,12 +28,14 @@ void Area::InitPropLight(float intensity) {
 }
 
 void Area::AddPropLight(float intensity) {
-    litPropLightIntensity = std::clamp(litPropLightIntensity + intensity, 0.0f, std::max(0.0f, totalPropLightIntensity));
+    litPropLightIntensity =
+        std::clamp(litPropLightIntensity + intensity, 0.0f, std::max(0.0f, totalPropLightIntensity));
     SetMainLightIntensity(GetMainLightIntensity());
 }
 
 void Area::RemovePropLight(float intensity) {
-    litPropLightIntensity = std::clamp(litPropLightIntensity - intensity, 0.0f, std::max(0.0f, totalPropLightIntensity));
+    litPropLightIntensity =
+        std::clamp(litPropLightIntensity - intensity, 0.0f, std::max(0.0f, totalPropLightIntensity));
     SetMainLightIntensity(GetMainLightIntensity());
 }
 
@@ -38,7 +44,9 @@ float Area::GetMainLightIntensity() const {
     const float lit = litPropLightIntensity;
     switch (GameData::World.Cycle) {
         case TimeCycle::Day: {
-            auto clamp = [this](float v) { return std::clamp(v, dayIntensity.x, std::max(dayIntensity.x, dayIntensity.y)); };
+            auto clamp = [this](float v) {
+                return std::clamp(v, dayIntensity.x, std::max(dayIntensity.x, dayIntensity.y));
+            };
             return clamp(clamp(dayIntensity.y - total) + lit);
         }
         case TimeCycle::Night: {
@@ -82,6 +90,8 @@ void Area::RefreshTimeCycle(bool animate) {
     if (skySprite) engine::Tweens::ColorTo(*skySprite, color, kBlendDuration).SetId(SkyTweenId());
 }
 
-void Area::OnSwitchTimeCycle() { RefreshTimeCycle(true); }
+void Area::OnSwitchTimeCycle() {
+    RefreshTimeCycle(true);
+}
 
 }  // namespace game

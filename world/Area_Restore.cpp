@@ -26,8 +26,8 @@ engine::SceneObject* TemplateOfRecord(const Area& area, int id) {
     const char* kind = Kind<T>::kName;
     const size_t count = std::min(Kind<T>::ConfigCount(), Kind<T>::SavedCount());
     if (static_cast<size_t>(id) >= count) {
-        engine::Log::Warning("Area : " + area.DisplayName() + ": a saved " + kind + " has id " + std::to_string(id) +
-                             ", but only " + std::to_string(count) + " " + kind +
+        engine::Log::Warning("Area : " + area.DisplayName() + ": a saved " + kind + " has id " +
+                             std::to_string(id) + ", but only " + std::to_string(count) + " " + kind +
                              " characters are known; the record is skipped");
         return nullptr;
     }
@@ -38,7 +38,8 @@ template <class T>
 bool IsUnlockedCharacter(const Area& area, const T& object) {
     const int id = Kind<T>::Id(object);
     if (id < 0) return false;
-    const GameData::UnlockableData* progress = Kind<T>::Progress(id, "area " + area.DisplayName() + " starter");
+    const GameData::UnlockableData* progress =
+        Kind<T>::Progress(id, "area " + area.DisplayName() + " starter");
     return progress && progress->IsUnlocked;
 }
 
@@ -64,8 +65,8 @@ void Restore(Area& area) {
     for (const auto& record : records) {
         engine::SceneObject* prefab = TemplateOfRecord<T>(area, Kind<T>::RecordId(record));
         if (!prefab) continue;
-        engine::SceneObject* copy =
-            PoolExtensions::Spawn(prefab, &space, space.TransformPoint(record.AreaPosition), engine::Quaternion{});
+        engine::SceneObject* copy = PoolExtensions::Spawn(
+            prefab, &space, space.TransformPoint(record.AreaPosition), engine::Quaternion{});
         if (!copy) continue;
         T* restored = copy->GetComponent<T>();
         if (!restored) {
@@ -104,7 +105,8 @@ void Place(Area& area, void (Area::*add)(T*)) {
             (area.*add)(starter);
             const int id = Kind<T>::Id(*starter);
             if (id < 0) continue;
-            if (GameData::UnlockableData* progress = Kind<T>::Progress(id, "area " + area.DisplayName() + " starter"))
+            if (GameData::UnlockableData* progress =
+                    Kind<T>::Progress(id, "area " + area.DisplayName() + " starter"))
                 progress->IsDiscovered = true;
         }
         placedBefore = true;
@@ -135,9 +137,15 @@ void Area::InitData() {
     isInitData = true;
 }
 
-void Area::RestoreHumans() { Restore<Human>(*this); }
-void Area::RestoreAnimals() { Restore<Animal>(*this); }
-void Area::RestoreSpirits() { Restore<Spirit>(*this); }
+void Area::RestoreHumans() {
+    Restore<Human>(*this);
+}
+void Area::RestoreAnimals() {
+    Restore<Animal>(*this);
+}
+void Area::RestoreSpirits() {
+    Restore<Spirit>(*this);
+}
 
 void Area::InitArea() {
     if (isInitArea) return;
@@ -149,9 +157,15 @@ void Area::InitArea() {
     isInitArea = true;
 }
 
-void Area::PlaceHumans() { Place<Human>(*this, &Area::AddHuman); }
-void Area::PlaceAnimals() { Place<Animal>(*this, &Area::AddAnimal); }
-void Area::PlaceSpirits() { Place<Spirit>(*this, &Area::AddSpirit); }
+void Area::PlaceHumans() {
+    Place<Human>(*this, &Area::AddHuman);
+}
+void Area::PlaceAnimals() {
+    Place<Animal>(*this, &Area::AddAnimal);
+}
+void Area::PlaceSpirits() {
+    Place<Spirit>(*this, &Area::AddSpirit);
+}
 
 // ---- recycle items ----
 
@@ -171,7 +185,8 @@ int Area::IndexOfRecycleItem(const Item* item) const {
     if (!item) return -1;
     const int id = item->GetSceneObject().GetInstanceID();
     for (size_t i = 0; i < recycleItemsData.size(); i++)
-        if (const Item* e = recycleItemsData[i].itemObject.Get(); e && e->GetSceneObject().GetInstanceID() == id)
+        if (const Item* e = recycleItemsData[i].itemObject.Get();
+            e && e->GetSceneObject().GetInstanceID() == id)
             return static_cast<int>(i);
     return -1;
 }

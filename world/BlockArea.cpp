@@ -22,7 +22,9 @@ void BlockArea::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "continuousBlock", continuousBlock);
 }
 
-void BlockArea::AwakeHook() { isValid = extentCollider && detector; }
+void BlockArea::AwakeHook() {
+    isValid = extentCollider && detector;
+}
 
 void BlockArea::EnableHook() {
     if (!isValid) return;
@@ -71,8 +73,9 @@ bool BlockArea::IsOverlappingExtent(DraggableObject& dragObject) {
 
 void BlockArea::OnDetectorEnter(engine::Collider2D& collider) {
     const engine::SceneObject& object = collider.GetSceneObject();
-    const bool blocked = (object.CompareTag("Human") && blockHuman) || (object.CompareTag("Animal") && blockAnimal) ||
-                         (object.CompareTag("Spirit") && blockSpirit) || (object.CompareTag("Item") && blockItem);
+    const bool blocked =
+        (object.CompareTag("Human") && blockHuman) || (object.CompareTag("Animal") && blockAnimal) ||
+        (object.CompareTag("Spirit") && blockSpirit) || (object.CompareTag("Item") && blockItem);
     if (!blocked) return;
     DraggableObject* dragObject = object.GetComponent<DraggableObject>();
     if (!dragObject || (dragObject->levitate && !blockLevitateObject)) return;
@@ -99,7 +102,8 @@ void BlockArea::OnTrackedObjectDrop(DraggableObject& dragObject) {
 int BlockArea::IndexOfTrackedObject(const DraggableObject& dragObject) const {
     const int id = dragObject.GetSceneObject().GetInstanceID();
     for (size_t i = 0; i < trackedObjects.size(); i++)
-        if (const DraggableObject* t = trackedObjects[i].Get(); t && t->GetSceneObject().GetInstanceID() == id)
+        if (const DraggableObject* t = trackedObjects[i].Get();
+            t && t->GetSceneObject().GetInstanceID() == id)
             return static_cast<int>(i);
     return -1;
 }

@@ -76,12 +76,14 @@ float VerticalTarget(const ExtentCast& cast, const engine::Collider2D& extent, c
     if (!extent.OverlapPoint({m.base.x, m.base.y})) {
         const Vector2 leftEnd{m.base.x - m.left, m.base.y};
         const Vector2 rightEnd{m.base.x + m.right, m.base.y};
-        const auto hits = m.base.x < m.extentCentre.x ? cast.All(leftEnd, rightEnd) : cast.All(rightEnd, leftEnd);
+        const auto hits =
+            m.base.x < m.extentCentre.x ? cast.All(leftEnd, rightEnd) : cast.All(rightEnd, leftEnd);
         if (!hits.empty()) entry = hits.back().point.x;
     }
     float y = m.position.y;
     for (float x : {entry, m.base.x - m.left, m.base.x + m.right}) {
-        const auto hit = down ? cast.First({x, m.bottom}, {x, m.ground}) : cast.First({x, m.ground}, {x, m.bottom});
+        const auto hit =
+            down ? cast.First({x, m.bottom}, {x, m.ground}) : cast.First({x, m.ground}, {x, m.bottom});
         if (!hit) continue;
         const float h = hit->point.y;
         y = down ? std::min(y, h + m.bottomExtent - m.depth) : std::max(y, h + m.bottomExtent + kGap);
@@ -97,7 +99,8 @@ float HorizontalTarget(const ExtentCast& cast, const Measure& m, bool toLeft) {
                           by + m.depth < m.bottom ? m.bottom : std::min(by + m.depth, m.ground + m.depth)};
     float x = m.position.x;
     for (float y : rows) {
-        const auto hit = toLeft ? cast.First({0, y}, {m.areaLength, y}) : cast.First({m.areaLength, y}, {0, y});
+        const auto hit =
+            toLeft ? cast.First({0, y}, {m.areaLength, y}) : cast.First({m.areaLength, y}, {0, y});
         if (!hit) continue;
         const float h = hit->point.x;
         x = toLeft ? std::min(x, h - m.right - kGap) : std::max(x, h + m.left + kGap);
@@ -128,8 +131,9 @@ void BlockRequest::BlockComplete() const {
 bool IsOverlappingExtent(const engine::Collider2D& extentCollider, DraggableObject& dragObject) {
     const Vector3 base = dragObject.GetBasePosition();
     const ExtentCast cast(extentCollider);
-    return cast.First({base.x - dragObject.GetLeftExtents(false), base.y},
-                      {base.x + dragObject.GetRightExtents(false), base.y})
+    return cast
+        .First({base.x - dragObject.GetLeftExtents(false), base.y},
+               {base.x + dragObject.GetRightExtents(false), base.y})
         .has_value();
 }
 
@@ -139,8 +143,8 @@ void BlockObject(DraggableObject& dragObject, const BlockSettings& settings) {
     const BlockRequest request{engine::Ref<DraggableObject>(dragObject), settings.focusZPosition};
     if (dragObject.draggableMode != DraggableMode::Normal) return;
     if (dragObject.levitate && !settings.blockLevitateObject) return;
-    const bool overlapping =
-        settings.isOverlapping ? settings.isOverlapping(dragObject) : IsOverlappingExtent(*extent, dragObject);
+    const bool overlapping = settings.isOverlapping ? settings.isOverlapping(dragObject)
+                                                    : IsOverlappingExtent(*extent, dragObject);
     if (!overlapping) return;
 
     if (settings.focusZPosition) dragObject.EnableFocusZPosition();

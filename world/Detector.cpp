@@ -9,20 +9,34 @@ bool Detector::IsInRange(engine::Vector3 point) const {
     return c && c->OverlapPoint({point.x, point.y});
 }
 
-void Detector::OnTriggerEnter2D(engine::Collider2D& other) { OnDetectorTriggerEnter.Raise(other); }
-void Detector::OnTriggerExit2D(engine::Collider2D& other) { OnDetectorTriggerExit.Raise(other); }
-void Detector::OnCollisionEnter2D(const engine::Collision2D& collision) { OnDetectorCollisionEnter.Raise(collision); }
-void Detector::OnCollisionExit2D(const engine::Collision2D& collision) { OnDetectorCollisionExit.Raise(collision); }
+void Detector::OnTriggerEnter2D(engine::Collider2D& other) {
+    OnDetectorTriggerEnter.Raise(other);
+}
+void Detector::OnTriggerExit2D(engine::Collider2D& other) {
+    OnDetectorTriggerExit.Raise(other);
+}
+void Detector::OnCollisionEnter2D(const engine::Collision2D& collision) {
+    OnDetectorCollisionEnter.Raise(collision);
+}
+void Detector::OnCollisionExit2D(const engine::Collision2D& collision) {
+    OnDetectorCollisionExit.Raise(collision);
+}
 
 void Detector::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);
     engine::Visit(v, "detectorCollider", detectorCollider);
 }
 
-void RendererDetector::OnBecameVisible() { OnRendererBecameVisible.Raise(); }
-void RendererDetector::OnBecameInvisible() { OnRendererBecameInvisible.Raise(); }
+void RendererDetector::OnBecameVisible() {
+    OnRendererBecameVisible.Raise();
+}
+void RendererDetector::OnBecameInvisible() {
+    OnRendererBecameInvisible.Raise();
+}
 
-void AbilityPoint::TriggerOnAbilityWork() { OnAbilityWork.Raise(ability); }
+void AbilityPoint::TriggerOnAbilityWork() {
+    OnAbilityWork.Raise(ability);
+}
 
 void AbilityPoint::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);

@@ -85,10 +85,16 @@ void DraggableObject::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "levitateHeight", levitateHeight);
 }
 
-engine::TouchItem* DraggableObject::UiItem() const { return uiItem.Get(); }
-engine::AudioSource* DraggableObject::AudioSource() const { return audioSource.Get(); }
+engine::TouchItem* DraggableObject::UiItem() const {
+    return uiItem.Get();
+}
+engine::AudioSource* DraggableObject::AudioSource() const {
+    return audioSource.Get();
+}
 
-engine::TweenId DraggableObject::MoveTweenId() const { return GetSceneObject().GetInstanceID(); }
+engine::TweenId DraggableObject::MoveTweenId() const {
+    return GetSceneObject().GetInstanceID();
+}
 engine::TweenId DraggableObject::DelayedCallTweenId() const {
     return engine::TweenId::Text(GetInstanceID(), "_delayed-call");
 }
@@ -98,19 +104,23 @@ engine::TweenId DraggableObject::DelayedUpdateZTweenId() const {
 
 // ---- set-up and lifecycle ----
 
-void DraggableObject::Init() { AwakeSetup(); }
+void DraggableObject::Init() {
+    AwakeSetup();
+}
 
 void DraggableObject::AwakeSetup() {
     if (isInitObject) return;
     engine::SceneObject& object = GetSceneObject();
     // What the object cannot work without is said once; the rest of the set-up still runs.
     auto missing = [&object](const char* field, const char* consequence) {
-        engine::Log::Warning("DraggableObject : \"" + PathOf(object) + "\" sets no " + field + "; " + consequence);
+        engine::Log::Warning("DraggableObject : \"" + PathOf(object) + "\" sets no " + field + "; " +
+                             consequence);
     };
     if (!uiItem) missing("uiItem", "it cannot be touched");
     if (!objectRigidbody) missing("objectRigidbody", "it cannot fall");
     if (!objectCollider) missing("objectCollider", "spots and zones cannot see it");
-    if (!DetectorColliderOf(physicalDetector)) missing("physicalDetector", "it cannot rest on the ground, so it does not fall");
+    if (!DetectorColliderOf(physicalDetector))
+        missing("physicalDetector", "it cannot rest on the ground, so it does not fall");
     object.SetLayer(WorldGeometry::kDraggableObjectLayer);
     if (!audioSource) audioSource = &ShotEffects::AddAudioSource(object);
     if (engine::RigidBody2D* body = objectRigidbody.Get()) body->SetGravityScale(body->GetGravityScale() * 2);
@@ -262,14 +272,30 @@ void DraggableObject::RefreshObjectCollider() {
     EnableObjectCollider();
 }
 
-void DraggableObject::EnableUiItem() { SetEnabledIf(uiItem.Get(), true); }
-void DraggableObject::DisableUiItem() { SetEnabledIf(uiItem.Get(), false); }
-void DraggableObject::EnableDragItem() { SetEnabledIf(uiDragItem.Get(), true); }
-void DraggableObject::DisableDragItem() { SetEnabledIf(uiDragItem.Get(), false); }
-void DraggableObject::EnableObjectCollider() { SetEnabledIf(objectCollider.Get(), true); }
-void DraggableObject::DisableObjectCollider() { SetEnabledIf(objectCollider.Get(), false); }
-void DraggableObject::EnablePhysicalDetector() { SetEnabledIf(DetectorColliderOf(physicalDetector), true); }
-void DraggableObject::DisablePhysicalDetector() { SetEnabledIf(DetectorColliderOf(physicalDetector), false); }
+void DraggableObject::EnableUiItem() {
+    SetEnabledIf(uiItem.Get(), true);
+}
+void DraggableObject::DisableUiItem() {
+    SetEnabledIf(uiItem.Get(), false);
+}
+void DraggableObject::EnableDragItem() {
+    SetEnabledIf(uiDragItem.Get(), true);
+}
+void DraggableObject::DisableDragItem() {
+    SetEnabledIf(uiDragItem.Get(), false);
+}
+void DraggableObject::EnableObjectCollider() {
+    SetEnabledIf(objectCollider.Get(), true);
+}
+void DraggableObject::DisableObjectCollider() {
+    SetEnabledIf(objectCollider.Get(), false);
+}
+void DraggableObject::EnablePhysicalDetector() {
+    SetEnabledIf(DetectorColliderOf(physicalDetector), true);
+}
+void DraggableObject::DisablePhysicalDetector() {
+    SetEnabledIf(DetectorColliderOf(physicalDetector), false);
+}
 
 bool DraggableObject::UiItemEnabled() const {
     const engine::TouchItem* item = uiItem.Get();
@@ -310,7 +336,8 @@ void DraggableObject::SuspendGravity() {
 }
 
 void DraggableObject::RestoreGravity() {
-    if (engine::RigidBody2D* body = objectRigidbody.Get()) body->SetGravityScale(levitate ? 0 : defaultGravityScale);
+    if (engine::RigidBody2D* body = objectRigidbody.Get())
+        body->SetGravityScale(levitate ? 0 : defaultGravityScale);
     ZeroVelocity();
 }
 
@@ -329,24 +356,46 @@ bool DraggableObject::IsNoGravity() {
 
 // ---- geometry ----
 
-float DraggableObject::GetLeftExtents(bool /*scaled*/) { return objectSize.x / 2; }
-float DraggableObject::GetRightExtents(bool /*scaled*/) { return objectSize.x / 2; }
-float DraggableObject::GetTopExtents(bool /*scaled*/) { return objectSize.y / 2; }
-float DraggableObject::GetBottomExtents(bool /*scaled*/) { return objectSize.y / 2; }
-Vector3 DraggableObject::GetSize() { return objectSize; }
-float DraggableObject::GetLevitateHeight() { return levitate ? levitateHeight : 0.0f; }
+float DraggableObject::GetLeftExtents(bool /*scaled*/) {
+    return objectSize.x / 2;
+}
+float DraggableObject::GetRightExtents(bool /*scaled*/) {
+    return objectSize.x / 2;
+}
+float DraggableObject::GetTopExtents(bool /*scaled*/) {
+    return objectSize.y / 2;
+}
+float DraggableObject::GetBottomExtents(bool /*scaled*/) {
+    return objectSize.y / 2;
+}
+Vector3 DraggableObject::GetSize() {
+    return objectSize;
+}
+float DraggableObject::GetLevitateHeight() {
+    return levitate ? levitateHeight : 0.0f;
+}
 
-Vector3 DraggableObject::GetBasePosition() { return GetTransform().GetPosition() - Vector3{0, GetBottomExtents(false), 0}; }
-Vector3 DraggableObject::GetBottomPosition() { return GetBasePosition(); }
-Vector3 DraggableObject::GetTopPosition() { return GetTransform().GetPosition() + Vector3{0, GetTopExtents(false), 0}; }
-Vector3 DraggableObject::GetCenterPosition() { return GetTransform().GetPosition(); }
+Vector3 DraggableObject::GetBasePosition() {
+    return GetTransform().GetPosition() - Vector3{0, GetBottomExtents(false), 0};
+}
+Vector3 DraggableObject::GetBottomPosition() {
+    return GetBasePosition();
+}
+Vector3 DraggableObject::GetTopPosition() {
+    return GetTransform().GetPosition() + Vector3{0, GetTopExtents(false), 0};
+}
+Vector3 DraggableObject::GetCenterPosition() {
+    return GetTransform().GetPosition();
+}
 Vector3 DraggableObject::GetBaseLocalPosition() {
     return GetTransform().GetLocalPosition() - Vector3{0, GetBottomExtents(false), 0};
 }
 Vector3 DraggableObject::GetTopLocalPosition() {
     return GetTransform().GetLocalPosition() + Vector3{0, GetTopExtents(false), 0};
 }
-Vector3 DraggableObject::GetCenterLocalPosition() { return GetTransform().GetLocalPosition(); }
+Vector3 DraggableObject::GetCenterLocalPosition() {
+    return GetTransform().GetLocalPosition();
+}
 
 // ---- parents ----
 
@@ -357,7 +406,9 @@ DraggableObject* DraggableObject::GetDragObjectParent() {
     return outermost;
 }
 
-Area* DraggableObject::GetAreaParent() { return World::GetAreaParent(GetSceneObject()); }
+Area* DraggableObject::GetAreaParent() {
+    return World::GetAreaParent(GetSceneObject());
+}
 
 // ---- presentation ----
 
@@ -373,20 +424,45 @@ void DraggableObject::DisableFocusSortingLayer() {
     if (engine::SortingGroup* g = sortingGroup.Get()) g->SetSortingLayerName("Default");
 }
 
-engine::ParticleEffect* DraggableObject::GetClickEffect() { return objectShotEffects.click.Get(); }
-engine::ParticleEffect* DraggableObject::GetDragStartEffect() { return objectShotEffects.dragStart.Get(); }
-engine::ParticleEffect* DraggableObject::GetDragEndEffect() { return objectShotEffects.dragEnd.Get(); }
-engine::ParticleEffect* DraggableObject::GetTouchStartEffect() { return objectShotEffects.touchStart.Get(); }
-engine::ParticleEffect* DraggableObject::GetTouchEndEffect() { return objectShotEffects.touchEnd.Get(); }
-engine::ParticleEffect* DraggableObject::GetDropEffect() { return objectShotEffects.drop.Get(); }
-engine::AssetName DraggableObject::GetClickSound() { return objectShotSounds.click; }
-engine::AssetName DraggableObject::GetDragStartSound() { return objectShotSounds.dragStart; }
-engine::AssetName DraggableObject::GetDragEndSound() { return objectShotSounds.dragEnd; }
-engine::AssetName DraggableObject::GetTouchStartSound() { return objectShotSounds.touchStart; }
-engine::AssetName DraggableObject::GetTouchEndSound() { return objectShotSounds.touchEnd; }
-engine::AssetName DraggableObject::GetDropSound() { return objectShotSounds.drop; }
+engine::ParticleEffect* DraggableObject::GetClickEffect() {
+    return objectShotEffects.click.Get();
+}
+engine::ParticleEffect* DraggableObject::GetDragStartEffect() {
+    return objectShotEffects.dragStart.Get();
+}
+engine::ParticleEffect* DraggableObject::GetDragEndEffect() {
+    return objectShotEffects.dragEnd.Get();
+}
+engine::ParticleEffect* DraggableObject::GetTouchStartEffect() {
+    return objectShotEffects.touchStart.Get();
+}
+engine::ParticleEffect* DraggableObject::GetTouchEndEffect() {
+    return objectShotEffects.touchEnd.Get();
+}
+engine::ParticleEffect* DraggableObject::GetDropEffect() {
+    return objectShotEffects.drop.Get();
+}
+engine::AssetName DraggableObject::GetClickSound() {
+    return objectShotSounds.click;
+}
+engine::AssetName DraggableObject::GetDragStartSound() {
+    return objectShotSounds.dragStart;
+}
+engine::AssetName DraggableObject::GetDragEndSound() {
+    return objectShotSounds.dragEnd;
+}
+engine::AssetName DraggableObject::GetTouchStartSound() {
+    return objectShotSounds.touchStart;
+}
+engine::AssetName DraggableObject::GetTouchEndSound() {
+    return objectShotSounds.touchEnd;
+}
+engine::AssetName DraggableObject::GetDropSound() {
+    return objectShotSounds.drop;
+}
 
-void DraggableObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, Vector3 position) {
+void DraggableObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                     Vector3 position) {
     ShotEffects::Spawn(effect, parent, position);
 }
 void DraggableObject::PlayShotEffect(engine::ParticleEffect* effect, Vector3 position) {
@@ -399,14 +475,26 @@ void DraggableObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Tra
     PlayShotEffect(effect, parent, GetTransform().GetPosition());
 }
 
-void DraggableObject::PlayEffect(engine::ParticleEffect* effect, bool playOnAwake) { ShotEffects::Play(effect, playOnAwake); }
-void DraggableObject::StopEffect(engine::ParticleEffect* effect, bool clear) { ShotEffects::Stop(effect, clear); }
-void DraggableObject::PlayShotSound(const engine::AssetName& clip) { ShotEffects::PlayShot(clip); }
+void DraggableObject::PlayEffect(engine::ParticleEffect* effect, bool playOnAwake) {
+    ShotEffects::Play(effect, playOnAwake);
+}
+void DraggableObject::StopEffect(engine::ParticleEffect* effect, bool clear) {
+    ShotEffects::Stop(effect, clear);
+}
+void DraggableObject::PlayShotSound(const engine::AssetName& clip) {
+    ShotEffects::PlayShot(clip);
+}
 void DraggableObject::PlaySound(const engine::AssetName& clip, bool loop) {
     ShotEffects::PlayOn(audioSource.Get(), clip, loop);
 }
-void DraggableObject::StopSound() { ShotEffects::StopOn(audioSource.Get()); }
-void DraggableObject::ClearAudioSource() { ShotEffects::StopOn(audioSource.Get()); }
-void DraggableObject::RefreshSoundVolume() { ShotEffects::RefreshVolume(audioSource.Get()); }
+void DraggableObject::StopSound() {
+    ShotEffects::StopOn(audioSource.Get());
+}
+void DraggableObject::ClearAudioSource() {
+    ShotEffects::StopOn(audioSource.Get());
+}
+void DraggableObject::RefreshSoundVolume() {
+    ShotEffects::RefreshVolume(audioSource.Get());
+}
 
 }  // namespace game

@@ -319,7 +319,8 @@ public:
     virtual engine::AssetName GetDropSound();
     // A one-shot copy of the effect template through the pools, with the template's rotation;
     // the shorter forms use the area's effect parent and the object's own position.
-    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, engine::Vector3 position);
+    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                engine::Vector3 position);
     virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Vector3 position);
     virtual void PlayShotEffect(engine::ParticleEffect* effect);
     virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent);
@@ -374,6 +375,10 @@ private:
     void SetWorldZ(float z);
     // The finger's current point in world coordinates.
     engine::Vector3 TouchPointWorld() const;
+    // The local position that stands the object's base at world height y (x and z kept).
+    engine::Vector3 BaseGoal(float baseY);
+    // There at once, the collider refreshed so that the ground is felt anew.
+    void JumpTo(engine::Vector3 localPosition);
     // Moves the local position in 0.25 s in Lock mode, then back to Normal (and the focus depth
     // released when `releaseFocus`).
     void TweenLocalMove(engine::Vector3 localTarget, bool yOnly, bool releaseFocus);

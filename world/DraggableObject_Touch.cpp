@@ -144,14 +144,17 @@ void DraggableObject::EndClickCooldown() {
     CancelInvoke("OnClickCooldownComplete");
 }
 
-void DraggableObject::OnClickCooldownComplete() { EndClickCooldown(); }
+void DraggableObject::OnClickCooldownComplete() {
+    EndClickCooldown();
+}
 
 // ---- the finger and the facing ----
 
 Vector3 DraggableObject::TouchPointWorld() const {
     const engine::TouchItem* item = uiItem.Get();
     if (!item) return GetTransform().GetPosition();
-    const engine::Vector2 p = engine::TouchWorldPoint(WorldGeometry::MainCamera(), item->CurrentTouch().position);
+    const engine::Vector2 p =
+        engine::TouchWorldPoint(WorldGeometry::MainCamera(), item->CurrentTouch().position);
     return {p.x, p.y, 0};
 }
 
@@ -220,7 +223,8 @@ void DraggableObject::SettleOnField() {
         LandOnField(base.y);
         return;
     }
-    const auto hit = WorldGeometry::FieldLineCast({base.x, base.y}, {base.x, -WorldGeometry::ScreenHeight() / 2});
+    const auto hit =
+        WorldGeometry::FieldLineCast({base.x, base.y}, {base.x, -WorldGeometry::ScreenHeight() / 2});
     LandOnField(hit ? hit->point.y : base.y);
 }
 
@@ -294,7 +298,20 @@ void DraggableObject::TweenLocalMove(Vector3 localTarget, bool yOnly, bool relea
     });
 }
 
-void DraggableObject::Drop(float y, bool animate) { Drop(y, false, animate); }
+Vector3 DraggableObject::BaseGoal(float baseY) {
+    engine::Transform& t = GetTransform();
+    const Vector3 p = t.GetPosition();
+    return WorldGeometry::ParentLocalPoint(t, {p.x, baseY + GetBottomExtents(false), p.z});
+}
+
+void DraggableObject::JumpTo(Vector3 localPosition) {
+    GetTransform().SetLocalPosition(localPosition);
+    RefreshObjectCollider();
+}
+
+void DraggableObject::Drop(float y, bool animate) {
+    Drop(y, false, animate);
+}
 
 void DraggableObject::Drop(float y, bool ignoreField, bool animate) {
     if (draggableMode != game::DraggableMode::Normal || levitate) return;
@@ -309,12 +326,9 @@ void DraggableObject::Drop(float y, bool ignoreField, bool animate) {
     const float target = std::max(y, floor);
     if (base.y <= target) return;
     LandOnField(target);
-    engine::Transform& t = GetTransform();
-    const Vector3 p = t.GetPosition();
-    const Vector3 goal = WorldGeometry::ParentLocalPoint(t, {p.x, target + GetBottomExtents(false), p.z});
+    const Vector3 goal = BaseGoal(target);
     if (!animate) {
-        t.SetLocalPosition(goal);
-        RefreshObjectCollider();
+        JumpTo(goal);
         return;
     }
     LockMode();
@@ -327,12 +341,9 @@ void DraggableObject::Lift(bool animate) {
     if (draggableMode != game::DraggableMode::Normal) return;
     const float floor = WorldGeometry::Floor();
     if (GetBasePosition().y >= floor) return;
-    engine::Transform& t = GetTransform();
-    const Vector3 p = t.GetPosition();
-    const Vector3 goal = WorldGeometry::ParentLocalPoint(t, {p.x, floor + GetBottomExtents(false), p.z});
+    const Vector3 goal = BaseGoal(floor);
     if (!animate) {
-        t.SetLocalPosition(goal);
-        RefreshObjectCollider();
+        JumpTo(goal);
         return;
     }
     EnableFocusZPosition();

@@ -19,7 +19,9 @@ void EnvironmentObject::OnEnable() {
     EnableHook();
 }
 
-void EnvironmentObject::Start() { StartHook(); }
+void EnvironmentObject::Start() {
+    StartHook();
+}
 
 void EnvironmentObject::OnDisable() {
     StopListeningToObjectBus(this);
@@ -32,22 +34,32 @@ void EnvironmentObject::OnDestroy() {
     DestroyHook();
 }
 
-void EnvironmentObject::AwakeSetup() { GetSceneObject().SetLayer(WorldGeometry::kEnvironmentLayer); }
+void EnvironmentObject::AwakeSetup() {
+    GetSceneObject().SetLayer(WorldGeometry::kEnvironmentLayer);
+}
 
 void EnvironmentObject::KillTweens() {
     engine::Tweens::Kill(GetSceneObject().GetInstanceID());
     engine::Tweens::Kill(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
 }
 
-void EnvironmentObject::CancelTimers() { CancelInvoke(); }
+void EnvironmentObject::CancelTimers() {
+    CancelInvoke();
+}
 
-Area* EnvironmentObject::GetAreaParent() { return World::GetAreaParent(GetSceneObject()); }
+Area* EnvironmentObject::GetAreaParent() {
+    return World::GetAreaParent(GetSceneObject());
+}
 
-void EnvironmentObject::PlayShotSound(const engine::AssetName& clip) { ShotEffects::PlayShot(clip); }
+void EnvironmentObject::PlayShotSound(const engine::AssetName& clip) {
+    ShotEffects::PlayShot(clip);
+}
 void EnvironmentObject::PlayEffect(engine::ParticleEffect* effect, bool playOnAwake) {
     ShotEffects::Play(effect, playOnAwake);
 }
-void EnvironmentObject::StopEffect(engine::ParticleEffect* effect, bool clear) { ShotEffects::Stop(effect, clear); }
+void EnvironmentObject::StopEffect(engine::ParticleEffect* effect, bool clear) {
+    ShotEffects::Stop(effect, clear);
+}
 
 void EnvironmentObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
                                        engine::Vector3 position) {

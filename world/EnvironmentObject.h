@@ -45,7 +45,8 @@ public:
     virtual void StopEffect(engine::ParticleEffect* effect, bool clear);
     virtual void OnSwitchArea() {}
     // A one-shot copy of the effect template through the pools, with the template's rotation.
-    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, engine::Vector3 position);
+    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                engine::Vector3 position);
     virtual void OnSwitchUiMode() {}
     virtual void DestroyHook() {}
     virtual void AwakeHook() {}

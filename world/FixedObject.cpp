@@ -10,7 +10,9 @@
 
 namespace game {
 
-engine::AudioSource* FixedObject::AudioSource() const { return audioSource.Get(); }
+engine::AudioSource* FixedObject::AudioSource() const {
+    return audioSource.Get();
+}
 
 void FixedObject::VisitFields(engine::FieldVisitor& v) {
     Behaviour::VisitFields(v);
@@ -28,7 +30,9 @@ void FixedObject::OnEnable() {
     EnableHook();
 }
 
-void FixedObject::Start() { StartHook(); }
+void FixedObject::Start() {
+    StartHook();
+}
 
 void FixedObject::OnDisable() {
     StopListeningToObjectBus(this);
@@ -51,24 +55,41 @@ void FixedObject::HandleUpdateAudioVolume() {
     OnUpdateAudioVolume();
 }
 
-void FixedObject::RefreshSoundVolume() { ShotEffects::RefreshVolume(audioSource.Get()); }
-void FixedObject::PlaySound(const engine::AssetName& clip, bool loop) { ShotEffects::PlayOn(audioSource.Get(), clip, loop); }
-void FixedObject::StopSound() { ShotEffects::StopOn(audioSource.Get()); }
+void FixedObject::RefreshSoundVolume() {
+    ShotEffects::RefreshVolume(audioSource.Get());
+}
+void FixedObject::PlaySound(const engine::AssetName& clip, bool loop) {
+    ShotEffects::PlayOn(audioSource.Get(), clip, loop);
+}
+void FixedObject::StopSound() {
+    ShotEffects::StopOn(audioSource.Get());
+}
 
 void FixedObject::KillTweens() {
     engine::Tweens::Kill(GetSceneObject().GetInstanceID());
     engine::Tweens::Kill(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
 }
 
-void FixedObject::CancelTimers() { CancelInvoke(); }
+void FixedObject::CancelTimers() {
+    CancelInvoke();
+}
 
-Area* FixedObject::GetAreaParent() { return World::GetAreaParent(GetSceneObject()); }
+Area* FixedObject::GetAreaParent() {
+    return World::GetAreaParent(GetSceneObject());
+}
 
-void FixedObject::PlayShotSound(const engine::AssetName& clip) { ShotEffects::PlayShot(clip); }
-void FixedObject::PlayEffect(engine::ParticleEffect* effect, bool playOnAwake) { ShotEffects::Play(effect, playOnAwake); }
-void FixedObject::StopEffect(engine::ParticleEffect* effect, bool clear) { ShotEffects::Stop(effect, clear); }
+void FixedObject::PlayShotSound(const engine::AssetName& clip) {
+    ShotEffects::PlayShot(clip);
+}
+void FixedObject::PlayEffect(engine::ParticleEffect* effect, bool playOnAwake) {
+    ShotEffects::Play(effect, playOnAwake);
+}
+void FixedObject::StopEffect(engine::ParticleEffect* effect, bool clear) {
+    ShotEffects::Stop(effect, clear);
+}
 
-void FixedObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, engine::Vector3 position) {
+void FixedObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                 engine::Vector3 position) {
     ShotEffects::Spawn(effect, parent, position);
 }
 void FixedObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Vector3 position) {

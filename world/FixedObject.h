@@ -46,7 +46,8 @@ public:
     // The sound source's volume becomes the saved sound volume.
     virtual void RefreshSoundVolume();
     virtual void DisableHook() {}
-    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent, engine::Vector3 position);
+    virtual void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent,
+                                engine::Vector3 position);
     virtual void PlayShotEffect(engine::ParticleEffect* effect);
     virtual void CancelTimers();
     // On the object's own source: stop, play-on-awake and looping set to `loop`, the clip, play.

@@ -121,10 +121,18 @@ void World::RemoveEverywhere(T* object, void (Area::*remove)(T*)) {
         if (Area* area = a.Get()) (area->*remove)(object);
 }
 
-void World::RemoveFromAllArea(Human* human) { RemoveEverywhere(human, &Area::RemoveHuman); }
-void World::RemoveFromAllArea(Animal* animal) { RemoveEverywhere(animal, &Area::RemoveAnimal); }
-void World::RemoveFromAllArea(Spirit* spirit) { RemoveEverywhere(spirit, &Area::RemoveSpirit); }
-void World::RemoveFromAllArea(Item* item) { RemoveEverywhere(item, &Area::RemoveItem); }
+void World::RemoveFromAllArea(Human* human) {
+    RemoveEverywhere(human, &Area::RemoveHuman);
+}
+void World::RemoveFromAllArea(Animal* animal) {
+    RemoveEverywhere(animal, &Area::RemoveAnimal);
+}
+void World::RemoveFromAllArea(Spirit* spirit) {
+    RemoveEverywhere(spirit, &Area::RemoveSpirit);
+}
+void World::RemoveFromAllArea(Item* item) {
+    RemoveEverywhere(item, &Area::RemoveItem);
+}
 
 // ---- the area cache ----
 

@@ -18,13 +18,16 @@ float WorldGeometry::ScreenHeight() {
     return c ? c->ScreenExtents().height : 0.0f;
 }
 
-float WorldGeometry::Floor() { return GameConfig::Area().blockBottom - ScreenHeight() / 2; }
+float WorldGeometry::Floor() {
+    return GameConfig::Area().blockBottom - ScreenHeight() / 2;
+}
 
 std::optional<engine::RaycastHit2D> WorldGeometry::FieldLineCast(engine::Vector2 from, engine::Vector2 to) {
     engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
     if (!physics) return std::nullopt;
     const uint32_t mask = physics->GetMask({"PhysicalObject"});
-    for (const engine::RaycastHit2D& hit : physics->LineCastAll(from, to, mask, kFieldMinDepth, kFieldMaxDepth))
+    for (const engine::RaycastHit2D& hit :
+         physics->LineCastAll(from, to, mask, kFieldMinDepth, kFieldMaxDepth))
         if (hit.collider->GetSceneObject().CompareTag("Field")) return hit;
     return std::nullopt;
 }

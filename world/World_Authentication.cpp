@@ -14,20 +14,44 @@ namespace {
 
 using Registry = World::WorldAuthenticationData;
 
-int IdOf(const Human& h) { return h.data.humanCharacterId; }
-int IdOf(const Animal& a) { return a.data.animalCharacterId; }
-int IdOf(const Spirit& s) { return s.data.spiritCharacterId; }
-int IdOf(const Item& i) { return i.data.specialItemId; }
+int IdOf(const Human& h) {
+    return h.data.humanCharacterId;
+}
+int IdOf(const Animal& a) {
+    return a.data.animalCharacterId;
+}
+int IdOf(const Spirit& s) {
+    return s.data.spiritCharacterId;
+}
+int IdOf(const Item& i) {
+    return i.data.specialItemId;
+}
 
-int& EntryId(Registry::HumanCharacterData& e) { return e.HumanCharacterId; }
-int& EntryId(Registry::AnimalCharacterData& e) { return e.AnimalCharacterId; }
-int& EntryId(Registry::SpiritCharacterData& e) { return e.SpiritCharacterId; }
-int& EntryId(Registry::SpecialItemData& e) { return e.SpecialItemId; }
+int& EntryId(Registry::HumanCharacterData& e) {
+    return e.HumanCharacterId;
+}
+int& EntryId(Registry::AnimalCharacterData& e) {
+    return e.AnimalCharacterId;
+}
+int& EntryId(Registry::SpiritCharacterData& e) {
+    return e.SpiritCharacterId;
+}
+int& EntryId(Registry::SpecialItemData& e) {
+    return e.SpecialItemId;
+}
 
-std::vector<Registry::HumanCharacterData>& ListFor(Registry& r, const Human*) { return r.HumanCharacters; }
-std::vector<Registry::AnimalCharacterData>& ListFor(Registry& r, const Animal*) { return r.AnimalCharacters; }
-std::vector<Registry::SpiritCharacterData>& ListFor(Registry& r, const Spirit*) { return r.SpiritCharacters; }
-std::vector<Registry::SpecialItemData>& ListFor(Registry& r, const Item*) { return r.SpecialItems; }
+std::vector<Registry::HumanCharacterData>& ListFor(Registry& r, const Human*) {
+    return r.HumanCharacters;
+}
+std::vector<Registry::AnimalCharacterData>& ListFor(Registry& r, const Animal*) {
+    return r.AnimalCharacters;
+}
+std::vector<Registry::SpiritCharacterData>& ListFor(Registry& r, const Spirit*) {
+    return r.SpiritCharacters;
+}
+std::vector<Registry::SpecialItemData>& ListFor(Registry& r, const Item*) {
+    return r.SpecialItems;
+}
 
 template <class List>
 bool HasId(List& list, int id) {
@@ -98,8 +122,12 @@ void RegisterUnique(T* object) {
 
 }  // namespace
 
-void World::Authentication(Human* human) { RegisterUnique(human); }
-void World::Authentication(Spirit* spirit) { RegisterUnique(spirit); }
+void World::Authentication(Human* human) {
+    RegisterUnique(human);
+}
+void World::Authentication(Spirit* spirit) {
+    RegisterUnique(spirit);
+}
 
 void World::Authentication(Item* item) {
     if (item && item->ignoreAuthentication) return;
@@ -113,14 +141,30 @@ void World::Authentication(Animal* animal) {
     Register(w->authenticationData, *animal);
 }
 
-bool World::IsAuthentication(const Human* human) { return IsRegistered(human); }
-bool World::IsAuthentication(const Animal* animal) { return IsRegistered(animal); }
-bool World::IsAuthentication(const Spirit* spirit) { return IsRegistered(spirit); }
-bool World::IsAuthentication(const Item* item) { return IsRegistered(item); }
+bool World::IsAuthentication(const Human* human) {
+    return IsRegistered(human);
+}
+bool World::IsAuthentication(const Animal* animal) {
+    return IsRegistered(animal);
+}
+bool World::IsAuthentication(const Spirit* spirit) {
+    return IsRegistered(spirit);
+}
+bool World::IsAuthentication(const Item* item) {
+    return IsRegistered(item);
+}
 
-void World::Deauthentication(const Human* human) { Unregister(human); }
-void World::Deauthentication(const Animal* animal) { Unregister(animal); }
-void World::Deauthentication(const Spirit* spirit) { Unregister(spirit); }
-void World::Deauthentication(const Item* item) { Unregister(item); }
+void World::Deauthentication(const Human* human) {
+    Unregister(human);
+}
+void World::Deauthentication(const Animal* animal) {
+    Unregister(animal);
+}
+void World::Deauthentication(const Spirit* spirit) {
+    Unregister(spirit);
+}
+void World::Deauthentication(const Item* item) {
+    Unregister(item);
+}
 
 }  // namespace game

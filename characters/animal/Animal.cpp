@@ -24,6 +24,8 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "data", data);
 }
 
-void Animal::DragEndHook() { animalEvents.OnDragEnd.Raise(*this); }
+void Animal::DragEndHook() {
+    animalEvents.OnDragEnd.Raise(*this);
+}
 
 }  // namespace game

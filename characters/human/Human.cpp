@@ -23,6 +23,8 @@ void Human::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "data", data);
 }
 
-void Human::DragEndHook() { humanEvents.OnDragEnd.Raise(*this); }
+void Human::DragEndHook() {
+    humanEvents.OnDragEnd.Raise(*this);
+}
 
 }  // namespace game

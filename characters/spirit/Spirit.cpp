@@ -16,6 +16,8 @@ void Spirit::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "data", data);
 }
 
-void Spirit::DragEndHook() { spiritEvents.OnDragEnd.Raise(*this); }
+void Spirit::DragEndHook() {
+    spiritEvents.OnDragEnd.Raise(*this);
+}
 
 }  // namespace game

@@ -84,7 +84,8 @@ void Lifecycle::Sync(const std::vector<SceneObject*>& roots) {
             if (!c) continue;
             c->OnHierarchyActiveChanged(true);
         }
-        if (b && ref.Get() && b->enabled && !b->enableCalled && !b->awaking && b->GetSceneObject().ActiveInHierarchy())
+        if (b && ref.Get() && b->enabled && !b->enableCalled && !b->awaking &&
+            b->GetSceneObject().ActiveInHierarchy())
             EnableBehaviour(*b);
     }
 }

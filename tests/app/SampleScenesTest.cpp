@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppManager.h"
-#include "world/Area.h"
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "world/World.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
@@ -13,6 +11,8 @@
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
 #include "ui/Popup.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 using game::GameManager;
 

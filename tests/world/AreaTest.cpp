@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionCase{"BelowTheFloor", {1000, -500, 0}, false, {1000, -309, 0}, false},
                     PositionCase{"BaseExactlyOnTheFloor", {1000, -309, 0}, false, {1000, -309, 0}, true},
                     PositionCase{"LevitatingKeepsItsHeight", {1000, 100, 0}, true, {1000, 100, 0}, true},
-                    PositionCase{"LevitatingCappedAtTheTopOfTheScreen", {1000, 600, 0}, true, {1000, 434, 0}, true}),
+                    PositionCase{
+                        "LevitatingCappedAtTheTopOfTheScreen", {1000, 600, 0}, true, {1000, 434, 0}, true}),
     [](const testing::TestParamInfo<PositionCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AreaTest, InactiveAreaRecordsOnlyCappedAtTheTopOfTheScreen) {
@@ -216,22 +217,19 @@ TEST_P(AreaLightTest, MainLightFollowsThePropsThatAreOn) {
 using game::TimeCycle;
 INSTANTIATE_TEST_SUITE_P(
     Lights, AreaLightTest,
-    testing::Values(LightCase{"DayOneOff", TimeCycle::Day, {0.6f, 1}, {0.3f}, {false}, 0.7f},
-                    LightCase{"DayOneOn", TimeCycle::Day, {0.6f, 1}, {0.3f}, {true}, 1},
-                    LightCase{"DayBothOff", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {false, false}, 0.6f},
-                    LightCase{"DaySmallOn", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {true, false}, 0.9f},
-                    LightCase{"DayLargeOn", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {false, true}, 1},
-                    LightCase{"NightBothOff", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {false, false}, 0.2f},
-                    LightCase{"NightSmallOn", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {true, false}, 0.5f},
-                    LightCase{"NightBothOn", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {true, true}, 1},
-                    LightCase{"NarrowNightBothOff", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {false, false},
-                              0.2f},
-                    LightCase{"NarrowNightSmallOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {true, false},
-                              0.3f},
-                    LightCase{"NarrowNightLargeOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {false, true},
-                              0.5f},
-                    LightCase{"NarrowNightBothOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {true, true},
-                              0.8f}),
+    testing::Values(
+        LightCase{"DayOneOff", TimeCycle::Day, {0.6f, 1}, {0.3f}, {false}, 0.7f},
+        LightCase{"DayOneOn", TimeCycle::Day, {0.6f, 1}, {0.3f}, {true}, 1},
+        LightCase{"DayBothOff", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {false, false}, 0.6f},
+        LightCase{"DaySmallOn", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {true, false}, 0.9f},
+        LightCase{"DayLargeOn", TimeCycle::Day, {0.6f, 1}, {0.3f, 0.5f}, {false, true}, 1},
+        LightCase{"NightBothOff", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {false, false}, 0.2f},
+        LightCase{"NightSmallOn", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {true, false}, 0.5f},
+        LightCase{"NightBothOn", TimeCycle::Night, {0.2f, 1}, {0.3f, 0.5f}, {true, true}, 1},
+        LightCase{"NarrowNightBothOff", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {false, false}, 0.2f},
+        LightCase{"NarrowNightSmallOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {true, false}, 0.3f},
+        LightCase{"NarrowNightLargeOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {false, true}, 0.5f},
+        LightCase{"NarrowNightBothOn", TimeCycle::Night, {0.2f, 0.8f}, {0.3f, 0.5f}, {true, true}, 0.8f}),
     [](const testing::TestParamInfo<LightCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AreaTest, LitSumStaysWithinZeroAndTheRegisteredTotal) {

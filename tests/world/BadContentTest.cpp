@@ -99,7 +99,8 @@ TEST_F(BadWorldTest, DraggableWithoutAPhysicalDetectorSaysSoAndStaysWhereItIsLet
     spec.withPhysicalDetector = false;
     spec.position = {1000, 100, 0};
     game::DraggableObject& d = MakeDraggable(Objects(), spec, "Footless");
-    EXPECT_TRUE(log.Contains("DraggableObject : \"Game/World/FrontManor/Objects/Footless\" sets no physicalDetector"));
+    EXPECT_TRUE(log.Contains(
+        "DraggableObject : \"Game/World/FrontManor/Objects/Footless\" sets no physicalDetector"));
     StepOnce(30);
     EXPECT_FLOAT_EQ(d.GetTransform().GetPosition().y, 100);
     d.uiItem->Press({});

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider2D.h"
+#include "tests/world/WorldFixture.h"
 #include "world/BlockArea.h"
 #include "world/BlockObject.h"
-#include "tests/world/WorldFixture.h"
 
 using game::AreaId;
 using game::BlockDirection;
@@ -25,7 +25,8 @@ public:
     }
     // An extent box on the layer "Extent" at depth 5.
     engine::BoxCollider2D& Extent(engine::Vector2 centre, engine::Vector2 size) {
-        engine::SceneObject& o = Child("Extent", AreaOf(AreaId::FrontManor).EnvironmentParent()->GetSceneObject());
+        engine::SceneObject& o =
+            Child("Extent", AreaOf(AreaId::FrontManor).EnvironmentParent()->GetSceneObject());
         o.SetLayer(12);
         o.GetTransform().SetPosition({centre.x, centre.y, 5});
         auto& box = o.AddComponent<engine::BoxCollider2D>();
@@ -84,29 +85,68 @@ TEST_F(BlockTest, ObjectPushedClearIsNotPushedAgain) {
 
 // Region rows: a wall from x 1400 to 1600 and y -250 to 50; a sunken box from y -380 to -260; a
 // shelf from y -260 to 60; a deep shelf from y -360 to 60; a wall from x 30 to 130.
-INSTANTIATE_TEST_SUITE_P(
-    Directions, PushOutTest,
-    testing::Values(
-        PushCase{"ToLeftKeepsTenUnitsFromTheWall", {1500, -100}, {200, 300}, BlockDirection::ToLeft, {1450, -150},
-                 {1340, -150}},
-        PushCase{"ToRightKeepsTenUnitsFromTheWall", {1500, -100}, {200, 300}, BlockDirection::ToRight, {1550, -150},
-                 {1660, -150}},
-        PushCase{"HorizontalLeftOfTheCentreGoesLeft", {1500, -100}, {200, 300}, BlockDirection::Horizontal,
-                 {1450, -150}, {1340, -150}},
-        PushCase{"HorizontalRightOfTheCentreGoesRight", {1500, -100}, {200, 300}, BlockDirection::Horizontal,
-                 {1550, -150}, {1660, -150}},
-        PushCase{"ToLeftStaysInsideTheArea", {80, -100}, {100, 300}, BlockDirection::ToLeft, {100, -150}, {50, -150}},
-        PushCase{"ToTopLeavesTenUnitsAboveTheRegion", {1500, -320}, {200, 120}, BlockDirection::ToTop, {1500, -250},
-                 {1500, -200}},
-        PushCase{"ToBottomPutsTheFootprintsTopOnTheRegionsEdge", {1500, -100}, {200, 320}, BlockDirection::ToBottom,
-                 {1500, -190}, {1500, -220}},
-        PushCase{"VerticalBelowTheCentreGoesDown", {1500, -100}, {200, 320}, BlockDirection::Vertical, {1500, -190},
-                 {1500, -220}},
-        PushCase{"VerticalAboveTheCentreGoesUp", {1500, -320}, {200, 120}, BlockDirection::Vertical, {1500, -250},
-                 {1500, -200}},
-        PushCase{"ToBottomNeverBelowTheFloor", {1500, -150}, {200, 420}, BlockDirection::ToBottom, {1500, -190},
-                 {1500, -309}}),
-    [](const testing::TestParamInfo<PushCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, PushOutTest,
+                         testing::Values(PushCase{"ToLeftKeepsTenUnitsFromTheWall",
+                                                  {1500, -100},
+                                                  {200, 300},
+                                                  BlockDirection::ToLeft,
+                                                  {1450, -150},
+                                                  {1340, -150}},
+                                         PushCase{"ToRightKeepsTenUnitsFromTheWall",
+                                                  {1500, -100},
+                                                  {200, 300},
+                                                  BlockDirection::ToRight,
+                                                  {1550, -150},
+                                                  {1660, -150}},
+                                         PushCase{"HorizontalLeftOfTheCentreGoesLeft",
+                                                  {1500, -100},
+                                                  {200, 300},
+                                                  BlockDirection::Horizontal,
+                                                  {1450, -150},
+                                                  {1340, -150}},
+                                         PushCase{"HorizontalRightOfTheCentreGoesRight",
+                                                  {1500, -100},
+                                                  {200, 300},
+                                                  BlockDirection::Horizontal,
+                                                  {1550, -150},
+                                                  {1660, -150}},
+                                         PushCase{"ToLeftStaysInsideTheArea",
+                                                  {80, -100},
+                                                  {100, 300},
+                                                  BlockDirection::ToLeft,
+                                                  {100, -150},
+                                                  {50, -150}},
+                                         PushCase{"ToTopLeavesTenUnitsAboveTheRegion",
+                                                  {1500, -320},
+                                                  {200, 120},
+                                                  BlockDirection::ToTop,
+                                                  {1500, -250},
+                                                  {1500, -200}},
+                                         PushCase{"ToBottomPutsTheFootprintsTopOnTheRegionsEdge",
+                                                  {1500, -100},
+                                                  {200, 320},
+                                                  BlockDirection::ToBottom,
+                                                  {1500, -190},
+                                                  {1500, -220}},
+                                         PushCase{"VerticalBelowTheCentreGoesDown",
+                                                  {1500, -100},
+                                                  {200, 320},
+                                                  BlockDirection::Vertical,
+                                                  {1500, -190},
+                                                  {1500, -220}},
+                                         PushCase{"VerticalAboveTheCentreGoesUp",
+                                                  {1500, -320},
+                                                  {200, 120},
+                                                  BlockDirection::Vertical,
+                                                  {1500, -250},
+                                                  {1500, -200}},
+                                         PushCase{"ToBottomNeverBelowTheFloor",
+                                                  {1500, -150},
+                                                  {200, 420},
+                                                  BlockDirection::ToBottom,
+                                                  {1500, -190},
+                                                  {1500, -309}}),
+                         [](const testing::TestParamInfo<PushCase>& p) { return std::string(p.param.name); });
 
 TEST_F(BlockTest, DownwardPushWithoutFocusMovesAtTheNewGroundDepth) {
     engine::BoxCollider2D& extent = Extent({1500, -100}, {200, 320});
@@ -169,7 +209,8 @@ class BlockZoneTest : public BlockTest {
 public:
     game::BlockArea* zone = nullptr;
     void MakeZone(bool autoBlock = true) {
-        engine::SceneObject& o = Child("Zone", AreaOf(AreaId::FrontManor).EnvironmentParent()->GetSceneObject());
+        engine::SceneObject& o =
+            Child("Zone", AreaOf(AreaId::FrontManor).EnvironmentParent()->GetSceneObject());
         o.SetActive(false);
         o.GetTransform().SetPosition({1500, -100, 0});
         engine::SceneObject& sensor = Child("Sensor", o);

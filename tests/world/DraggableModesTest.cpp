@@ -98,15 +98,19 @@ TEST_P(DraggableModeSwitchTest, SwitchesWhatTheModeSays) {
     EXPECT_EQ(changes, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, DraggableModeSwitchTest,
-    testing::Values(
-        ModeCase{"Normal", &DraggableObject::NormalMode, DraggableMode::Normal, true, true, true, true, false, 2, 0},
-        ModeCase{"Child", &DraggableObject::ChildMode, DraggableMode::Child, true, true, true, false, true, 0, 7},
-        ModeCase{"Collect", &DraggableObject::CollectMode, DraggableMode::Collect, true, true, true, false, true, 0, 7},
-        ModeCase{"Fixed", &DraggableObject::FixedMode, DraggableMode::Fixed, true, false, true, false, true, 0, 7},
-        ModeCase{"Lock", &DraggableObject::LockMode, DraggableMode::Lock, false, false, false, false, true, 0, 7}),
-    [](const testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, DraggableModeSwitchTest,
+                         testing::Values(ModeCase{"Normal", &DraggableObject::NormalMode,
+                                                  DraggableMode::Normal, true, true, true, true, false, 2, 0},
+                                         ModeCase{"Child", &DraggableObject::ChildMode, DraggableMode::Child,
+                                                  true, true, true, false, true, 0, 7},
+                                         ModeCase{"Collect", &DraggableObject::CollectMode,
+                                                  DraggableMode::Collect, true, true, true, false, true, 0,
+                                                  7},
+                                         ModeCase{"Fixed", &DraggableObject::FixedMode, DraggableMode::Fixed,
+                                                  true, false, true, false, true, 0, 7},
+                                         ModeCase{"Lock", &DraggableObject::LockMode, DraggableMode::Lock,
+                                                  false, false, false, false, true, 0, 7}),
+                         [](const testing::TestParamInfo<ModeCase>& p) { return std::string(p.param.name); });
 
 TEST_F(DraggableModesTest, LockedObjectIgnoresPressesAndKeepsItsColliderOff) {
     DraggableObject& d = Floating();
@@ -199,19 +203,17 @@ TEST_P(DraggableDropTest, LandsWhereTheRowSays) {
     EXPECT_FLOAT_EQ(Y(d), c.endY);
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, DraggableDropTest,
-                         testing::Values(DropCase{"OntoTheField", 0, 100, false, false, false, kGroundY + 50},
-                                         DropCase{"BelowTheFieldWhenAskedLower", 0, -300, false, false, false, -250},
-                                         DropCase{"NeverBelowTheFloor", 0, -1000, false, false, false, -309},
-                                         DropCase{"IgnoringTheFieldStaysAboveATargetOverIt", 0, 100, true, false,
-                                                  false, 0},
-                                         DropCase{"BaseAtTheTargetStays", kGroundY + 50, 100, false, false, false,
-                                                  kGroundY + 50},
-                                         DropCase{"BaseBelowTheFloorIsLifted", -450, -1000, false, false, false,
-                                                  -309},
-                                         DropCase{"LevitatingStays", 0, -300, false, true, false, 0},
-                                         DropCase{"FixedModeStays", 0, -300, false, false, true, 0}),
-                         [](const testing::TestParamInfo<DropCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DraggableDropTest,
+    testing::Values(DropCase{"OntoTheField", 0, 100, false, false, false, kGroundY + 50},
+                    DropCase{"BelowTheFieldWhenAskedLower", 0, -300, false, false, false, -250},
+                    DropCase{"NeverBelowTheFloor", 0, -1000, false, false, false, -309},
+                    DropCase{"IgnoringTheFieldStaysAboveATargetOverIt", 0, 100, true, false, false, 0},
+                    DropCase{"BaseAtTheTargetStays", kGroundY + 50, 100, false, false, false, kGroundY + 50},
+                    DropCase{"BaseBelowTheFloorIsLifted", -450, -1000, false, false, false, -309},
+                    DropCase{"LevitatingStays", 0, -300, false, true, false, 0},
+                    DropCase{"FixedModeStays", 0, -300, false, false, true, 0}),
+    [](const testing::TestParamInfo<DropCase>& p) { return std::string(p.param.name); });
 
 TEST_F(DraggableModesTest, AnimatedDropIsLockedForAQuarterSecondWithItsEffectAndSound) {
     engine::AudioClip::Register("Thud", 0.2f);

@@ -141,13 +141,14 @@ TEST_P(DraggableFlipTest, FacesTheWayItIsDraggedAfterSixMovingSteps) {
     EXPECT_EQ(crate->GetTransform().GetLocalScale().x, c.endScale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Moves, DraggableFlipTest,
-    testing::Values(FlipCase{"SixRightTurnsRight", 1, "RRRRRR", -1}, FlipCase{"FiveRightDoNot", 1, "RRRRR", 1},
-                    FlipCase{"SixLeftTurnsLeft", -1, "LLLLLL", 1}, FlipCase{"PausesDoNotCount", 1, "RR.RR.R", 1},
-                    FlipCase{"TurningBackResetsTheCount", 1, "RRRRLRRRRR", 1},
-                    FlipCase{"KeepsFacingTheWayAlreadyFaced", -1, "RRRRRRRR", -1}),
-    [](const testing::TestParamInfo<FlipCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Moves, DraggableFlipTest,
+                         testing::Values(FlipCase{"SixRightTurnsRight", 1, "RRRRRR", -1},
+                                         FlipCase{"FiveRightDoNot", 1, "RRRRR", 1},
+                                         FlipCase{"SixLeftTurnsLeft", -1, "LLLLLL", 1},
+                                         FlipCase{"PausesDoNotCount", 1, "RR.RR.R", 1},
+                                         FlipCase{"TurningBackResetsTheCount", 1, "RRRRLRRRRR", 1},
+                                         FlipCase{"KeepsFacingTheWayAlreadyFaced", -1, "RRRRRRRR", -1}),
+                         [](const testing::TestParamInfo<FlipCase>& p) { return std::string(p.param.name); });
 
 TEST_F(DraggableTouchTest, DisabledWhilePressedReleasesOneFixedStepLater) {
     SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();

@@ -94,10 +94,11 @@ public:
                                                 {"animalData": "DragonPrefab:FireDragon_Perfect"}]}]}})");
         const char* stages[] = {"Baby", "Junior", "Perfect"};
         for (int i = 0; i < 3; i++)
-            content.Write(std::string("templates/") + stages[i] + ".json",
-                          std::string(R"({"components": [{"type": "Animal", "data": {"animalCharacterId": )") +
-                              std::to_string(10 + i) + R"(, "typeId": 6, "prefabId": )" + std::to_string(kBaby + i) +
-                              "}}]}");
+            content.Write(
+                std::string("templates/") + stages[i] + ".json",
+                std::string(R"({"components": [{"type": "Animal", "data": {"animalCharacterId": )") +
+                    std::to_string(10 + i) + R"(, "typeId": 6, "prefabId": )" + std::to_string(kBaby + i) +
+                    "}}]}");
         engine::Assets::SetContentRoot(content.Path());
         engine::Assets::ClearCache();
         game::AnimalConfig::Unload();

@@ -46,7 +46,8 @@ public:
     }
     void WakeAndListen() {
         root->SetActive(true);
-        game::GameManager::StartListening(game::GameEvent::UpdateBookNotification, book, &BusCounter::OnEvent);
+        game::GameManager::StartListening(game::GameEvent::UpdateBookNotification, book,
+                                          &BusCounter::OnEvent);
         eng.RunFrame(Step());
     }
     static GameData::WorldData::AreaData& Saved(AreaId id = AreaId::FrontManor) {
@@ -103,7 +104,8 @@ TEST_F(RestoreTest, LaterRunBringsAnUnlockedStarterBackFromItsRecordAndKeepsTheO
 TEST_F(RestoreTest, RecordedSpotsTakeTheirCharacterOnlyWhereTheyCan) {
     game::Area& area = *front;
     engine::SceneObject& env = *area.environmentParent;
-    for (int i = 0; i < 5; i++) area.idleSpots.emplace_back(&Child("Idle", env).AddComponent<game::IdleSpot>());
+    for (int i = 0; i < 5; i++)
+        area.idleSpots.emplace_back(&Child("Idle", env).AddComponent<game::IdleSpot>());
     auto& takenSeat = Child("Seat", env).AddComponent<game::SitSpot>();
     area.sitSpots.emplace_back(&takenSeat);
     DraggableSpec spec;

@@ -84,12 +84,17 @@ private:
     std::unique_ptr<engine::Engine> eng;
 };
 
-float X(DraggableObject& d) { return d.GetTransform().GetPosition().x; }
-float Y(DraggableObject& d) { return d.GetTransform().GetPosition().y; }
+float X(DraggableObject& d) {
+    return d.GetTransform().GetPosition().x;
+}
+float Y(DraggableObject& d) {
+    return d.GetTransform().GetPosition().y;
+}
 
 // Presses the object where it stands, holds still for `hold` seconds, then moves the finger by
 // `by` pixels in `steps` moves over `seconds`.
-void PressHoldAndMove(GameRun& run, DraggableObject& d, float hold, engine::Vector2 by, int steps, float seconds) {
+void PressHoldAndMove(GameRun& run, DraggableObject& d, float hold, engine::Vector2 by, int steps,
+                      float seconds) {
     const engine::Vector2 at = run.ScreenOf(d.GetTransform().GetPosition());
     const double t = run.Now() + 0.01;
     run.Script().Press(t, 1, at);
@@ -108,7 +113,8 @@ TEST(SampleWorld, CrateHeldDraggedDroppedAndPushedOutCameraSwipedAndTheDuchessSa
         ASSERT_EQ(game::World::CurrentArea()->areaId, 0);
         DraggableObject& crate = run.Object("Crate");
         const engine::Vector3 rest = crate.GetTransform().GetPosition();
-        EXPECT_FLOAT_EQ(crate.objectRigidbody->GetGravityScale(), 0) << "the crate starts resting on the ground";
+        EXPECT_FLOAT_EQ(crate.objectRigidbody->GetGravityScale(), 0)
+            << "the crate starts resting on the ground";
 
         // Pressed and held still: no drag before the hold is over, and the crate stays put.
         PressHoldAndMove(run, crate, 0.4f, {0, 300}, 6, 0.3f);
@@ -185,8 +191,10 @@ TEST(SampleWorld, CrateHeldDraggedDroppedAndPushedOutCameraSwipedAndTheDuchessSa
         engine::PreferenceFile file(save);
         EXPECT_EQ(file.Plain().GetInt("ZUNO_World_Area_0_HumanCharacterSize", -1), 1);
         EXPECT_EQ(file.Plain().GetInt("ZUNO_World_Area_0_HumanCharacter_0_HumanCharacterId", -1), 5);
-        EXPECT_NEAR(file.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", -1), duchessX, 0.01f);
-        EXPECT_NEAR(file.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", -1), -200 + 80, 1.0f);
+        EXPECT_NEAR(file.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", -1), duchessX,
+                    0.01f);
+        EXPECT_NEAR(file.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", -1), -200 + 80,
+                    1.0f);
         EXPECT_EQ(file.Plain().GetInt("ZUNO_World_Area_0_IsSetStarterHuman", -1), 1);
     }
     {

@@ -4,9 +4,9 @@
 #include "app/GameEvent.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "tests/world/WorldFixture.h"
 #include "world/EnvironmentObject.h"
 #include "world/FixedObject.h"
-#include "tests/world/WorldFixture.h"
 
 using game::AreaId;
 using game::GameManager;
@@ -126,8 +126,9 @@ TEST_F(SceneBasesTest, DestroyingTheObjectCancelsItsTimedCallsAndTweens) {
     auto& prop = Child("Prop", Env()).AddComponent<Prop>();
     int fired = 0;
     prop.Invoke("Later", 0.1f, [&fired] { fired++; });
-    engine::Tweens::DelayedCall(0.1f, [&fired] { fired++; })
-        .SetId(engine::TweenId::Text(prop.GetInstanceID(), "_delayed-call"));
+    engine::Tweens::DelayedCall(0.1f, [&fired] {
+        fired++;
+    }).SetId(engine::TweenId::Text(prop.GetInstanceID(), "_delayed-call"));
     engine::Destroy(prop.GetSceneObject());
     eng.Advance(0.3f);
     EXPECT_EQ(fired, 0);

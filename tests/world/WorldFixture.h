@@ -34,8 +34,8 @@
 
 namespace worldtest {
 
-#define SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME()                                                            \
-    if (!DelayedCallsKeepTime())                                                                         \
+#define SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME()                                                           \
+    if (!DelayedCallsKeepTime())                                                                        \
     GTEST_SKIP() << "the engine's tween clock runs a frame behind its fixed steps: a one-step delayed " \
                     "call fires a frame late"
 
@@ -104,7 +104,8 @@ public:
         world = &worldObject.AddComponent<game::World>();
         world->cacheObjectParent = &Child("Cache", worldObject);
         for (int i = 0; i < game::kAreaIdCount; i++) {
-            SceneObject& areaObject = Child(std::string(game::EnumNameOrNumber(static_cast<game::AreaId>(i))), worldObject);
+            SceneObject& areaObject =
+                Child(std::string(game::EnumNameOrNumber(static_cast<game::AreaId>(i))), worldObject);
             areaObject.SetActive(false);
             game::Area& a = areaObject.AddComponent<game::Area>();
             a.areaId = i;
@@ -135,7 +136,8 @@ public:
         SceneObject& popupHolder = Child("Popups", *root);
         for (int i = 0; i < game::kGamePopupIdCount; i++)
             gm->popups.popups.emplace_back(&Child("Popup", popupHolder).AddComponent<game::Popup>());
-        gm->resultPopups.resultPopups.emplace_back(&Child("Gate", popupHolder).AddComponent<game::ResultPopup>());
+        gm->resultPopups.resultPopups.emplace_back(
+            &Child("Gate", popupHolder).AddComponent<game::ResultPopup>());
         SceneObject& audio = Child("Audio", *root);
         gm->audios.musicSource = &Child("Music", audio).AddComponent<engine::AudioSource>();
         gm->audios.soundSource = &Child("Sound", audio).AddComponent<engine::AudioSource>();
@@ -181,7 +183,8 @@ public:
     // source and a child physical detector whose solid 80x20 box rises from its pivot, 55 below
     // the object's centre (5 below its base).
     template <class T = game::DraggableObject>
-    T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {}, const char* name = "Draggable") {
+    T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {},
+                     const char* name = "Draggable") {
         using engine::SceneObject;
         SceneObject& o = SceneObject::Create(name, &parent);
         o.SetActive(false);

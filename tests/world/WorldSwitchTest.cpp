@@ -56,8 +56,8 @@ TEST_F(WorldSwitchTest, NewAreaShowsOneFixedStepLaterAndItsObjectsMeetTheGroundA
     spec.position = {1000, -150, 0};
     game::DraggableObject& crate = MakeDraggable(Objects(AreaId::Kitchen), spec);
     int groundEnters = 0;
-    crate.physicalDetector->OnDetectorTriggerEnter.AddFunction(nullptr,
-                                                               [&groundEnters](engine::Collider2D&) { groundEnters++; });
+    crate.physicalDetector->OnDetectorTriggerEnter.AddFunction(
+        nullptr, [&groundEnters](engine::Collider2D&) { groundEnters++; });
     auto& analytics = dynamic_cast<engine::RecordingAnalytics&>(engine::Services::Analytics());
     analytics.SetCollectionEnabled(true);
     world->SwitchArea(AreaId::Kitchen);
