@@ -7,6 +7,7 @@
 
 #include "app/ShellComponents.h"
 #include "engine/content/Assets.h"
+#include "engine/content/BoundOperations.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,8 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "meta/MetaDialogs.h"
+#include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
 
 namespace game {
@@ -23,6 +26,9 @@ void GameHost::RegisterComponents() {
     engine::RegisterToolkitComponents();
     RegisterShellComponents();
     RegisterWorldComponents();
+    RegisterUiComponents();
+    RegisterMetaComponents();
+    engine::DeclareEngineOperations();
 }
 
 void GameHost::SetUpEngine(engine::Engine& eng) {

@@ -45,6 +45,22 @@
         return game::enum_entries::k##E;                                        \
     }
 
+// The same for an enumeration nested in a class (Owner::Kind), written by name as `Name`.
+#define GAME_NESTED_ENUM_TRAITS(E, Name)                   \
+    template <>                                            \
+    struct EnumTraits<game::E> {                           \
+        static constexpr std::string_view typeName = #Name; \
+        static std::span<const EnumEntry> Entries();       \
+    };
+#define GAME_NESTED_ENUM_DEFINE_ENTRIES(E, Name, LIST)                          \
+    namespace game::enum_entries {                                              \
+    inline constexpr std::string_view k##Name##Names[] = {LIST(GAME_ENUM_NAME)}; \
+    inline constexpr auto k##Name = detail::Numbered(k##Name##Names);           \
+    }                                                                           \
+    std::span<const engine::EnumEntry> engine::EnumTraits<game::E>::Entries() { \
+        return game::enum_entries::k##Name;                                     \
+    }
+
 namespace game {
 
 namespace detail {

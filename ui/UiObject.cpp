@@ -11,6 +11,11 @@ void UiObject::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "hidePosition", hidePosition);
 }
 
+void UiObject::DeclareOperations(engine::OperationList<UiObject>& ops) {
+    ops.Add("Show", &UiObject::Show);
+    ops.Add("Hide", &UiObject::Hide);
+}
+
 void UiObject::Awake() {
     AwakeSetup();
     AwakeHook();

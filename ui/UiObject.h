@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/BoundOperations.h"
 #include "engine/core/Math.h"
 #include "ui/UiEffects.h"
 
@@ -49,6 +50,8 @@ public:
     void OnDestroy() final;
 
     void VisitFields(engine::FieldVisitor& v) override;
+    // Content may show and hide any UI object.
+    static void DeclareOperations(engine::OperationList<UiObject>& ops);
     std::string_view TypeName() const override { return "UiObject"; }
 
     static constexpr int kUiLayer = 5;

@@ -1,6 +1,7 @@
 #include "engine/content/Assets.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
@@ -44,6 +46,23 @@ struct ClipEntry {
     }
 };
 
+// One entry of sprites.json: a sprite name, the code points of its picture in hex ("1F4E6",
+// or "1F469 200D 1F373" for a sequence drawn as one glyph; none draws a flat box), a tint and
+// the size it is drawn at in world units.
+struct SpriteEntry {
+    std::string name;
+    std::string glyph;
+    Color tint;
+    Vector2 size{-1, -1};
+    SpritePicture picture;  // glyph as UTF-8, tint and size, once checked
+    void VisitFields(FieldVisitor& v) {
+        Visit(v, "name", name);
+        Visit(v, "glyph", glyph);
+        Visit(v, "tint", tint);
+        Visit(v, "size", size);
+    }
+};
+
 void InstallResolvers();
 
 struct AssetState {
@@ -55,6 +74,7 @@ struct AssetState {
     std::map<std::string, TemplateEntry, std::less<>> templates;
     std::map<std::string, bool, std::less<>> templateFiles;  // HasTemplate answers
     std::optional<std::vector<ClipEntry>> clips;             // clips.json once read
+    std::optional<std::vector<SpriteEntry>> sprites;         // sprites.json once read
     // An empty object in the asset scene the template cache belongs to: when it reads as gone,
     // or sits in another engine's asset scene, the cache is stale.
     Ref<SceneObject> marker;
@@ -72,6 +92,7 @@ void InstallResolvers() {
         return c;
     });
     AudioClip::SetResolver([](std::string_view name) { return Assets::ClipLength(name); });
+    SpriteLibrary::SetResolver([](std::string_view name) { return Assets::SpritePictureOf(name); });
 }
 
 // Asset names come from content and code; they name a file inside one folder and nothing else.
@@ -137,46 +158,128 @@ std::string FieldPointer(std::string_view field) {
     return p;
 }
 
-// clips.json, entry by entry: a faulty entry is reported and left out.
-std::vector<ClipEntry> ReadClipList(const std::string& file) {
-    std::vector<ClipEntry> clips;
+// A content file holding one list of named records under `key`, entry by entry: an entry that is
+// malformed, unnamed, named twice or refused by `check` is reported and left out. A missing or
+// malformed file is reported and lists nothing.
+template <class Entry, class Check>
+std::vector<Entry> ReadNamedList(const std::string& file, const std::string& key, std::string_view what,
+                                 Check check) {
+    std::vector<Entry> entries;
     json j;
-    if (!ReadJsonFile(file, j)) return clips;
+    if (!ReadJsonFile(file, j)) return entries;
     JsonReader top(j, file, "", JsonReader::Mode::Values, nullptr);
-    const json* list = top.Find("clips");
+    const json* list = top.Find(key);
     top.Finish();
-    if (!j.is_object()) return clips;
+    if (!j.is_object()) return entries;
     if (!list || !list->is_array()) {
-        ContentErrors::Report(file, "/clips", "expected a list of clips");
-        return clips;
+        ContentErrors::Report(file, "/" + key, "expected a list of " + key);
+        return entries;
     }
     for (size_t i = 0; i < list->size(); i++) {
         ReadOptions options;
-        options.pointer = "/clips/" + std::to_string(i);
-        ClipEntry e;
+        options.pointer = "/" + key + "/" + std::to_string(i);
+        Entry e;
         if (!ReadRecord((*list)[i], e, file, options)) continue;
         if (e.name.empty()) {
-            ContentErrors::Report(file, options.pointer + "/name", "a clip needs a name");
+            ContentErrors::Report(file, options.pointer + "/name",
+                                  "a " + std::string(what) + " needs a name");
             continue;
         }
-        if (std::any_of(clips.begin(), clips.end(), [&e](const ClipEntry& c) { return c.name == e.name; })) {
-            ContentErrors::Report(file, options.pointer + "/name", "clip \"" + e.name + "\" is listed twice");
+        if (std::any_of(entries.begin(), entries.end(), [&e](const Entry& c) { return c.name == e.name; })) {
+            ContentErrors::Report(file, options.pointer + "/name",
+                                  std::string(what) + " \"" + e.name + "\" is listed twice");
             continue;
         }
-        if (!(e.length >= 0) || !std::isfinite(e.length)) {
-            ContentErrors::Report(file, options.pointer + "/length",
-                                  "a clip needs a length of zero seconds or more");
-            continue;
-        }
-        clips.push_back(std::move(e));
+        if (!check(e, options.pointer)) continue;
+        entries.push_back(std::move(e));
     }
-    return clips;
+    return entries;
+}
+
+template <class Entry>
+std::vector<std::string> NamesOf(const std::vector<Entry>& entries) {
+    std::vector<std::string> names;
+    for (const Entry& e : entries) names.push_back(e.name);
+    return names;
 }
 
 const std::vector<ClipEntry>& ClipList() {
     AssetState& s = State();
-    if (!s.clips) s.clips = ReadClipList(s.root + "/clips.json");
+    if (!s.clips) {
+        std::string file = s.root + "/clips.json";
+        s.clips =
+            ReadNamedList<ClipEntry>(file, "clips", "clip", [&file](ClipEntry& e, const std::string& at) {
+                if (e.length >= 0 && std::isfinite(e.length)) return true;
+                ContentErrors::Report(file, at + "/length", "a clip needs a length of zero seconds or more");
+                return false;
+            });
+    }
     return *s.clips;
+}
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// "1F469 200D 1F373" (an optional "U+" before each) as UTF-8; false for anything else, for a
+// code point beyond Unicode, a surrogate or zero.
+bool GlyphToUtf8(std::string_view codes, std::string& out) {
+    std::istringstream in{std::string(codes)};
+    std::string token;
+    out.clear();
+    while (in >> token) {
+        std::string_view t = token;
+        if (t.size() > 2 && (t[0] == 'U' || t[0] == 'u') && t[1] == '+') t.remove_prefix(2);
+        if (t.empty() || t.size() > 6) return false;
+        uint32_t c = 0;
+        for (char ch : t) {
+            if (!std::isxdigit(static_cast<unsigned char>(ch))) return false;
+            int lower = std::tolower(static_cast<unsigned char>(ch));
+            c = c * 16 + static_cast<uint32_t>(lower <= '9' ? lower - '0' : lower - 'a' + 10);
+        }
+        if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+        AppendUtf8(out, c);
+    }
+    return true;
+}
+
+const std::vector<SpriteEntry>& SpriteList() {
+    AssetState& s = State();
+    if (!s.sprites) {
+        std::string file = s.root + "/sprites.json";
+        s.sprites = ReadNamedList<SpriteEntry>(
+            file, "sprites", "sprite", [&file](SpriteEntry& e, const std::string& at) {
+                if (!GlyphToUtf8(e.glyph, e.picture.glyph)) {
+                    ContentErrors::Report(
+                        file, at + "/glyph",
+                        "expected code points in hex, such as \"1F4E6\" or \"1F469 200D 1F373\"");
+                    return false;
+                }
+                if (!(e.size.x > 0 && e.size.y > 0 && std::isfinite(e.size.x) && std::isfinite(e.size.y))) {
+                    ContentErrors::Report(file, at + "/size",
+                                          "a sprite needs a size [width, height] above zero");
+                    return false;
+                }
+                e.picture.tint = e.tint;
+                e.picture.size = e.size;
+                return true;
+            });
+    }
+    return *s.sprites;
 }
 
 void SwitchTo(Engine& eng, std::string_view name, std::shared_ptr<json> j, std::string file,
@@ -224,8 +327,10 @@ void Assets::ClearCache() {
     s.templates.clear();
     s.templateFiles.clear();
     s.clips.reset();
+    s.sprites.reset();
     AnimatorController::ForgetResolved();
     AudioClip::ForgetResolved();
+    SpriteLibrary::ForgetResolved();
 }
 
 // ---- configuration assets ----
@@ -412,9 +517,20 @@ std::optional<float> Assets::ClipLength(std::string_view name) {
 }
 
 std::vector<std::string> Assets::ClipNames() {
-    std::vector<std::string> names;
-    for (const ClipEntry& c : ClipList()) names.push_back(c.name);
-    return names;
+    return NamesOf(ClipList());
+}
+
+// ---- the sprite library ----
+
+std::optional<SpritePicture> Assets::SpritePictureOf(std::string_view name) {
+    if (!std::filesystem::exists(State().root + "/sprites.json")) return std::nullopt;
+    for (const SpriteEntry& e : SpriteList())
+        if (e.name == name) return e.picture;
+    return std::nullopt;
+}
+
+std::vector<std::string> Assets::SpriteNames() {
+    return NamesOf(SpriteList());
 }
 
 // ---- settings ----

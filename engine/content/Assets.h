@@ -13,6 +13,7 @@
 #include "engine/content/ContentRead.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace engine {
 
@@ -51,6 +52,7 @@ private:
 //   scenes/<name>.json          scenes
 //   controllers/<name>.json     animator controllers
 //   clips.json                  audio clips (names and lengths)
+//   sprites.json                the sprite library (names to pictures, tints and sizes)
 // Every problem in a file is logged with the file and the JSON path; the faulty object or
 // asset is skipped and the program goes on.
 //
@@ -121,6 +123,13 @@ public:
     static std::optional<float> ClipLength(std::string_view name);
     // The clips clips.json lists, in file order (read on first use, as above).
     static std::vector<std::string> ClipNames();
+
+    // The picture of a sprite listed in sprites.json, or nothing. The list is read on first use,
+    // as the clip list is; a world without the file has no pictures (every sprite then draws as
+    // a labelled box). Sprite renderers ask for these through SpriteLibrary.
+    static std::optional<SpritePicture> SpritePictureOf(std::string_view name);
+    // The sprites sprites.json lists, in file order.
+    static std::vector<std::string> SpriteNames();
 
     // settings.json (defaults, with a log line, when missing or invalid).
     static const ProjectSettings& Settings();

@@ -483,4 +483,9 @@ void JsonReader::EndList() {
     if (stack.size() > 1) stack.pop_back();
 }
 
+void JsonReader::Problem(std::string_view name, std::string_view message) {
+    Allow(name);
+    Error(name, message);
+}
+
 }  // namespace engine

@@ -46,6 +46,8 @@ public:
     void EndRecord() override;
     bool BeginList(std::string_view name, size_t& size) override;
     void EndList() override;
+    void Problem(std::string_view name, std::string_view message) override;
+    bool ResolvesReferences() const override { return mode != Mode::Values; }
 
     // Direct access to the keys of the top object, for callers that read some keys themselves.
     // Find marks the key as used and returns its value (null when absent).

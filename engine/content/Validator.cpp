@@ -80,6 +80,8 @@ int Validator::Run(const std::string& root) {
             }
             // A world without sound needs no clip list.
             if (std::filesystem::exists(base / "clips.json", ec)) Assets::ClipNames();
+            // Without a sprite library every sprite draws as a labelled box: not an error.
+            if (std::filesystem::exists(base / "sprites.json", ec)) Assets::SpriteNames();
             for (const auto& name : JsonFilesIn(base / "templates")) Assets::GetTemplate(name);
             for (const auto& name : JsonFilesIn(base / "scenes")) Assets::CheckScene(name);
             for (auto& [name, check] : State().checks) {

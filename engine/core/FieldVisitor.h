@@ -91,6 +91,14 @@ public:
     // to the new length. Elements follow with empty names, in order, until EndList.
     virtual bool BeginList(std::string_view name, size_t& size) = 0;
     virtual void EndList() = 0;
+
+    // A record's own check of what it just read found a field that reads but cannot work (an
+    // operation nobody offers, say). A reading visitor reports it with the file and path and
+    // rejects the record; the others ignore it.
+    virtual void Problem(std::string_view /*name*/, std::string_view /*message*/) {}
+    // Whether references have been resolved by the time the visit reaches them (a reader's
+    // reference pass, or a copy), so a record may check what they point at.
+    virtual bool ResolvesReferences() const { return false; }
 };
 
 template <class T>

@@ -13,12 +13,20 @@ public:
     Color GetColor() const { return color; }
     void SetColor(Color c) { color = c; }
 
+    // The light the scene is drawn in: the first active and enabled light in attach order; null
+    // when there is none (the scene is then drawn at full brightness).
+    static Light2D* Main();
+
     void VisitFields(FieldVisitor& v) override {
         Behaviour::VisitFields(v);
         Visit(v, "intensity", intensity);
         Visit(v, "color", color);
     }
     std::string_view TypeName() const override { return "Light2D"; }
+
+protected:
+    void OnAttached() override;
+    void OnTeardown() override;
 
 private:
     float intensity = 1;

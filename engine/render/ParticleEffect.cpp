@@ -72,6 +72,11 @@ bool ParticleEffect::IsAlive(bool withChildren) const {
     return false;
 }
 
+float ParticleEffect::Age() const {
+    if (!IsAlive(false)) return 0;
+    return static_cast<float>(Now() - playStart);
+}
+
 void ParticleEffect::SetLoopingInChildren(bool l) {
     for (ParticleEffect* e : GetComponentsInChildren<ParticleEffect>(true)) e->looping = l;
 }

@@ -25,6 +25,8 @@ public:
     bool IsPlaying() const;
     // Particles still alive or to come.
     bool IsAlive(bool withChildren = true) const;
+    // Seconds of game time since this effect last started playing; 0 while nothing is alive.
+    float Age() const;
 
     bool GetPlayOnAwake() const { return playOnAwake; }
     void SetPlayOnAwake(bool p) { playOnAwake = p; }
@@ -36,6 +38,8 @@ public:
     void SetDuration(float d) { duration = d; }
     float GetStartLifetime() const { return startLifetime; }
     void SetStartLifetime(float l) { startLifetime = l; }
+    float GetRadius() const { return radius; }
+    void SetRadius(float r) { radius = r; }
 
     Event<ParticleEffect&> OnFinished;
 

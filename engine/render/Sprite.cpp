@@ -28,7 +28,8 @@ void Sprite::SetClipRect(Rect r) {
 
 Vector2 Sprite::Size() const {
     if (dimensions != Vector2{}) return dimensions;
-    return SpriteLibrary::FrameSize(collection.name, spriteName).value_or(SpriteLibrary::DefaultSize());
+    if (auto size = SpriteLibrary::FrameSize(collection.name, spriteName)) return *size;
+    return SpriteLibrary::SpriteSize(spriteName).value_or(SpriteLibrary::DefaultSize());
 }
 
 Rect Sprite::ClippedLocalRect() const {

@@ -26,7 +26,8 @@ public:
     // The sliced size in world units; (0, 0), the default, draws the frame at its own size.
     Vector2 GetDimensions() const { return dimensions; }
     void SetDimensions(Vector2 d) { dimensions = d; }
-    // The size drawn before clipping: the sliced size when set, else the frame's own.
+    // The size drawn before clipping: the sliced size when set, else the frame's own (from its
+    // collection, else the library's sprite of the frame's name).
     Vector2 Size() const;
 
     Bounds GetBounds() const override;

@@ -7,9 +7,10 @@ namespace engine {
 
 class Engine;
 
-// The window front end: draws what the scene would draw (sprites as tinted boxes labelled with
-// their image name, lines, text, particles), and feeds the window's mouse and touch events to
-// the engine's input as the same pointer events a script would give. No game code knows
+// The window front end: draws the running scene as the rendering records describe it (see
+// SceneDrawer) in a resizable window, the screen letterboxed in it, and feeds the window's
+// mouse and touch events to the engine's input as the pointer events a script would give,
+// mapped through the letterbox to screen pixels. The mouse is finger 0. No game code knows
 // whether it runs.
 class SdlFrontEnd {
 public:
@@ -21,12 +22,14 @@ public:
     // Whether a display can be opened here (without opening a window).
     static bool DisplayAvailable();
 
-    // Opens the window and attaches to the engine (adds its drawing and input); false with a
-    // log line when no window can be opened.
+    // Opens a window of the given size showing the screen (Screen::Width x Height, which the
+    // window's size does not change) and attaches to the engine (adds its drawing and input);
+    // false with a log line when no window can be opened.
     bool Open(Engine& engine, const std::string& title, int width, int height);
 
     // Runs frames on the real clock at the engine's target frame rate until the window is
-    // closed or `seconds` of real time have passed (a negative value: no limit).
+    // closed or `seconds` of real time have passed (a negative value: no limit). The caller
+    // then closes the game as a player would (pause and quit notices).
     void Run(Engine& engine, double seconds);
 
     bool CloseRequested() const;

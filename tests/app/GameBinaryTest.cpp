@@ -4,10 +4,12 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TempFolder.h"
@@ -88,6 +90,65 @@ TEST(GameBinaryTest, MissingStartUpSceneIsRefusedWithALogLine) {
                                       "--content", dir.File("content")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("no start-up scene \"Startup\""), std::string::npos) << run.err;
+}
+
+
+// The width and height a PNG file's header gives; zeros when it is no PNG.
+std::pair<uint32_t, uint32_t> PngSize(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(24, '\0');
+    in.read(bytes.data(), 24);
+    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; i++) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return v;
+    };
+    return {word(16), word(20)};
+}
+
+TEST(GameBinaryTest, AHeadlessRunDrawsItsLastFrameIntoAScreenshotAndStillSaves) {
+    shelltest::TempFolder dir;
+    std::vector<std::string> args = Args(dir, "2");
+    args.insert(args.end(), {"--screenshot", dir.File("last.png")});
+    const GameRun run = RunGame(dir, args);
+    if (run.err.find("no front end") != std::string::npos) GTEST_SKIP() << "built without the front end";
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("Pictures: fonts loaded"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Screenshot: wrote " + dir.File("last.png")), std::string::npos) << run.err;
+    // The screen of the project settings.
+    EXPECT_EQ(PngSize(dir.File("last.png")), (std::pair<uint32_t, uint32_t>{1280, 720}));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("save.db")));
+
+    // Without a screenshot nothing is drawn and no font is opened.
+    const GameRun plain = RunGame(dir, Args(dir, "2"));
+    ASSERT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(plain.err.find("Pictures:"), std::string::npos) << plain.err;
+
+    // A screenshot that cannot be written fails the run, after the game has saved.
+    args = Args(dir, "1");
+    args.insert(args.end(), {"--screenshot", dir.File("no/such/folder/last.png")});
+    const GameRun failed = RunGame(dir, args);
+    EXPECT_EQ(failed.exitCode, 1) << failed.err;
+    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")), std::string::npos)
+        << failed.err;
+}
+
+TEST(GameBinaryTest, ScreenshotsEverySoManySecondsOfGameTime) {
+    shelltest::TempFolder dir;
+    std::vector<std::string> args = Args(dir, "3.5");
+    args.insert(args.end(), {"--screenshot-every", "1", dir.File("shots")});
+    const GameRun run = RunGame(dir, args);
+    if (run.err.find("no front end") != std::string::npos) GTEST_SKIP() << "built without the front end";
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"shot-0001.png", "shot-0002.png", "shot-0003.png"})
+        EXPECT_EQ(PngSize(dir.File(std::string("shots/") + name)).first, 1280u) << name;
+    EXPECT_FALSE(std::filesystem::exists(dir.File("shots/shot-0004.png")));
+    EXPECT_NE(run.err.find("shot-0002.png at 2.00 s"), std::string::npos) << run.err;
+
+    args = Args(dir, "1");
+    args.insert(args.end(), {"--screenshot-every", "0", dir.File("shots")});
+    EXPECT_EQ(RunGame(dir, args).exitCode, 2);
 }
 
 }  // namespace

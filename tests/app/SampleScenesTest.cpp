@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "support/SampleSceneFixture.h"
 #include "ui/Popup.h"
 #include "world/Area.h"
 #include "world/World.h"
@@ -18,24 +19,7 @@ using game::GameManager;
 
 namespace {
 
-class SampleScenesTest : public testing::Test {
-protected:
-    engine::LogCapture log;
-    engine::Engine eng;
-
-    void SetUp() override {
-        engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        game::GameHost::RegisterComponents();
-        game::GameHost::SetUpEngine(eng);
-    }
-    void TearDown() override {
-        eng.DestroyAllObjects();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
-};
+using SampleScenesTest = testsupport::SampleSceneTest;
 
 TEST_F(SampleScenesTest, GameSceneHoldsWhatTheGameManagerExpects) {
     // Loading the game scene on its own: the store must be made writable first, as start-up does.

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
@@ -20,7 +21,9 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Services.h"
 #include "engine/render/Camera.h"
+#include "ui/SmallPopups.h"
 #ifdef GAME_HAS_WINDOW
+#include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlFrontEnd.h"
 #endif
 
@@ -57,7 +60,23 @@ int main(int argc, char** argv) {
     cli.add_option("--script", scriptPath, "scripted touches")->check(CLI::ExistingFile);
     cli.add_option("--seed", seed, "random seed");
     cli.add_option("--log", logPath, "also write the log to this file");
+    std::string screenshotPath;
+    cli.add_option("--screenshot", screenshotPath, "after the run, draw the last frame offscreen into this PNG file");
+    std::vector<std::string> screenshotEvery;
+    cli.add_option("--screenshot-every", screenshotEvery,
+                   "S DIR: draw a frame offscreen every S seconds of game time into DIR/shot-0001.png, ...")
+        ->expected(2);
     CLI11_PARSE(cli, argc, argv);
+    double screenshotPeriod = 0;
+    if (!screenshotEvery.empty()) {
+        char* end = nullptr;
+        screenshotPeriod = std::strtod(screenshotEvery[0].c_str(), &end);
+        if (end == screenshotEvery[0].c_str() || *end != '\0' || !(screenshotPeriod > 0)) {
+            std::fprintf(stderr, "--screenshot-every: %s is not a number of seconds above 0\n",
+                         screenshotEvery[0].c_str());
+            return 2;
+        }
+    }
 
     if (!logPath.empty() && !engine::Log::SetFile(logPath)) {
         std::fprintf(stderr, "cannot open log file %s\n", logPath.c_str());
@@ -77,6 +96,7 @@ int main(int argc, char** argv) {
 #endif
 
     engine::Engine eng;
+    game::DisableEngineAnalytics::OnRuntimeLoad();
     eng.GetRandom().Seed(seed);
     game::GameHost::RegisterComponents();
     game::GameHost::SetUpEngine(eng);
@@ -90,6 +110,13 @@ int main(int argc, char** argv) {
         auto* input = eng.GetModule<engine::InputModule>();
         if (!input || !input->Script().LoadFile(scriptPath)) return 2;
     }
+
+#ifdef GAME_HAS_WINDOW
+    if (screenshotPeriod > 0) eng.AddModule<engine::ScreenshotSeries>(screenshotPeriod, screenshotEvery[1]);
+#else
+    if (screenshotPeriod > 0 || !screenshotPath.empty())
+        engine::Log::Warning("this build has no front end: no screenshots are taken");
+#endif
 
 #ifdef GAME_HAS_WINDOW
     engine::SdlFrontEnd window;
@@ -109,6 +136,18 @@ int main(int argc, char** argv) {
     eng.Advance(seconds);
 #endif
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    bool screenshotFailed = false;
+
+#ifdef GAME_HAS_WINDOW
+    // Drawn before closing, so the picture is the last frame played.
+    if (!screenshotPath.empty()) {
+        engine::OffscreenCanvas canvas;
+        if (canvas.Render() && canvas.SavePng(screenshotPath))
+            engine::Log::Info("Screenshot: wrote " + screenshotPath);
+        else
+            screenshotFailed = true;
+    }
+#endif
 
     const std::string scene = eng.ActiveScene().GetName();
     const std::string screen = game::GameManager::instance
@@ -120,5 +159,6 @@ int main(int argc, char** argv) {
     // Closing as a player would: the game saves on the pause notice and again on quit.
     eng.SendApplicationPause(true);
     eng.SendApplicationQuit();
-    return 0;
+    // The game has saved; a screenshot that was asked for and not written still fails the run.
+    return screenshotFailed ? 1 : 0;
 }

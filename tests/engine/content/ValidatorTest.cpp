@@ -83,6 +83,15 @@ TEST_F(ValidatorTest, EveryControllerAndTheClipListAreRead) {
     EXPECT_EQ(problems, 3);
 }
 
+TEST_F(ValidatorTest, TheSpriteLibraryIsCheckedWhenThereIsOne) {
+    TempContent content;
+    content.Write("sprites.json", R"({"sprites": [{"name": "crate", "glyph": "box", "size": [1, 1]}]})");
+    LogCapture log;
+
+    EXPECT_EQ(Validator::Run(content.Root()), 1);
+    EXPECT_TRUE(log.Contains(content.Root() + "/sprites.json: /sprites/0/glyph: expected code points in hex"));
+}
+
 TEST_F(ValidatorTest, GameChecksRunAndTheirReportsCount) {
     TempContent content;
     int runs = 0;

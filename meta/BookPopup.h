@@ -1,0 +1,63 @@
+#pragma once
+
+// Stands in for the discovery book of the discovery book, rewards and shop subsystem, with the
+// least the discoveries dialog and the book notification panel use: the popup registered as
+// Book, whether it has unseen entries, and opening it at an entry (recorded here; the book's
+// tabs come with the book).
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "game-data/GameEnums.h"
+#include "ui/Popup.h"
+
+namespace engine {
+class SceneObject;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class BookPopup : public Popup {
+public:
+    enum class Tab { None, Human, Animal, Spirit, Item, Food, Sticker };
+
+    // The entry the book was last asked to show.
+    Tab displayedTab = Tab::None;
+    int displayedIndex = -1;
+
+    // Whether any kind has an entry that is discovered but not yet displayed, in the order
+    // humans, animals, spirits, special items, special foods, stickers.
+    bool HasNotification() const;
+
+    void DisplayHumanData(int index) { Display(Tab::Human, index); }
+    void DisplayAnimalData(int index) { Display(Tab::Animal, index); }
+    void DisplaySpiritData(int index) { Display(Tab::Spirit, index); }
+    void DisplayItemData(int index) { Display(Tab::Item, index); }
+    void DisplayFoodData(int index) { Display(Tab::Food, index); }
+    void DisplayStickerData(StickerCollectionId collection) {
+        Display(Tab::Sticker, static_cast<int>(collection));
+    }
+
+    std::string_view TypeName() const override { return "BookPopup"; }
+
+private:
+    void Display(Tab tab, int index);
+};
+
+// The book's sticker collection tab; here only its page record.
+class BookPopup_StickerCollectionTab {
+public:
+    struct CollectionPage {
+        std::string pageName;
+        engine::Ref<engine::SceneObject> pageObject;
+        engine::Ref<engine::SceneObject> effectPoint;  // a transform: the object's
+        std::vector<engine::Ref<engine::Sprite>> stickerImages;
+
+        CollectionPage() = default;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "app/GameHost.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/services/Services.h"
+#include "game-data/GameData.h"
+
+namespace testsupport {
+
+// An engine set up as the game sets itself up, reading the sample content, with fresh device
+// services and no save store loaded yet; a test loads the scenes it needs.
+class SampleSceneTest : public testing::Test {
+protected:
+    engine::LogCapture log;
+    engine::Engine eng;
+
+    void SetUp() override {
+        engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
+        engine::Services::Reset();
+        game::GameData::Shutdown();
+        game::GameHost::RegisterComponents();
+        game::GameHost::SetUpEngine(eng);
+    }
+    void TearDown() override {
+        eng.DestroyAllObjects();
+        game::GameData::Shutdown();
+        engine::Services::Reset();
+    }
+};
+
+}  // namespace testsupport

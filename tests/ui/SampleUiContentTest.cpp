@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/GameHost.h"
+#include "app/GameManager.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ContentRead.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/services/LinkOpener.h"
+#include "engine/services/Services.h"
+#include "engine/ui/ToggleButton.h"
+#include "engine/ui/TouchItem.h"
+#include "game-data/GameConfig.h"
+#include "game-data/GameData.h"
+#include "support/SampleSceneFixture.h"
+#include "ui/LinkButtons.h"
+#include "ui/Numpad.h"
+#include "ui/ParentalGatePopup.h"
+#include "ui/SettingButtons.h"
+#include "ui/SmallPopups.h"
+
+using engine::SceneObject;
+using game::GameManager;
+using game::GamePopupId;
+
+namespace {
+
+// The sample game scene, played by taps: its settings, its gate and its small popups.
+class SampleUiContentTest : public testsupport::SampleSceneTest {
+protected:
+    void SetUp() override {
+        SampleSceneTest::SetUp();
+        game::GameData::Init(false);
+        const int errors = engine::ContentErrors::Count();
+        ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
+        ASSERT_EQ(engine::ContentErrors::Count(), errors);
+        eng.Advance(1.2f);  // the Home screen and its guard
+    }
+
+    SceneObject& Find(const std::string& path) {
+        SceneObject* o = eng.ActiveScene().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void Tap(const SceneObject& o) {
+        const engine::Camera* camera = GameManager::GetMainCamera();
+        const engine::Vector3 s = camera->WorldToScreenPoint(o.GetTransform().GetPosition());
+        engine::ScriptedInput& script = eng.GetModule<engine::InputModule>()->Script();
+        const double now = eng.GetTimeState().unscaledTime;
+        script.Press(now, 0, {s.x, s.y});
+        script.Release(now + 0.05, 0, {s.x, s.y});
+        eng.Advance(0.1f);
+    }
+    game::ParentalGatePopup_Quiz& Gate() {
+        auto* g = dynamic_cast<game::ParentalGatePopup_Quiz*>(
+            GameManager::GetResultPopup(game::ResultPopupId::ParentalGate));
+        EXPECT_NE(g, nullptr);
+        return *g;
+    }
+    // Types a number on the gate's keypad.
+    void Answer(int number) {
+        for (char c : std::to_string(number))
+            Tap(Find("GameManager/Popups/ParentalGate/Numpad/" + std::string(1, c)));
+    }
+};
+
+TEST_F(SampleUiContentTest, TheSettingsOpenBehindTheQuizGateAndSwitchTheMusicOff) {
+    const std::string setting = "GameManager/Popups/Setting";
+    Tap(Find("GameManager/Screens/Home/SettingButton"));
+    EXPECT_FALSE(GameManager::GetPopup(GamePopupId::Setting)->IsActivate());  // the reset is behind the gate
+    ASSERT_TRUE(Gate().IsActivate());
+
+    // A wrong answer shakes and lets the grown-up try again; the right one opens the settings.
+    Answer(Gate().answer == 10 ? 11 : 10);
+    eng.Advance(1.2f);
+    EXPECT_TRUE(Gate().IsActivate());
+    EXPECT_EQ(Gate().numpad->GetCurrentText(), "");
+    Answer(Gate().answer);
+    eng.Advance(0.15f);
+    EXPECT_FALSE(Gate().IsActivate());
+    ASSERT_TRUE(GameManager::GetPopup(GamePopupId::Setting)->IsActivate());
+
+    auto* toggle = Find(setting + "/Music").GetComponent<engine::ToggleButton>();
+    EXPECT_TRUE(toggle->IsOn());
+    Tap(Find(setting + "/Music"));
+    EXPECT_EQ(game::GameData::Setting.AudioMusicVolume, 0);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_EQ(GameManager::instance->audios.musicSource->GetVolume(), 0);
+
+    // The store link waits for the gate as well.
+    auto& links = dynamic_cast<engine::LinkOpener&>(engine::Services::Links());
+    const size_t opened = links.Opened().size();
+    Tap(Find(setting + "/StoreLink"));
+    EXPECT_TRUE(Gate().IsActivate());
+    EXPECT_EQ(links.Opened().size(), opened);
+    Answer(Gate().answer);
+    eng.Advance(0.15f);
+    ASSERT_EQ(links.Opened().size(), opened + 1);
+    EXPECT_TRUE(links.Opened().back().ends_with("id=com.mosswick.lanterns"));
+
+    // Saved on pause: the music stays off.
+    eng.SendApplicationPause(true);
+    EXPECT_EQ(engine::Services::PlainPreferences().GetFloat("ZUNO_Setting_AudioMusicVolume", -1), 0);
+}
+
+TEST_F(SampleUiContentTest, TheSmallPopupsAreTheirOwnClasses) {
+    auto* load = dynamic_cast<game::LoadPopup*>(GameManager::GetPopup(GamePopupId::Load));
+    ASSERT_NE(load, nullptr);
+    EXPECT_EQ(load->loadingObjects.size(), 3u);
+    EXPECT_TRUE(load->isValid);
+    load->SetActivate(true);
+    int shown = 0;
+    for (const auto& picture : load->loadingObjects) shown += picture->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    load->SetActivate(false);
+
+    auto* info = dynamic_cast<game::InfoPopup*>(GameManager::GetPopup(GamePopupId::Info));
+    ASSERT_NE(info, nullptr);
+    info->SetActivate(true);
+    EXPECT_EQ(info->versionText->GetText(),
+              "Game version : " + engine::Services::AppInfo().version + "  |  Data version : 1.0");
+    auto* map = dynamic_cast<game::MapPopup*>(GameManager::GetPopup(GamePopupId::Map));
+    ASSERT_NE(map, nullptr);
+    map->SetActivate(true);
+    EXPECT_TRUE(map->isValid);
+    auto* rate = dynamic_cast<game::RateUsPopup*>(GameManager::GetPopup(GamePopupId::RateUs));
+    ASSERT_NE(rate, nullptr);
+    EXPECT_TRUE(rate->parentalGate);
+    rate->SetActivate(true);
+    EXPECT_EQ(rate->titleText->GetText(), "Enjoying " + engine::Services::AppInfo().productName + " ?");
+
+    for (const char* b : {"Link", "StoreLink"}) {
+        auto* button = Find(std::string("GameManager/Popups/Setting/") + b).GetComponent<game::GatedButton>();
+        ASSERT_NE(button, nullptr) << b;
+        EXPECT_TRUE(button->parentalGate) << b;
+    }
+    EXPECT_TRUE(Find("GameManager/Popups/Setting/Reset").GetComponent<game::ResetButton>()->resetGameData);
+    Gate().SetActivate(true);  // closed from the start, it sets itself up when it first opens
+    EXPECT_TRUE(Gate().isValid);
+    EXPECT_TRUE(Gate().numpad->isValid);
+}
+
+}  // namespace
