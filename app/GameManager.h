@@ -17,7 +17,6 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "ui/Popup.h"
-#include "world/World.h"
 
 // clang-format off
 #define GAME_SCREEN_TYPE_NAMES(X) \
@@ -29,6 +28,8 @@
 // clang-format on
 
 namespace game {
+
+class World;
 
 enum class ScreenType : int32_t { GAME_SCREEN_TYPE_NAMES(GAME_ENUM_ENUMERATOR) };
 // The popup registry's entries, in list order.
