@@ -17,6 +17,7 @@
 #include "engine/ui/ToolkitComponents.h"
 #include "meta/MetaDialogs.h"
 #include "ui/UiComponents.h"
+#include "world/WorldComponents.h"
 
 namespace game {
 
@@ -24,6 +25,7 @@ void GameHost::RegisterComponents() {
     engine::RegisterPhysicsComponents();
     engine::RegisterToolkitComponents();
     RegisterShellComponents();
+    RegisterWorldComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
     engine::DeclareEngineOperations();

@@ -1,7 +1,5 @@
 #include "app/GameManager.h"
 
-#include "app/Area.h"
-#include "app/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -11,6 +9,8 @@
 #include "game-data/GameData.h"
 #include "game-data/GameData_Money.h"
 #include "ui/Popup.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 GAME_ENUM_DEFINE_ENTRIES(GameEvent, GAME_GAME_EVENT_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(ScreenType, GAME_SCREEN_TYPE_NAMES)

@@ -7,7 +7,6 @@
 
 #include "app/GameEvent.h"
 #include "app/PlayScreen.h"
-#include "app/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -29,6 +28,8 @@
 // clang-format on
 
 namespace game {
+
+class World;
 
 enum class ScreenType : int32_t { GAME_SCREEN_TYPE_NAMES(GAME_ENUM_ENUMERATOR) };
 // The popup registry's entries, in list order.

@@ -1,14 +1,23 @@
 #include "app/PlayScreen.h"
 
-#include "app/Area.h"
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
-#include "app/World.h"
+#include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
 #include "ui/Popup.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 GAME_ENUM_DEFINE_ENTRIES(UiMode, GAME_UI_MODE_NAMES)
 
@@ -26,6 +35,11 @@ void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "normalUiModeObject", normalUiModeObject);
     engine::Visit(v, "menuUiModeObject", menuUiModeObject);
     engine::Visit(v, "effectParent", effectParent);
+    engine::Visit(v, "dockPanel", dockPanel);
+}
+
+game::DockPanel* PlayScreen::DockPanel() const {
+    return dockPanel.Get();
 }
 
 engine::Transform* PlayScreen::EffectParent() const {
@@ -155,6 +169,101 @@ void PlayScreen::ResetTouchScroll() {
     touchingScreenScrollVelocity = 0;
 }
 
-void PlayScreen::UpdateTouchScroll() {}
+float PlayScreen::CameraX() const {
+    const engine::Camera* camera = screenCamera.Get();
+    return camera ? camera->GetTransform().GetPosition().x : 0.0f;
+}
+
+engine::Vector3 PlayScreen::WorldPoint(engine::Vector2 screen) const {
+    const engine::Camera* camera = screenCamera.Get();
+    return camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 0})
+                  : engine::Vector3{screen.x, screen.y, 0};
+}
+
+bool PlayScreen::HitsUi(engine::Vector3 worldPoint) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+    if (!physics) return false;
+    const engine::Collider2D* hit = physics->OverlapPoint(
+        {worldPoint.x, worldPoint.y}, physics->GetMask({"Environment", "SpecialObject", "UI"}));
+    return hit && hit->GetSceneObject().GetComponent<engine::TouchItem>() != nullptr;
+}
+
+void PlayScreen::UpdateMouseScroll() {
+    const engine::Vector3 mouse = WorldPoint(engine::Input::MousePosition().XY());
+    if (engine::Input::GetMouseButtonDown(0) && !touchingScreenWithMouse && !HitsUi(mouse)) {
+        touchingScreenWithMouse = true;
+        touchingScreenStartPosition = mouse;
+        touchingScreeenEndTime = 0;
+        touchingScreenScrollVelocity = 0;
+    }
+    if (engine::Input::GetMouseButton(0) && touchingScreenWithMouse)
+        SetCameraPosition(touchingScreenStartPosition.x - mouse.x + CameraX());
+    if (engine::Input::GetMouseButtonUp(0) && touchingScreenWithMouse) {
+        touchingScreenWithMouse = false;
+        touchingScreenStartPosition = {};
+    }
+}
+
+void PlayScreen::UpdateTouchScroll() {
+    if (uiMode != UiMode::Normal) return;
+    const float now = engine::Time::GetTime();
+    if (!touchingScreenWithMouse && touchingScreenFingerId == -1 && touchingScreenScrollVelocity != 0) {
+        constexpr float kCoastTime = 0.75f;
+        const float t = (now - touchingScreeenEndTime) / kCoastTime;
+        const float f = t < 0 ? 0 : std::min(t, 1.0f);
+        SetCameraPosition(CameraX() - touchingScreenScrollVelocity * (1 - f) * engine::Time::DeltaTime());
+        if (t >= 1) {
+            touchingScreenScrollVelocity = 0;
+            touchingScreeenEndTime = 0;
+        }
+    }
+    // Copied: a camera move runs bus listeners, which may read the input too.
+    const std::vector<engine::Touch> touches = engine::Input::Touches();
+    if (touches.empty()) {
+        UpdateMouseScroll();
+        return;
+    }
+    touchingScreenWithMouse = false;
+    for (const engine::Touch& touch : touches) {
+        const bool tracked = touch.fingerId == touchingScreenFingerId;
+        switch (touch.phase) {
+            case engine::TouchPhase::Began: {
+                const engine::Vector3 point = WorldPoint(touch.position);
+                if (touchingScreenFingerId != -1 || HitsUi(point)) break;
+                touchingScreenFingerId = touch.fingerId;
+                touchingScreenStartPosition = point;
+                touchingScreenScrollVelocity = 0;
+                touchingScreeenEndTime = 0;
+                break;
+            }
+            case engine::TouchPhase::Moved:
+                if (tracked)
+                    SetCameraPosition(touchingScreenStartPosition.x - WorldPoint(touch.position).x +
+                                      CameraX());
+                break;
+            case engine::TouchPhase::Ended:
+                if (!tracked) break;
+                touchingScreenFingerId = -1;
+                touchingScreenStartPosition = {};
+                touchingScreenScrollVelocity = FlingVelocity(touch);
+                touchingScreeenEndTime = now;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+float PlayScreen::FlingVelocity(const engine::Touch& touch) {
+    constexpr float kFlingMovement = 50;
+    const float movement = touch.deltaPosition.x;
+    if (std::fabs(movement) < kFlingMovement) return 0;
+    // The finger's time since its previous change; a touch that reports none (two changes in one
+    // instant) is timed by the frame instead, so that a fling always coasts a finite way.
+    float seconds = touch.deltaTime;
+    if (!(seconds > 0)) seconds = engine::Time::UnscaledDeltaTime();
+    if (!(seconds > 0)) return 0;
+    return std::trunc(movement / seconds) * 0.5f;
+}
 
 }  // namespace game

@@ -15,9 +15,12 @@
 
 namespace engine {
 class Camera;
-}
+struct Touch;
+}  // namespace engine
 
 namespace game {
+
+class DockPanel;
 
 // Normal: the player plays and the world scrolls under a finger. Menu: the dock and the menu
 // are up.
@@ -36,14 +39,15 @@ namespace game {
 // its per-frame step while the Play screen is current.
 //
 // This holds what the game manager and the world call today: the UI mode with its lock, the
-// camera placement along the area, and the game-progress check. The heads-up elements, the
-// dialogs and touch scrolling join it later.
+// camera placement along the area and its scrolling by touch, the dock it holds, and the
+// game-progress check. The heads-up elements and the dialogs join it later.
 class PlayScreen {
 public:
     engine::Ref<engine::SceneObject> screenObject;
     engine::Ref<engine::SceneObject> normalUiModeObject;
     engine::Ref<engine::SceneObject> menuUiModeObject;
     engine::Ref<engine::SceneObject> effectParent;
+    engine::Ref<game::DockPanel> dockPanel;
 
     UiMode uiMode = UiMode::Normal;
     engine::Ref<engine::Camera> screenCamera;
@@ -59,6 +63,7 @@ public:
 
     engine::Transform* EffectParent() const;
     UiMode GetUiMode() const { return uiMode; }
+    game::DockPanel* DockPanel() const;
 
     // Set-up, once per game scene.
     void Init();
@@ -86,7 +91,11 @@ public:
     void ResetTouchScroll();
     void LockScreen() { isLockScreen = true; }
     void UnlockScreen() { isLockScreen = false; }
-    // The per-frame drag and fling step.
+    // The per-frame drag and fling step (Normal mode only). One finger (or the mouse) that comes
+    // down where nothing touchable is drags the world sideways, keeping the point first touched
+    // under it; a finger lifted after a last step of 50 pixels or more along x flings the camera,
+    // which then slows to rest over 0.75 s. A touch that begins on an object with a touch item
+    // (on the layers "Environment", "SpecialObject" and "UI") does not scroll.
     void UpdateTouchScroll();
 
     void VisitFields(engine::FieldVisitor& v);
@@ -95,6 +104,14 @@ private:
     // The visible width in world units and the current area's length.
     float ViewWidth() const;
     static float AreaLength();
+    float CameraX() const;
+    engine::Vector3 WorldPoint(engine::Vector2 screen) const;
+    // Whether a collider of the probed layers with a touch item lies at the world point.
+    static bool HitsUi(engine::Vector3 worldPoint);
+    void UpdateMouseScroll();
+    // The coasting speed a lifted finger leaves: 0 unless its last step moved 50 pixels or more
+    // along x; world units per second, towards the way the camera was dragged.
+    static float FlingVelocity(const engine::Touch& touch);
 };
 
 }  // namespace game

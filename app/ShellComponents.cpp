@@ -1,11 +1,9 @@
 #include "app/ShellComponents.h"
 
 #include "app/AppManager.h"
-#include "app/Area.h"
 #include "app/GameManager.h"
 #include "app/PlayScreenHud.h"
 #include "app/PoolManager.h"
-#include "app/World.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/Popup.h"
 #include "ui/UiObject.h"
@@ -17,8 +15,6 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<AppManager>("AppManager");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<PoolManager>("PoolManager");
-    ComponentRegistry::Register<World>("World");
-    ComponentRegistry::Register<Area>("Area");
     ComponentRegistry::Register<PlayScreenHud>("PlayScreenHud");
     ComponentRegistry::Register<UiObject>("UiObject");
     ComponentRegistry::Register<Popup>("Popup");

@@ -75,6 +75,7 @@ private:
     friend class RoutineScheduler;
     bool enabled = true;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
+    bool awaking = false;       // inside its Awake: its OnEnable waits until Awake returns
     bool started = false;
     bool startQueued = false;
     bool destroyNoticed = false;  // OnDestroy ran (it runs once)

@@ -74,13 +74,18 @@ void Lifecycle::Sync(const std::vector<SceneObject*>& roots) {
             c->awoken = true;
             if (b) {
                 if (Engine* e = Engine::CurrentOrNull()) e->RegisterBehaviour(*b);
+                // A component added during Awake wakes inside it; this behaviour's own OnEnable
+                // still comes after its Awake.
+                b->awaking = true;
                 b->Awake();
+                b->awaking = false;
             }
             c = ref.Get();
             if (!c) continue;
             c->OnHierarchyActiveChanged(true);
         }
-        if (b && ref.Get() && b->enabled && !b->enableCalled && b->GetSceneObject().ActiveInHierarchy())
+        if (b && ref.Get() && b->enabled && !b->enableCalled && !b->awaking &&
+            b->GetSceneObject().ActiveInHierarchy())
             EnableBehaviour(*b);
     }
 }

@@ -6,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Area.h"
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "app/World.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +18,8 @@
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
 #include "ui/Popup.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 namespace shelltest {
 

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/AppManager.h"
-#include "app/Area.h"
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "app/World.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
@@ -14,6 +12,8 @@
 #include "game-data/GameData.h"
 #include "support/SampleSceneFixture.h"
 #include "ui/Popup.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 using game::GameManager;
 

@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "game-data/GameDataChecks.h"
+#include "world/WorldChecks.h"
 
 namespace validate {
 
@@ -10,6 +11,7 @@ void RegisterContentTypes() {
     game::GameHost::RegisterComponents();
     // The configuration classes and the game's own content rules.
     game::RegisterGameDataChecks();
+    game::RegisterWorldChecks();
 }
 
 }  // namespace validate

@@ -23,6 +23,29 @@ TEST(Lifecycle, AddingToActiveObjectRunsAwakeThenOnEnableAtOnceAndStartNextFrame
     EXPECT_EQ(j, (Journal{"a.Start", "a.Update", "a.LateUpdate"}));
 }
 
+// A behaviour that adds a component to its own object in Awake (as bases that add a missing sound
+// source do): the new one wakes at once, and the adder's OnEnable still follows its own Awake.
+struct AddsInAwake : testsupport::Recorder {
+    void Awake() override {
+        Note("Awake");
+        AddRecorder(GetSceneObject(), *journal, "added");
+        Note("AwakeEnd");
+    }
+};
+
+TEST(Lifecycle, ComponentAddedInAwakeWakesAtOnceAndTheAddersOnEnableWaitsForItsAwake) {
+    Journal j;  // outlives the engine, whose shutdown still writes to it
+    Engine eng;
+    // The journal is bound while the object is inactive, before Awake can run.
+    auto& b = SceneObject::Create("b");
+    b.SetActive(false);
+    auto& late = b.AddComponent<AddsInAwake>();
+    late.journal = &j;
+    late.label = "b";
+    b.SetActive(true);
+    EXPECT_EQ(j, (Journal{"b.Awake", "added.Awake", "added.OnEnable", "b.AwakeEnd", "b.OnEnable"}));
+}
+
 TEST(Lifecycle, ActivationUnderInactiveParentIsDeferredUntilTheParentActivates) {
     Journal j;  // outlives the engine, whose shutdown still writes to it
     Engine eng;

@@ -1,11 +1,18 @@
-#include "app/World.h"
+#include "world/World.h"
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
+#include "app/PlayScreen.h"
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
+#include "dock/DockPanel.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData.h"
+#include "items/Item.h"
 
 namespace game {
 
@@ -29,9 +36,12 @@ Area* World::AreaAt(AreaId id) const {
 void World::InitWorld() {
     if (isInitialized) return;
     instance = this;
+    if (PlayScreen* play = GameManager::GetPlayScreen()) dockPanel = play->DockPanel();
     if (engine::SceneObject* cache = cacheObjectParent.Get()) cache->SetActive(false);
-    for (auto& a : areas)
+    for (auto& a : areas) {
+        cacheData.areas.emplace_back();
         if (Area* area = a.Get()) area->InitData();
+    }
     if (!GameData::World.IsSet) {
         GameData::World.IsSet = true;
         GameData::World.Cycle = starterCycle;
@@ -43,9 +53,9 @@ void World::SwitchArea(AreaId area) {
     currentWorldArea = area;
     GameManager::TriggerEvent(GameEvent::SwitchArea);
     HideAllArea();
-    engine::Ref<World> self(this);
+    UpdateCache();
     engine::Tweens::DelayedCall(engine::Time::FixedDeltaTime(),
-                                [self] {
+                                [self = engine::Ref<World>(this)] {
                                     if (World* w = self.Get()) w->ActivateCurrentArea();
                                 })
         .SetId(engine::TweenId::Text(GetInstanceID(), "_delayed-call"))
@@ -95,5 +105,47 @@ engine::Transform* World::GetCacheObjectParent() {
     engine::SceneObject* cache = w->cacheObjectParent.Get();
     return cache ? &cache->GetTransform() : nullptr;
 }
+
+bool World::IsUpdatingCache() {
+    World* w = instance.Get();
+    return w && w->isUpdatingCache;
+}
+
+template <class T>
+void World::RemoveEverywhere(T* object, void (Area::*remove)(T*)) {
+    World* w = instance.Get();
+    if (!w || !object) return;
+    // An area's removal may run listeners: walk a copy of the list.
+    const std::vector<engine::Ref<Area>> list = w->areas;
+    for (const auto& a : list)
+        if (Area* area = a.Get()) (area->*remove)(object);
+}
+
+void World::RemoveFromAllArea(Human* human) {
+    RemoveEverywhere(human, &Area::RemoveHuman);
+}
+void World::RemoveFromAllArea(Animal* animal) {
+    RemoveEverywhere(animal, &Area::RemoveAnimal);
+}
+void World::RemoveFromAllArea(Spirit* spirit) {
+    RemoveEverywhere(spirit, &Area::RemoveSpirit);
+}
+void World::RemoveFromAllArea(Item* item) {
+    RemoveEverywhere(item, &Area::RemoveItem);
+}
+
+// ---- the area cache ----
+
+void World::UpdateCache() {
+    World* w = instance.Get();
+    if (!w || w->isUpdatingCache) return;
+    w->isUpdatingCache = true;
+    w->isUpdatingCache = false;
+}
+
+void World::RemoveCacheAndData(Human* /*human*/) {}
+void World::RemoveCacheAndData(Animal* /*animal*/) {}
+void World::RemoveCacheAndData(Spirit* /*spirit*/) {}
+void World::RemoveCacheAndData(Item* /*item*/) {}
 
 }  // namespace game

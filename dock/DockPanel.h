@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/UiObject.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+// Stands in for the dock until the dock is built: the play screen holds it and the world takes it
+// from there at its set-up; nothing is kept in it yet.
+class DockPanel : public UiObject {
+public:
+    // Whether the transform is the dock panel's own or lies below it.
+    bool IsInParent(const engine::Transform& t) const;
+
+    std::string_view TypeName() const override { return "DockPanel"; }
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "spots/ControlSpot.h"
+
+namespace game {
+
+class Animal;
+class Human;
+
+// Stands in for the sit spot until the spots are built: its id and its one starter, a human or an
+// animal.
+class SitSpot : public ControlSpot {
+public:
+    // The spot's position in its area's sitSpots; -1 none.
+    int sitSpotId = -1;
+    engine::Ref<Human> starterHuman;
+    engine::Ref<Animal> starterAnimal;
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    std::string_view TypeName() const override { return "SitSpot"; }
+};
+
+}  // namespace game

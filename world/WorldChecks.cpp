@@ -1,0 +1,199 @@
+#include "world/WorldChecks.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
+#include "engine/content/Assets.h"
+#include "engine/content/ContentRead.h"
+#include "engine/content/ObjectLoader.h"
+#include "engine/content/ProjectSettings.h"
+#include "engine/content/Validator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/ui/TouchItem.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/HumanConfig.h"
+#include "game-data/ItemConfig.h"
+#include "game-data/SpiritConfig.h"
+#include "items/Item.h"
+#include "spots/ClingSpot.h"
+#include "spots/IdleSpot.h"
+#include "spots/SitSpot.h"
+#include "spots/SleepSpot.h"
+#include "spots/WaterArea.h"
+#include "world/Area.h"
+#include "world/Detector.h"
+#include "world/DraggableObject.h"
+#include "world/World.h"
+#include "world/WorldGeometry.h"
+
+namespace game {
+
+namespace {
+
+std::string PathOf(const engine::SceneObject& object) {
+    std::string path = object.GetName();
+    for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
+        path = t->GetSceneObject().GetName() + "/" + path;
+    return path;
+}
+
+class Report {
+public:
+    explicit Report(std::string f) : file(std::move(f)) {}
+    void Problem(const engine::SceneObject& object, const std::string& message) const {
+        engine::ContentErrors::Report(file, "", "\"" + PathOf(object) + "\" " + message);
+    }
+
+private:
+    std::string file;
+};
+
+std::vector<std::string> JsonNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    const std::filesystem::path dir = std::filesystem::path(engine::Assets::ContentRoot()) / folder;
+    if (!std::filesystem::is_directory(dir, ec)) return names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool IsField(const engine::Collider2D& c) {
+    const engine::SceneObject& o = c.GetSceneObject();
+    const float z = c.GetTransform().GetPosition().z;
+    return o.CompareTag("Field") && c.IsTrigger() &&
+           o.GetLayer() == engine::Assets::Settings().NameToLayer("PhysicalObject") &&
+           z >= WorldGeometry::kFieldMinDepth && z <= WorldGeometry::kFieldMaxDepth;
+}
+
+template <class Spot>
+void CheckSpotIds(const Report& r, const Area& area, const std::vector<engine::Ref<Spot>>& spots,
+                  int Spot::*id, const char* list) {
+    for (size_t i = 0; i < spots.size(); i++) {
+        const Spot* spot = spots[i].Get();
+        if (!spot) {
+            r.Problem(area.GetSceneObject(),
+                      std::string("has an empty entry ") + std::to_string(i) + " in " + list);
+        } else if (spot->*id != static_cast<int>(i)) {
+            r.Problem(spot->GetSceneObject(), "is entry " + std::to_string(i) + " of " + list +
+                                                  " but its id is " + std::to_string(spot->*id) +
+                                                  "; a saved spot id names the entry");
+        }
+    }
+}
+
+void CheckArea(const Report& r, const Area& area, int index) {
+    const engine::SceneObject& object = area.GetSceneObject();
+    if (area.areaId != index)
+        r.Problem(object, "is entry " + std::to_string(index) + " of the world's areas but has areaId " +
+                              std::to_string(area.areaId));
+    if (object.ActiveSelf())
+        r.Problem(object, "is active at load; an area wakes when the world first shows it");
+    for (auto [field, parent] : {std::pair{"effectParent", area.EffectParent()},
+                                 {"environmentParent", area.EnvironmentParent()},
+                                 {"draggableObjectParent", area.DraggableObjectParent()}}) {
+        if (!parent)
+            r.Problem(object, std::string("sets no ") + field);
+        else if (!area.IsInParent(*parent))
+            r.Problem(object, std::string("has its ") + field + " outside the area");
+    }
+    const auto colliders = object.GetComponentsInChildren<engine::Collider2D>(true);
+    if (std::none_of(colliders.begin(), colliders.end(),
+                     [](const engine::Collider2D* c) { return IsField(*c); }))
+        r.Problem(object,
+                  "has no ground: a trigger tagged \"Field\" on \"PhysicalObject\" at a depth of 150 to 250");
+    CheckSpotIds(r, area, area.idleSpots, &IdleSpot::idleSpotId, "idleSpots");
+    CheckSpotIds(r, area, area.clingSpots, &ClingSpot::clingSpotId, "clingSpots");
+    CheckSpotIds(r, area, area.sitSpots, &SitSpot::sitSpotId, "sitSpots");
+    CheckSpotIds(r, area, area.sleepSpots, &SleepSpot::sleepSpotId, "sleepSpots");
+    CheckSpotIds(r, area, area.waterAreas, &WaterArea::waterAreaId, "waterAreas");
+}
+
+void CheckWorld(const Report& r, const World& world) {
+    if (world.areas.size() != static_cast<size_t>(kAreaIdCount))
+        r.Problem(world.GetSceneObject(), "holds " + std::to_string(world.areas.size()) +
+                                              " areas; expected " + std::to_string(kAreaIdCount) +
+                                              ", one per AreaId in order");
+    for (size_t i = 0; i < world.areas.size(); i++) {
+        if (const Area* area = world.areas[i].Get())
+            CheckArea(r, *area, static_cast<int>(i));
+        else
+            r.Problem(world.GetSceneObject(), "has an empty entry " + std::to_string(i) + " in areas");
+    }
+}
+
+// A character or special item id names an entry of its configuration list (or is -1).
+template <class Count>
+void CheckId(const Report& r, const engine::SceneObject& object, int id, Count count, const char* what) {
+    if (id < -1 || id >= static_cast<int>(count()))
+        r.Problem(object, std::string("has ") + what + " " + std::to_string(id) +
+                              ", but the configuration lists " + std::to_string(count()));
+}
+
+void CheckDraggable(const Report& r, DraggableObject& d) {
+    const engine::SceneObject& object = d.GetSceneObject();
+    if (!d.uiItem) r.Problem(object, "sets no uiItem; it cannot be touched");
+    if (!d.objectRigidbody) r.Problem(object, "sets no objectRigidbody");
+    if (!d.objectCollider) r.Problem(object, "sets no objectCollider");
+    if (!d.physicalDetector || !d.physicalDetector->detectorCollider)
+        r.Problem(object, "sets no physicalDetector with a detectorCollider; it cannot rest on the ground");
+    if (auto* h = dynamic_cast<Human*>(&d))
+        CheckId(
+            r, object, h->data.humanCharacterId, [] { return HumanConfig::HumanCharacters().size(); },
+            "humanCharacterId");
+    if (auto* a = dynamic_cast<Animal*>(&d))
+        CheckId(
+            r, object, a->data.animalCharacterId, [] { return AnimalConfig::AnimalCharacters().size(); },
+            "animalCharacterId");
+    if (auto* s = dynamic_cast<Spirit*>(&d))
+        CheckId(
+            r, object, s->data.spiritCharacterId, [] { return SpiritConfig::SpiritCharacters().size(); },
+            "spiritCharacterId");
+    if (auto* i = dynamic_cast<Item*>(&d))
+        CheckId(
+            r, object, i->data.specialItemId, [] { return ItemConfig::SpecialItems().size(); },
+            "specialItemId");
+}
+
+void CheckObjects(const Report& r, const engine::SceneObject& root) {
+    for (World* w : root.GetComponentsInChildren<World>(true)) CheckWorld(r, *w);
+    for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
+}
+
+}  // namespace
+
+void CheckWorldContent() {
+    engine::Engine* eng = engine::Engine::CurrentOrNull();
+    if (!eng) return;
+    for (const std::string& name : JsonNames("templates"))
+        if (const engine::SceneObject* t = engine::Assets::GetTemplate(name))
+            CheckObjects(Report(engine::Assets::PathOf("templates", name)), *t);
+    for (const std::string& name : JsonNames("scenes")) {
+        const std::string file = engine::Assets::PathOf("scenes", name);
+        nlohmann::json json;
+        if (!engine::ReadJsonFile(file, json)) continue;
+        // Built where nothing wakes, looked at, and taken down again.
+        const std::vector<engine::SceneObject*> roots =
+            engine::LoadSceneObjects(json, file, eng->AssetScene());
+        for (engine::SceneObject* root : roots) CheckObjects(Report(file), *root);
+        for (engine::SceneObject* root : roots) engine::Destroy(*root);
+    }
+}
+
+void RegisterWorldChecks() {
+    engine::Validator::AddCheck("world", CheckWorldContent);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+// What the world asks of content, for the content validator: every scene's world holds one area
+// per AreaId in order, each area sets its three parents and has a ground "Field" (a trigger on
+// "PhysicalObject" at a depth of 150 to 250) below it; ids name entries that exist (areas,
+// characters, spots at their index); every draggable object sets what it cannot work without.
+
+namespace game {
+
+// Registers the world checks with engine::Validator.
+void RegisterWorldChecks();
+
+// Runs the world checks over the current content root; every problem is reported through
+// engine::ContentErrors with the file it concerns and the object it names.
+void CheckWorldContent();
+
+}  // namespace game

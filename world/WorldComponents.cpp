@@ -1,0 +1,43 @@
+#include "world/WorldComponents.h"
+
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
+#include "dock/DockPanel.h"
+#include "engine/core/ComponentRegistry.h"
+#include "items/Item.h"
+#include "spots/ClingSpot.h"
+#include "spots/IdleSpot.h"
+#include "spots/SitSpot.h"
+#include "spots/SleepSpot.h"
+#include "spots/WaterArea.h"
+#include "world/Area.h"
+#include "world/BlockArea.h"
+#include "world/Detector.h"
+#include "world/DraggableObject.h"
+#include "world/World.h"
+
+namespace game {
+
+void RegisterWorldComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<World>("World");
+    ComponentRegistry::Register<Area>("Area");
+    ComponentRegistry::Register<DraggableObject>("DraggableObject");
+    ComponentRegistry::Register<Detector>("Detector");
+    ComponentRegistry::Register<RendererDetector>("RendererDetector");
+    ComponentRegistry::Register<AbilityPoint>("AbilityPoint");
+    ComponentRegistry::Register<BlockArea>("BlockArea");
+    ComponentRegistry::Register<Human>("Human");
+    ComponentRegistry::Register<Animal>("Animal");
+    ComponentRegistry::Register<Spirit>("Spirit");
+    ComponentRegistry::Register<Item>("Item");
+    ComponentRegistry::Register<IdleSpot>("IdleSpot");
+    ComponentRegistry::Register<ClingSpot>("ClingSpot");
+    ComponentRegistry::Register<SitSpot>("SitSpot");
+    ComponentRegistry::Register<SleepSpot>("SleepSpot");
+    ComponentRegistry::Register<WaterArea>("WaterArea");
+    ComponentRegistry::Register<DockPanel>("DockPanel");
+}
+
+}  // namespace game
