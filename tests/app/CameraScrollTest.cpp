@@ -49,8 +49,10 @@ TEST_F(CameraScrollTest, FlingCoastsTheSameWayAndStopsAfterThreeQuartersOfASecon
     const float start = CameraX();
     Script().Drag(Now() + 0.01, 1, {800, 300}, {500, 300}, 0.1, 2);
     eng.Advance(0.2f);
+    // The camera followed the finger to its last move (150 px); the lift's own 150 px step is
+    // the fling, which has been coasting since.
     const float lifted = CameraX();
-    EXPECT_GT(lifted, start + 250 * PixelsToWorld());
+    EXPECT_GT(lifted, start + 150 * PixelsToWorld());
     eng.Advance(0.3f);
     EXPECT_GT(CameraX(), lifted) << "the camera goes on the way the drag moved it";
     eng.Advance(0.6f);
