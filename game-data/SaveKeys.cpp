@@ -151,12 +151,18 @@ void DeletePass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { D
 void DeletePass::Float(KeyStorage storage, std::string_view key, float&, float) { Delete(storage, key); }
 void DeletePass::Time(std::string_view key, engine::DateTime&) { Delete(KeyStorage::Plain, key); }
 
+void PresencePass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { found |= Has(storage, key); }
+void PresencePass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { found |= Has(storage, key); }
+void PresencePass::Float(KeyStorage storage, std::string_view key, float&, float) { found |= Has(storage, key); }
+void PresencePass::Time(std::string_view key, engine::DateTime&) { found |= Has(KeyStorage::Plain, key); }
+
 int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
-                     std::string_view storeName) {
+                     std::string_view storeName, bool report) {
     const int32_t stored = plain.GetInt(key, 0);
     if (stored >= 0 && stored <= maxSize) return stored;
     const int32_t used = stored < 0 ? 0 : maxSize;
-    engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
+    if (report)
+        engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
                          std::to_string(stored) + "; read as " + std::to_string(used));
     return used;
 }

@@ -19,41 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "SaveFileFixture.h"
 #include "SqlFile.h"
-#include "TempDir.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-class PreferenceFileTest : public testing::Test {
-protected:
-    // A save as the game leaves it.
-    void WriteSample() {
-        PreferenceFile file(path);
-        file.Plain().SetInt("ZUNO_World_Cycle", 1);
-        file.Plain().SetFloat("ZUNO_Setting_AudioMusicVolume", 0.8f);
-        file.Plain().SetString("ZUNO_Time_DailyReward", "-8585000000000000000");
-        file.Secure().SetString("MOSSWICK-HOLLOW", "ON");
-        file.Secure().SetFloat("DataVersion", 1.0f);
-        file.Secure().SetInt("ZUNO_Player_Money_0", 50);
-        file.Secure().SetInt("ZUNO_Player_Money_1", 60);
-        file.Secure().SetBool("ZUNO_Player_RateGame", true);
-        ASSERT_TRUE(file.FlushAll());
-    }
-
-    TempDir dir;
-    std::string path = dir.File("save.db");
-};
 
 TEST_F(PreferenceFileTest, StoresTheDocumentedTablesAndTypes) {
     WriteSample();
@@ -226,63 +199,6 @@ TEST_F(PreferenceFileTest, ASaveWhoseKeyIsGoneIsKeptAsideAndAFreshOneStarted) {
     EXPECT_EQ(reopened.Secure().GetInt("ZUNO_Player_Money_0"), 7);
 }
 
-TEST_F(PreferenceFileTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> spoil;
-    };
-    const std::vector<Case> cases = {
-        {"not a database", [](const std::string& p) { WriteFileBytes(p, std::string(5000, 'z')); }},
-        {"cut short",
-         [](const std::string& p) {
-             Sql(p,
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                 "INSERT INTO plain SELECT 'filler' || i, 'string', hex(randomblob(100)) FROM n");
-             fs::resize_file(p, fs::file_size(p) / 2);
-         }},
-        {"pages overwritten",
-         [](const std::string& p) {
-             Sql(p,
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                 "INSERT INTO plain SELECT 'filler' || i, 'string', hex(randomblob(100)) FROM n");
-             std::string bytes = ReadFileBytes(p);
-             for (std::size_t i = 8192; i < bytes.size() && i < 8192 + 20000; ++i) bytes[i] = '\x5A';
-             WriteFileBytes(p, bytes);
-         }},
-        {"another format",
-         [](const std::string& p) { Sql(p, "DROP TABLE secure; CREATE TABLE secure(k, v)"); }},
-        {"engine table of another format",
-         [](const std::string& p) { Sql(p, "DROP TABLE engine; CREATE TABLE engine(key, value)"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& name : FilesIn(dir.Path())) {
-            if (name != "save.db.key") fs::remove(dir.File(name));
-        }
-        WriteSample();
-        c.spoil(path);
-        const std::string spoiled = ReadFileBytes(path);
-        LogCapture log;
-        std::string aside;
-        {
-            PreferenceFile file(path);
-            EXPECT_TRUE(file.IsPersistent());
-            aside = file.MovedAsidePath();
-            ASSERT_FALSE(aside.empty());
-            EXPECT_FALSE(file.Secure().HasKey("MOSSWICK-HOLLOW"));
-            EXPECT_FALSE(file.Plain().HasKey("ZUNO_World_Cycle"));
-            file.Plain().SetInt("fresh", 1);
-            ASSERT_TRUE(file.FlushAll());
-        }
-        EXPECT_EQ(log.Count("save file " + path + " could not be read"), 1);
-        EXPECT_EQ(log.Count("moved aside to " + aside), 1);
-        EXPECT_EQ(ReadFileBytes(aside), spoiled);
-        PreferenceFile reopened(path);
-        EXPECT_EQ(reopened.Plain().GetInt("fresh"), 1);
-        EXPECT_TRUE(reopened.MovedAsidePath().empty());
-    }
-}
-
 TEST_F(PreferenceFileTest, BadEntriesAreIgnoredWithALogLineAndTheRestLoads) {
     WriteSample();
     Sql(path,
@@ -303,24 +219,42 @@ TEST_F(PreferenceFileTest, BadEntriesAreIgnoredWithALogLineAndTheRestLoads) {
     EXPECT_EQ(log.Lines().size(), 5u);
 }
 
-TEST_F(PreferenceFileTest, ACommitThatCannotGetTheFileKeepsItsChanges) {
+TEST_F(PreferenceFileTest, ACommitThatCannotGetTheFileKeepsItsChangesAndSaysSoOnce) {
     WriteSample();
     PreferenceFile file(path, PreferenceFile::Options{.durable = true, .busyTimeoutMs = 20});
     file.Secure().SetInt("ZUNO_Player_Money_0", 70);
     file.Plain().SetInt("ZUNO_World_Cycle", 0);
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto hold = [&] {
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto release = [&] {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    };
+    hold();
+    {
+        LogCapture log;
+        EXPECT_FALSE(file.FlushAll());
+        EXPECT_FALSE(file.FlushAll());
+        EXPECT_EQ(log.Count("could not save " + path), 1);
+    }
+    release();
+    EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
+              std::vector<std::string>{"1"});
+    EXPECT_TRUE(file.HasPendingChanges());
+    EXPECT_TRUE(file.FlushAll());
+    // Once something was saved, the next failure is news again.
+    file.Plain().SetInt("ZUNO_World_Cycle", 1);
+    hold();
     {
         LogCapture log;
         EXPECT_FALSE(file.FlushAll());
         EXPECT_EQ(log.Count("could not save " + path), 1);
     }
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
-              std::vector<std::string>{"1"});
-    EXPECT_TRUE(file.HasPendingChanges());
+    release();
+    file.Plain().SetInt("ZUNO_World_Cycle", 0);
     EXPECT_TRUE(file.FlushAll());
     EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
               std::vector<std::string>{"0"});
