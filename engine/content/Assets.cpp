@@ -55,6 +55,7 @@ struct AssetState {
     std::map<std::string, TemplateEntry, std::less<>> templates;
     std::map<std::string, bool, std::less<>> templateFiles;  // HasTemplate answers
     std::optional<std::vector<ClipEntry>> clips;             // clips.json once read
+    std::map<std::string, float, std::less<>> clipLengths;   // the same, by name
     // An empty object in the asset scene the template cache belongs to: when it reads as gone,
     // or sits in another engine's asset scene, the cache is stale.
     Ref<SceneObject> marker;
@@ -74,14 +75,8 @@ void InstallResolvers() {
     AudioClip::SetResolver([](std::string_view name) { return Assets::ClipLength(name); });
 }
 
-// Asset names come from content and code; they name a file inside one folder and nothing else.
-bool ValidName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 bool CheckName(std::string_view kind, std::string_view name) {
-    if (ValidName(name)) return true;
+    if (Assets::IsValidName(name)) return true;
     Log::Error("Assets: \"" + std::string(name) + "\" is not a valid " + std::string(kind) + " name");
     return false;
 }
@@ -137,9 +132,11 @@ std::string FieldPointer(std::string_view field) {
     return p;
 }
 
-// clips.json, entry by entry: a faulty entry is reported and left out.
-std::vector<ClipEntry> ReadClipList(const std::string& file) {
+// clips.json, entry by entry: a faulty entry is reported and left out. `lengths` gets the
+// entries kept, by name.
+std::vector<ClipEntry> ReadClipList(const std::string& file, std::map<std::string, float, std::less<>>& lengths) {
     std::vector<ClipEntry> clips;
+    lengths.clear();
     json j;
     if (!ReadJsonFile(file, j)) return clips;
     JsonReader top(j, file, "", JsonReader::Mode::Values, nullptr);
@@ -159,7 +156,7 @@ std::vector<ClipEntry> ReadClipList(const std::string& file) {
             ContentErrors::Report(file, options.pointer + "/name", "a clip needs a name");
             continue;
         }
-        if (std::any_of(clips.begin(), clips.end(), [&e](const ClipEntry& c) { return c.name == e.name; })) {
+        if (lengths.count(e.name) != 0) {
             ContentErrors::Report(file, options.pointer + "/name", "clip \"" + e.name + "\" is listed twice");
             continue;
         }
@@ -168,6 +165,7 @@ std::vector<ClipEntry> ReadClipList(const std::string& file) {
                                   "a clip needs a length of zero seconds or more");
             continue;
         }
+        lengths.emplace(e.name, e.length);
         clips.push_back(std::move(e));
     }
     return clips;
@@ -175,7 +173,7 @@ std::vector<ClipEntry> ReadClipList(const std::string& file) {
 
 const std::vector<ClipEntry>& ClipList() {
     AssetState& s = State();
-    if (!s.clips) s.clips = ReadClipList(s.root + "/clips.json");
+    if (!s.clips) s.clips = ReadClipList(s.root + "/clips.json", s.clipLengths);
     return *s.clips;
 }
 
@@ -195,6 +193,11 @@ void SceneLoadOperation::Finish(bool success) {
     done = true;
     succeeded = success;
     Completed.Raise(*this);
+}
+
+bool Assets::IsValidName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 void Assets::SetContentRoot(std::string dir) {
@@ -224,6 +227,7 @@ void Assets::ClearCache() {
     s.templates.clear();
     s.templateFiles.clear();
     s.clips.reset();
+    s.clipLengths.clear();
     AnimatorController::ForgetResolved();
     AudioClip::ForgetResolved();
 }
@@ -254,7 +258,7 @@ bool Assets::LoadConfigWith(std::string_view className, RecordVisit visit) {
 }
 
 bool Assets::HasConfig(std::string_view className) {
-    return ValidName(className) && std::filesystem::exists(PathOf("config", className));
+    return Assets::IsValidName(className) && std::filesystem::exists(PathOf("config", className));
 }
 
 // ---- templates ----
@@ -288,7 +292,7 @@ SceneObject* Assets::GetTemplate(std::string_view name) {
 }
 
 bool Assets::HasTemplate(std::string_view name) {
-    if (!ValidName(name)) return false;
+    if (!Assets::IsValidName(name)) return false;
     AssetState& s = State();
     if (auto it = s.templates.find(name); it != s.templates.end() && it->second.root) return true;
     auto f = s.templateFiles.find(name);
@@ -321,7 +325,7 @@ std::string Assets::TemplateNameOf(const SceneObject* object) {
 // ---- scenes ----
 
 bool Assets::HasScene(std::string_view name) {
-    return ValidName(name) && std::filesystem::exists(PathOf("scenes", name));
+    return Assets::IsValidName(name) && std::filesystem::exists(PathOf("scenes", name));
 }
 
 bool Assets::LoadSceneNow(std::string_view name) {
@@ -406,9 +410,11 @@ bool Assets::LoadController(std::string_view name, AnimatorController& out) {
 }
 
 std::optional<float> Assets::ClipLength(std::string_view name) {
-    for (const ClipEntry& c : ClipList())
-        if (c.name == name) return c.length;
-    return std::nullopt;
+    ClipList();
+    const auto& lengths = State().clipLengths;
+    const auto it = lengths.find(name);
+    if (it == lengths.end()) return std::nullopt;
+    return it->second;
 }
 
 std::vector<std::string> Assets::ClipNames() {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <typeindex>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -199,9 +201,19 @@ std::string BindReference(SceneObject* target, RefSlot& slot, std::string_view w
 }
 
 bool ParseJson(std::string_view text, std::string_view file, json& out) {
+    // What reads content later recurses through it: a file nested far deeper than content ever is
+    // is refused whole. Values below the bound are dropped while parsing, so none is ever built.
+    int deepest = 0;
+    const json::parser_callback_t keepShallow = [&deepest](int depth, json::parse_event_t, json&) {
+        deepest = std::max(deepest, depth);
+        return depth <= kMaxJsonDepth;
+    };
     try {
-        out = json::parse(text.begin(), text.end(), nullptr, true, true);
-        return true;
+        out = json::parse(text.begin(), text.end(), keepShallow, true, true);
+        if (deepest <= kMaxJsonDepth) return true;
+        ContentErrors::Report(file, "", "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        out = json();
+        return false;
     } catch (const json::exception& e) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse error".
@@ -410,16 +422,28 @@ void JsonReader::Enum(std::string_view name, int& v, std::string_view typeName,
     v = n;
 }
 
-void JsonReader::Asset(std::string_view name, AssetName& v, AssetKind /*kind*/) {
-    ReadValue(name, [&](const json& j) -> const char* {
-        if (j.is_null())
-            v.name.clear();
-        else if (j.is_string())
-            v.name = j.get<std::string>();
-        else
-            return "an asset name";
-        return nullptr;
-    });
+void JsonReader::Asset(std::string_view name, AssetName& v, AssetKind kind) {
+    std::string pointer;
+    const json* j = Next(name, pointer);
+    if (!j || !ReadingValues()) return;
+    if (j->is_null()) {
+        v.name.clear();
+    } else if (j->is_string()) {
+        v.name = j->get<std::string>();
+    } else {
+        Report(pointer, "expected an asset name");
+        return;
+    }
+    if (v.name.empty()) return;
+    // A controller or clip that nothing supplies leaves its user without it; the object still
+    // reads, but the content that names it is at fault.
+    if (kind == AssetKind::AnimatorController && !AnimatorController::Find(v.name)) {
+        ContentErrors::Report(file, pointer,
+                              "no animator controller \"" + v.name + "\" (" + Assets::PathOf("controllers", v.name) + ")");
+    } else if (kind == AssetKind::AudioClip && !AudioClip::Find(v.name)) {
+        ContentErrors::Report(file, pointer,
+                              "no clip \"" + v.name + "\" in " + Assets::ContentRoot() + "/clips.json");
+    }
 }
 
 void JsonReader::Reference(std::string_view name, RefSlot& slot) {

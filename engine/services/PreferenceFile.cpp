@@ -693,22 +693,15 @@ void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& w
         ReadRows(*c, true, rows, ignored);
     }
     c.reset();  // closed before it is renamed
-    ClearLoaded();
-    movedAside = MoveAside(path);
-    if (movedAside.empty()) {
-        state = State::Memory;
-        Log::Error("Preferences: save file " + path + " is damaged (" + why +
-                   ") and could not be moved aside; it is left as it is and progress is not saved this run");
-        return;
-    }
     const bool keyFits = LoadRows(rows, true);
     const std::size_t plain = Plain().KeyCount(), secure = Secure().KeyCount(), engine = EngineState().KeyCount();
     std::string recovered = std::to_string(plain + secure + engine) + " entries recovered (" + std::to_string(plain) +
                             " plain, " + std::to_string(secure) + " secure, " + std::to_string(engine) + " engine)";
     if (!keyFits) recovered += "; its signed values do not match the key and are left out";
-    state = State::Fresh;
-    Log::Error("Preferences: save file " + path + " is damaged (" + why + "); moved aside to " + movedAside +
-               "; " + recovered + " into a fresh save");
+    if (!SetAside("is damaged (" + why + ")", "; " + recovered + " into a fresh save")) {
+        ClearLoaded();
+        return;
+    }
     if (plain + secure + engine > 0) {
         std::string error;
         if (WriteFresh(PendingCommit{}, error)) return;
@@ -716,20 +709,24 @@ void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& w
     }
 }
 
+bool PreferenceFile::SetAside(const std::string& fault, const std::string& then) {
+    movedAside = MoveAside(path);
+    if (movedAside.empty()) {
+        state = State::Memory;
+        Log::Error("Preferences: save file " + path + " " + fault +
+                   " and could not be moved aside; it is left as it is and progress is not saved this run");
+        return false;
+    }
+    state = State::Fresh;
+    Log::Error("Preferences: save file " + path + " " + fault + "; moved aside to " + movedAside + then);
+    return true;
+}
+
 void PreferenceFile::SetAsideSignedWithAnotherKey() {
     ClearLoaded();
     const std::string reason =
         newKeyReason.empty() ? "the key in " + KeyPath(path) + " belongs to another save" : newKeyReason;
-    movedAside = MoveAside(path);
-    if (movedAside.empty()) {
-        state = State::Memory;
-        Log::Error("Preferences: save file " + path + " was signed with a key that is gone (" + reason +
-                   ") and could not be moved aside; it is left as it is and progress is not saved this run");
-        return;
-    }
-    state = State::Fresh;
-    Log::Error("Preferences: save file " + path + " was signed with a key that is gone (" + reason +
-               "); moved aside to " + movedAside + ", starting a fresh one");
+    SetAside("was signed with a key that is gone (" + reason + ")", ", starting a fresh one");
 }
 
 bool PreferenceFile::OpenConnection(std::string& error) {
@@ -872,16 +869,7 @@ bool PreferenceFile::Commit(const PendingCommit& changes) {
     }
     // Found damaged while saving: keep it aside and save everything held in memory afresh.
     connection.reset();
-    movedAside = MoveAside(path);
-    if (movedAside.empty()) {
-        state = State::Memory;
-        Log::Error("Preferences: save file " + path + " is damaged (" + error +
-                   ") and could not be moved aside; it is left as it is and progress is not saved this run");
-        return false;
-    }
-    state = State::Fresh;
-    Log::Error("Preferences: save file " + path + " is damaged (" + error + "); moved aside to " + movedAside +
-               "; what this run holds is saved to a fresh one");
+    if (!SetAside("is damaged (" + error + ")", "; what this run holds is saved to a fresh one")) return false;
     if (WriteFresh(changes, error)) {
         failureReported = false;
         return true;

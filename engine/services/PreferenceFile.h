@@ -82,6 +82,9 @@ private:
     bool LoadRows(std::vector<Row>& rows, bool dropUnverifiable);
     void Recover(std::unique_ptr<Connection> c, const std::string& why);
     void SetAsideSignedWithAnotherKey();
+    // Moves the save aside for `fault` ("is damaged (...)"), logging it with `then` (what follows);
+    // the state turns Fresh. False (logged; the state turns Memory) when it could not be moved.
+    bool SetAside(const std::string& fault, const std::string& then);
     void CannotUse(const std::string& why);
     // Writes a whole save at the path, where none is: the parts `changes` commits as they read
     // now, the others as last committed.

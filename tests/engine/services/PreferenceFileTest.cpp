@@ -333,16 +333,18 @@ protected:
         s.EngineState().SetInt("generation", generation);
     }
 
-    // Forks a child that writes generation `run` over `previous` and flushes it. Returns its pid and the
-    // read end of a pipe on which it says 'r' right before the flush and 'd' once the flush returned.
-    std::pair<pid_t, int> StartWriter(int run, int previous) {
+    using Fill = std::function<void(PreferenceStore&)>;
+
+    // Forks a child that opens the save, fills it and flushes it. Returns its pid and the read end
+    // of a pipe on which it says 'r' right before the flush and 'd' once the flush returned.
+    std::pair<pid_t, int> StartWriter(const Fill& fill) {
         int fds[2];
         if (pipe(fds) != 0) return {-1, -1};
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
             PreferenceFile file(path);
-            WriteGeneration(file, run, previous);
+            fill(file);
             char mark = 'r';
             (void)!write(fds[1], &mark, 1);
             file.FlushAll();
@@ -352,6 +354,33 @@ protected:
         }
         close(fds[1]);
         return {child, fds[0]};
+    }
+
+    // How long the flush takes here, on a writer left alone (the machine's load changes it).
+    double FlushSeconds(const Fill& fill) {
+        const auto [child, readEnd] = StartWriter(fill);
+        char mark = 0;
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        close(readEnd);
+        waitpid(child, nullptr, 0);
+        return seconds;
+    }
+
+    // Kills a writer `delay` seconds into its flush; whether the flush had returned.
+    bool KillDuringFlush(const Fill& fill, double delay) {
+        const auto [child, readEnd] = StartWriter(fill);
+        EXPECT_GT(child, 0);
+        char mark = 0;
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const bool finished = read(readEnd, &mark, 1) == 1;
+        close(readEnd);
+        return finished;
     }
 
     // The generation the file holds, checking that every entry belongs to it.
@@ -389,39 +418,19 @@ TEST_F(PreferenceFileCrash, AKilledFlushLeavesTheSaveBeforeOrAfterItNeverAMix) {
     }
     int generation = 0;
     int run = 0;
-    // A run left alone measures how long a flush takes here (the machine's load changes it, so this
-    // is done again halfway).
-    auto measureFlush = [&] {
-        ++run;
-        const auto [child, readEnd] = StartWriter(run, generation);
-        char mark = 0;
-        EXPECT_EQ(read(readEnd, &mark, 1), 1);
-        const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_EQ(read(readEnd, &mark, 1), 1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        close(readEnd);
-        waitpid(child, nullptr, 0);
-        generation = Verify(generation, run);
-        EXPECT_EQ(generation, run);
-        return seconds;
+    const auto next = [&] {
+        return [g = ++run, previous = generation](PreferenceStore& s) { WriteGeneration(s, g, previous); };
     };
-
     constexpr int Kills = 12;
     int completed = 0, interrupted = 0;
+    // The flush is timed again halfway, as the machine's load changes.
     for (int pass = 0; pass < 2; ++pass) {
-        const double flushSeconds = measureFlush();
+        const double flushSeconds = FlushSeconds(next());
+        generation = Verify(generation, run);
+        EXPECT_EQ(generation, run);
         for (int i = 0; i < Kills; ++i) {
-            ++run;
-            const auto [child, readEnd] = StartWriter(run, generation);
-            ASSERT_GT(child, 0);
-            char mark = 0;
-            ASSERT_EQ(read(readEnd, &mark, 1), 1);
             // From the start of the flush to a little past its usual end.
-            std::this_thread::sleep_for(std::chrono::duration<double>(flushSeconds * 1.2 * i / (Kills - 1)));
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            const bool finished = read(readEnd, &mark, 1) == 1;
-            close(readEnd);
+            const bool finished = KillDuringFlush(next(), flushSeconds * 1.2 * i / (Kills - 1));
             const int found = Verify(generation, run);
             if (finished) {
                 EXPECT_EQ(found, run) << "a flush that returned must have been kept";
@@ -432,6 +441,34 @@ TEST_F(PreferenceFileCrash, AKilledFlushLeavesTheSaveBeforeOrAfterItNeverAMix) {
     }
     std::printf("[ note     ] of %d killed flushes, %d were kept and %d cut off before their commit\n",
                 2 * Kills, completed, interrupted);
+}
+
+// The first save is written whole before it takes its name: a run killed while writing it leaves
+// no save or all of it, never a file that would be taken for a damaged one.
+TEST_F(PreferenceFileCrash, AKilledFirstSaveLeavesNoSaveOrAllOfIt) {
+    constexpr int Kills = 16;
+    const Fill fill = [](PreferenceStore& s) {
+        for (int e = 0; e < 2 * Entries; ++e) s.Secure().SetInt("s" + std::to_string(e), e);
+    };
+    const auto startOver = [&] {
+        for (const auto& name : FilesIn(dir.Path())) fs::remove_all(dir.File(name));
+    };
+    startOver();
+    const double seconds = FlushSeconds(fill);
+    int whole = 0, none = 0;
+    for (int i = 0; i < Kills; ++i) {
+        SCOPED_TRACE(i);
+        startOver();
+        KillDuringFlush(fill, seconds * 1.2 * i / (Kills - 1));
+        LogCapture log;
+        PreferenceFile file(path);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        const auto found = file.Secure().KeyCount();
+        EXPECT_TRUE(found == 0 || found == 2 * Entries) << found;
+        (found == 0 ? none : whole) += 1;
+    }
+    std::printf("[ note     ] of %d killed first saves, %d were kept whole and %d left no save\n", Kills, whole,
+                none);
 }
 
 }  // namespace

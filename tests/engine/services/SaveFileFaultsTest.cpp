@@ -1,24 +1,20 @@
 // A save file holds the player's progress: whatever is wrong with it, with its key or with the
 // path it sits at, it is never written over or reset in place unless a copy is kept aside, and a
 // run that cannot save says so once and keeps the original whole.
-#include <signal.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "FailingVfs.h"
@@ -472,67 +468,6 @@ TEST_F(SaveFileFaults, ACopyKeptAsideHoldsTheSaveAsCommitted) {
     PreferenceFile fresh(dir.File("new.db"));
     EXPECT_TRUE(fresh.KeepCopyAside("defaults are written over it"));
     EXPECT_TRUE(fresh.CopiedAsidePath().empty());
-}
-
-// The first save is written whole before it takes its name: a run killed while writing it leaves
-// no save or all of it, never a file that would be taken for a damaged one.
-TEST_F(SaveFileFaults, AKilledFirstSaveLeavesNoSaveOrAllOfIt) {
-    constexpr int Entries = 3000;
-    constexpr int Kills = 16;
-    // Forks a run that makes a first save; returns its pid and a pipe on which it says 'r' right
-    // before the save and 'd' once it returned.
-    const auto start = [&] {
-        for (const auto& name : FilesIn(dir.Path())) fs::remove_all(dir.File(name));
-        int fds[2];
-        if (pipe(fds) != 0) return std::pair<pid_t, int>{-1, -1};
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            PreferenceFile file(path);
-            for (int e = 0; e < Entries; ++e) file.Secure().SetInt("s" + std::to_string(e), e);
-            char mark = 'r';
-            (void)!write(fds[1], &mark, 1);
-            file.FlushAll();
-            mark = 'd';
-            (void)!write(fds[1], &mark, 1);
-            _exit(0);
-        }
-        close(fds[1]);
-        return std::pair<pid_t, int>{child, fds[0]};
-    };
-    // A run left alone says how long the save takes here.
-    double seconds = 0;
-    {
-        const auto [child, readEnd] = start();
-        ASSERT_GT(child, 0);
-        char mark = 0;
-        ASSERT_EQ(read(readEnd, &mark, 1), 1);
-        const auto t0 = std::chrono::steady_clock::now();
-        ASSERT_EQ(read(readEnd, &mark, 1), 1);
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        close(readEnd);
-        waitpid(child, nullptr, 0);
-    }
-    int whole = 0, none = 0;
-    for (int i = 0; i < Kills; ++i) {
-        SCOPED_TRACE(i);
-        const auto [child, readEnd] = start();
-        ASSERT_GT(child, 0);
-        char mark = 0;
-        ASSERT_EQ(read(readEnd, &mark, 1), 1);
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds * 1.2 * i / (Kills - 1)));
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-        close(readEnd);
-        LogCapture log;
-        PreferenceFile file(path);
-        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
-        const int found = static_cast<int>(file.Secure().KeyCount());
-        EXPECT_TRUE(found == 0 || found == Entries) << found;
-        (found == 0 ? none : whole) += 1;
-    }
-    std::printf("[ note     ] of %d killed first saves, %d were kept whole and %d left no save\n", Kills, whole,
-                none);
 }
 
 }  // namespace
