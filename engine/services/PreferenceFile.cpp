@@ -257,10 +257,10 @@ struct PreferenceFile::Connection {
         return false;
     }
 
-    bool Configure(const Options& options, std::string& error) {
+    bool Configure(const Options& fileOptions, std::string& error) {
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, options.busyTimeoutMs);
-        return Exec(options.durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", error);
+        sqlite3_busy_timeout(db, fileOptions.busyTimeoutMs);
+        return Exec(fileOptions.durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", error);
     }
 
     // Inside a write transaction: gives the file the part's table if it has none yet and makes
