@@ -200,20 +200,44 @@ std::string BindReference(SceneObject* target, RefSlot& slot, std::string_view w
     return std::string(what) + " has no " + ReferenceTypeName(slot) + " component";
 }
 
+namespace {
+
+// How deep the lists and objects of JSON text (comments allowed) nest, read as the parser reads it;
+// the count stops once past `limit`. One pass, nothing built.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    for (size_t i = 0; i < text.size() && deepest <= limit; i++) {
+        const char c = text[i];
+        if (c == '"') {
+            for (i++; i < text.size() && text[i] != '"'; i++)
+                if (text[i] == '\\') i++;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r') i++;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            depth--;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 bool ParseJson(std::string_view text, std::string_view file, json& out) {
     // What reads content later recurses through it: a file nested far deeper than content ever is
-    // is refused whole. Values below the bound are dropped while parsing, so none is ever built.
-    int deepest = 0;
-    const json::parser_callback_t keepShallow = [&deepest](int depth, json::parse_event_t, json&) {
-        deepest = std::max(deepest, depth);
-        return depth <= kMaxJsonDepth;
-    };
-    try {
-        out = json::parse(text.begin(), text.end(), keepShallow, true, true);
-        if (deepest <= kMaxJsonDepth) return true;
+    // is refused whole, before anything is built from it.
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
         ContentErrors::Report(file, "", "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         out = json();
         return false;
+    }
+    try {
+        out = json::parse(text.begin(), text.end(), nullptr, true, true);
+        return true;
     } catch (const json::exception& e) {
         std::string what = e.what();
         // "[json.exception.parse_error.101] parse error at line 1, column 2: ..." -> from "parse error".

@@ -155,6 +155,15 @@ TEST_F(ValidatorTest, NestingTooDeepIsReportedNotFollowed) {
     }
 }
 
+TEST_F(ValidatorTest, BracketsInTextAndCommentsAreNotNesting) {
+    TempContent content;
+    const std::string many(5000, '[');
+    content.Write("config/SampleConfig.json", "// " + many + "\n/* " + many + " */ {\"lives\": 2, \"parts\": [{\"label\": \"" +
+                                                  many + "\\\"" + many + "\"}]}");
+    LogCapture log;
+    EXPECT_EQ(Validator::Run(content.Root()), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+}
+
 TEST_F(ValidatorTest, AMissingFolderIsAProblem) {
     LogCapture log;
     EXPECT_EQ(Validator::Run("/nonexistent/content"), 1);
