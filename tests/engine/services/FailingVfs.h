@@ -6,11 +6,12 @@
 #include <string>
 
 // While it lives, SQLite's default file layer fails for one file as a failing disk or a denied
-// open would: every read of it fails with an I/O error, or opening it fails outright. Everything
+// open would: every read of it fails with an I/O error, opening it fails outright, or it opens
+// only for reading (as a file without write permission does, whoever runs the test). Everything
 // else goes through to the real layer.
 class FailingVfs {
 public:
-    enum class Fault { Reads, Open };
+    enum class Fault { Reads, Open, ReadOnly };
 
     FailingVfs(std::string file, Fault fault) {
         State& s = Get();
@@ -58,6 +59,9 @@ private:
         if (f->failing && s.fault == Fault::Open) return SQLITE_CANTOPEN;
         const int rc = s.real->xOpen(s.real, name, f->real, flags, outFlags);
         if (rc != SQLITE_OK || f->real->pMethods == nullptr) return rc;
+        // What SQLite's own layer answers when it could open the file only for reading.
+        if (f->failing && s.fault == Fault::ReadOnly && outFlags != nullptr)
+            *outFlags = (*outFlags & ~SQLITE_OPEN_READWRITE) | SQLITE_OPEN_READONLY;
         s.methods = *f->real->pMethods;
         s.methods.xClose = [](sqlite3_file* p) {
             const int r = Real(p)->pMethods->xClose(Real(p));
@@ -65,7 +69,7 @@ private:
             return r;
         };
         s.methods.xRead = [](sqlite3_file* p, void* data, int amount, sqlite3_int64 offset) {
-            if (reinterpret_cast<File*>(p)->failing) return SQLITE_IOERR_READ;
+            if (reinterpret_cast<File*>(p)->failing && Get().fault == Fault::Reads) return SQLITE_IOERR_READ;
             return Real(p)->pMethods->xRead(Real(p), data, amount, offset);
         };
         s.methods.xWrite = [](sqlite3_file* p, const void* data, int amount, sqlite3_int64 offset) {

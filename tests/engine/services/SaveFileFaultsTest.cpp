@@ -165,9 +165,9 @@ TEST_F(SaveFileFaults, ADamagedOrForeignSaveIsKeptAsideAndWhatCanBeReadGoesIntoA
             EXPECT_TRUE(file.IsPersistent());
             aside = file.MovedAsidePath();
             ASSERT_FALSE(aside.empty());
-            EXPECT_EQ(log.Count("save file " + path + " is damaged"), 1) << log.Lines().front();
+            EXPECT_EQ(log.Count("save file " + path + " is damaged"), 1) << FirstLine(log);
             if (c.why != nullptr) {
-                EXPECT_EQ(log.Count(c.why), 1) << log.Lines().front();
+                EXPECT_EQ(log.Count(c.why), 1) << FirstLine(log);
             }
             EXPECT_EQ(log.Count("moved aside to " + aside), 1);
             ExpectHolds(file, c.plain, c.secure);
@@ -182,7 +182,7 @@ TEST_F(SaveFileFaults, ADamagedOrForeignSaveIsKeptAsideAndWhatCanBeReadGoesIntoA
         LogCapture again;
         PreferenceFile reopened(path);
         EXPECT_TRUE(reopened.MovedAsidePath().empty());
-        EXPECT_TRUE(again.Lines().empty()) << again.Lines().front();
+        EXPECT_TRUE(again.Lines().empty()) << FirstLine(again);
         EXPECT_EQ(reopened.Plain().GetInt("fresh"), 1);
         ExpectHolds(reopened, c.plain, c.secure);
     }
@@ -193,7 +193,7 @@ TEST_F(SaveFileFaults, WhatWasRecoveredIsSavedAtOnce) {
     LogCapture log;
     { PreferenceFile file(path); }  // the run ends before it saves anything
     EXPECT_EQ(log.Count("8 entries recovered (3 plain, 5 secure, 0 engine) into a fresh save"), 1)
-        << log.Lines().front();
+        << FirstLine(log);
     PreferenceFile reopened(path);
     EXPECT_TRUE(Holds(reopened).plain);
     EXPECT_TRUE(Holds(reopened).secure);
@@ -224,6 +224,12 @@ TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {
              return [vfs]() mutable { vfs.reset(); };
          },
          "disk I/O error"},
+        {"read-only by permission",
+         [](const std::string& p) -> std::function<void()> {
+             auto vfs = std::make_shared<FailingVfs>(p, FailingVfs::Fault::ReadOnly);
+             return [vfs]() mutable { vfs.reset(); };
+         },
+         "the file is read-only"},
         {"cannot be opened",
          [](const std::string& p) -> std::function<void()> {
              auto vfs = std::make_shared<FailingVfs>(p, FailingVfs::Fault::Open);
@@ -255,7 +261,7 @@ TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {
             EXPECT_FALSE(file.IsPersistent());
             EXPECT_TRUE(file.MovedAsidePath().empty());
             EXPECT_EQ(log.Count("is left as it is and progress is not saved this run"), 1);
-            EXPECT_EQ(log.Count(c.why), 1) << log.Lines().front();
+            EXPECT_EQ(log.Count(c.why), 1) << FirstLine(log);
             EXPECT_EQ(log.Lines().size(), 1u);
             file.Plain().SetInt("ZUNO_World_Cycle", 0);
             EXPECT_TRUE(file.FlushAll());
@@ -322,7 +328,7 @@ TEST_F(SaveFileFaults, APathThatIsNoSaveFileIsRefusedAndNothingIsMovedOrCreatedT
             PreferenceFile file(path);
             EXPECT_FALSE(file.IsPersistent());
             EXPECT_EQ(log.Count("save path " + path + " is " + c.kind + ", not a save file"), 1)
-                << (log.Lines().empty() ? "" : log.Lines().front());
+                << FirstLine(log);
             EXPECT_EQ(log.Lines().size(), 1u);
             file.Secure().SetInt("ZUNO_Player_Money_0", 1);
             EXPECT_TRUE(file.FlushAll());
@@ -345,7 +351,7 @@ TEST_F(SaveFileFaults, AFileOfNoOrOneByteIsReusedInPlace) {
             PreferenceFile file(path);
             EXPECT_TRUE(file.IsPersistent());
             EXPECT_TRUE(file.MovedAsidePath().empty());
-            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+            EXPECT_TRUE(log.Lines().empty()) << FirstLine(log);
             file.Secure().SetInt("ZUNO_Player_Money_0", 9);
             ASSERT_TRUE(file.FlushAll());
         }
@@ -392,7 +398,7 @@ TEST_F(SaveFileFaults, ASaveWhoseKeyDoesNotFitIsKeptAsideWholeAndAFreshOneStarte
             ASSERT_FALSE(file.MovedAsidePath().empty());
             EXPECT_EQ(ReadFileBytes(file.MovedAsidePath()), before);
             EXPECT_EQ(log.Count("save file " + path + " was signed with a key that is gone"), 1);
-            EXPECT_EQ(log.Count(c.reason), 1) << log.Lines().front();
+            EXPECT_EQ(log.Count(c.reason), 1) << FirstLine(log);
             EXPECT_EQ(log.Count("failed its integrity check"), 0);
             EXPECT_FALSE(file.Secure().HasKey("MOSSWICK-HOLLOW"));
             EXPECT_FALSE(file.Plain().HasKey("ZUNO_World_Cycle"));
@@ -405,7 +411,7 @@ TEST_F(SaveFileFaults, ASaveWhoseKeyDoesNotFitIsKeptAsideWholeAndAFreshOneStarte
             LogCapture log;
             PreferenceFile next(path);
             EXPECT_TRUE(next.MovedAsidePath().empty());
-            EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+            EXPECT_TRUE(log.Lines().empty()) << FirstLine(log);
             EXPECT_EQ(next.Secure().GetInt("ZUNO_Player_Money_0"), 7);
         }
     }
@@ -431,14 +437,14 @@ TEST_F(SaveFileFaults, ASaveFoundDamagedWhileSavingIsKeptAsideAndTheRunSavedToAF
     EXPECT_EQ(log.Count("save file " + path + " is damaged (database disk image is malformed); moved aside to " +
                         file.MovedAsidePath()),
               1)
-        << (log.Lines().empty() ? "" : log.Lines().front());
+        << FirstLine(log);
     // Later saves go on into the fresh file.
     file.Plain().SetInt("later", 2);
     ASSERT_TRUE(file.FlushAll());
 
     LogCapture again;
     PreferenceFile next(path);
-    EXPECT_TRUE(again.Lines().empty()) << again.Lines().front();
+    EXPECT_TRUE(again.Lines().empty()) << FirstLine(again);
     EXPECT_EQ(next.Plain().GetInt("ZUNO_World_Cycle", -1), 0);
     EXPECT_EQ(next.Plain().GetInt("later"), 2);
     EXPECT_EQ(next.Plain().GetString("filler7").size(), 200u);

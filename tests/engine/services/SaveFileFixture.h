@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "TempDir.h"
+#include "engine/core/Log.h"
 #include "engine/services/PreferenceFile.h"
 
 namespace engine {
@@ -18,6 +19,11 @@ inline std::vector<std::string> FilesIn(const std::string& dir) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// The first line a capture holds, for failure messages ("" when there is none).
+inline std::string FirstLine(const LogCapture& log) {
+    return log.Lines().empty() ? std::string() : log.Lines().front();
 }
 
 class PreferenceFileTest : public testing::Test {
