@@ -27,8 +27,8 @@ namespace engine {
 //   <time> mouse-up   [<x> <y>]
 //
 // A bad line is logged with the source name and line number and skipped; the rest still loads.
-// So is a drag of more than MaxDragSteps steps, and a line that would take one script beyond
-// MaxScriptEvents events.
+// So is a drag of more than MaxDragSteps steps, and a drag that would take the events one text
+// gives beyond MaxScriptEvents.
 class ScriptedInput : public InputSource {
 public:
     static constexpr int MaxDragSteps = 10'000;
