@@ -142,19 +142,16 @@ void DefaultsPass::Time(std::string_view key, engine::DateTime&) {
     if (Wanted(KeyStorage::Plain, key)) WriteTime(key, now);
 }
 
-void DeletePass::Delete(KeyStorage storage, std::string_view key) {
+void EachKeyPass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { OnKey(storage, key); }
+void EachKeyPass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { OnKey(storage, key); }
+void EachKeyPass::Float(KeyStorage storage, std::string_view key, float&, float) { OnKey(storage, key); }
+void EachKeyPass::Time(std::string_view key, engine::DateTime&) { OnKey(KeyStorage::Plain, key); }
+
+void DeletePass::OnKey(KeyStorage storage, std::string_view key) {
     if (storage == KeyStorage::Plain) plain.DeleteKey(key);
 }
 
-void DeletePass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { Delete(storage, key); }
-void DeletePass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { Delete(storage, key); }
-void DeletePass::Float(KeyStorage storage, std::string_view key, float&, float) { Delete(storage, key); }
-void DeletePass::Time(std::string_view key, engine::DateTime&) { Delete(KeyStorage::Plain, key); }
-
-void PresencePass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { found |= Has(storage, key); }
-void PresencePass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { found |= Has(storage, key); }
-void PresencePass::Float(KeyStorage storage, std::string_view key, float&, float) { found |= Has(storage, key); }
-void PresencePass::Time(std::string_view key, engine::DateTime&) { found |= Has(KeyStorage::Plain, key); }
+void PresencePass::OnKey(KeyStorage storage, std::string_view key) { found = found || Has(storage, key); }
 
 int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
                      std::string_view storeName, bool report) {

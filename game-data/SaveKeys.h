@@ -126,34 +126,40 @@ private:
     engine::DateTime now;
 };
 
-// Deletes every key (plain storage only: nothing deletes from the secure one).
-class DeletePass final : public KeyPass {
+// A pass that does one thing with each key, whatever its type; fields are left alone.
+class EachKeyPass : public KeyPass {
 public:
     using KeyPass::KeyPass;
 
-    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) override;
-    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) override;
-    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) override;
-    void Time(std::string_view key, engine::DateTime& field) override;
+    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) final;
+    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) final;
+    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) final;
+    void Time(std::string_view key, engine::DateTime& field) final;
 
-private:
-    void Delete(KeyStorage storage, std::string_view key);
+protected:
+    virtual void OnKey(KeyStorage storage, std::string_view key) = 0;
 };
 
-// Finds whether any of the keys visited is stored; fields are left alone.
-class PresencePass final : public KeyPass {
+// Deletes every key (plain storage only: nothing deletes from the secure one).
+class DeletePass final : public EachKeyPass {
 public:
-    using KeyPass::KeyPass;
+    using EachKeyPass::EachKeyPass;
 
-    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) override;
-    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) override;
-    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) override;
-    void Time(std::string_view key, engine::DateTime& field) override;
+private:
+    void OnKey(KeyStorage storage, std::string_view key) override;
+};
+
+// Finds whether any of the keys visited is stored.
+class PresencePass final : public EachKeyPass {
+public:
+    using EachKeyPass::EachKeyPass;
 
     bool Found() const { return found; }
     void Reset() { found = false; }
 
 private:
+    void OnKey(KeyStorage storage, std::string_view key) override;
+
     bool found = false;
 };
 

@@ -206,6 +206,13 @@ TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {
         std::function<std::function<void()>(const std::string&)> block;
         const char* why;
     };
+    // The save's file goes through a failing file layer while the block lasts.
+    const auto failing = [](FailingVfs::Fault fault) {
+        return [fault](const std::string& p) -> std::function<void()> {
+            auto vfs = std::make_shared<FailingVfs>(p, fault);
+            return [vfs]() mutable { vfs.reset(); };
+        };
+    };
     const std::vector<Case> cases = {
         {"held by another program",
          [](const std::string& p) -> std::function<void()> {
@@ -218,23 +225,11 @@ TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {
              };
          },
          "locked"},
-        {"reads fail",
-         [](const std::string& p) -> std::function<void()> {
-             auto vfs = std::make_shared<FailingVfs>(p, FailingVfs::Fault::Reads);
-             return [vfs]() mutable { vfs.reset(); };
-         },
+        {"reads fail", failing(FailingVfs::Fault::Reads),
          "disk I/O error"},
-        {"read-only by permission",
-         [](const std::string& p) -> std::function<void()> {
-             auto vfs = std::make_shared<FailingVfs>(p, FailingVfs::Fault::ReadOnly);
-             return [vfs]() mutable { vfs.reset(); };
-         },
+        {"read-only by permission", failing(FailingVfs::Fault::ReadOnly),
          "the file is read-only"},
-        {"cannot be opened",
-         [](const std::string& p) -> std::function<void()> {
-             auto vfs = std::make_shared<FailingVfs>(p, FailingVfs::Fault::Open);
-             return [vfs]() mutable { vfs.reset(); };
-         },
+        {"cannot be opened", failing(FailingVfs::Fault::Open),
          "unable to open"},
         {"its key file is a folder",
          [](const std::string& p) -> std::function<void()> {
