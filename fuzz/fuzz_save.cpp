@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <array>
+#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -45,6 +46,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string pattern = (fs::temp_directory_path() / "fuzz-save-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) abort();
     folder = pattern;
+    // libFuzzer ends a timed run through exit.
+    std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    });
     return 0;
 }
 
