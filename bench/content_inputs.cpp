@@ -18,7 +18,8 @@ namespace {
 void ScriptInFallingOrder(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     std::string text;
-    for (int i = lines; i > 0; i--) text += std::to_string(i * 0.001) + " move 0 " + std::to_string(i) + " 0\n";
+    for (int i = lines; i > 0; i--)
+        text += std::to_string(i * 0.001) + " move 0 " + std::to_string(i) + " 0\n";
     std::vector<engine::PointerEvent> out;
     for (auto _ : state) {
         engine::ScriptedInput script;
@@ -40,14 +41,16 @@ void ClipListReadAndLookedUp(benchmark::State& state) {
     {
         std::ofstream file(pattern + "/clips.json");
         file << R"({"clips": [)";
-        for (int i = 0; i < clips; i++) file << (i ? "," : "") << R"({"name": "clip)" << i << R"(", "length": 1})";
+        for (int i = 0; i < clips; i++)
+            file << (i ? "," : "") << R"({"name": "clip)" << i << R"(", "length": 1})";
         file << "]}";
     }
     engine::Log::SetStderr(false);
     for (auto _ : state) {
         engine::Assets::SetContentRoot(pattern);  // forgets the list read before
         int found = 0;
-        for (int i = 0; i < clips; i++) found += engine::Assets::ClipLength("clip" + std::to_string(i)).has_value();
+        for (int i = 0; i < clips; i++)
+            found += engine::Assets::ClipLength("clip" + std::to_string(i)).has_value();
         if (found != clips) state.SkipWithError("a clip is missing");
     }
     state.SetItemsProcessed(state.iterations() * clips);

@@ -4,9 +4,9 @@
 #include <stdlib.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 std::string folder;
 
 void WriteFile(const std::string& path, const void* data, size_t size) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(static_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 void OpenAndPlay(const std::string& save) {
@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<unsigned char, 32> key{};
     for (size_t i = 0; i < key.size(); i++) key[i] = static_cast<unsigned char>(i);
     WriteFile(engine::PreferenceFile::KeyPath(save), key.data(), key.size());
-    fs::permissions(engine::PreferenceFile::KeyPath(save), fs::perms::owner_read | fs::perms::owner_write, ec);
+    fs::permissions(engine::PreferenceFile::KeyPath(save), fs::perms::owner_read | fs::perms::owner_write,
+                    ec);
     WriteFile(save, data, size);
     OpenAndPlay(save);
     OpenAndPlay(save);

@@ -179,7 +179,8 @@ std::optional<PreferenceValue> ReadValue(PreferenceType type, sqlite3_stmt* row,
 
 std::string Text(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                           : "";
 }
 
 }  // namespace
@@ -411,7 +412,8 @@ bool PreferenceFile::LoadOrCreateKey() {
                 return unusable("key file " + keyPath + " is " + KindOf(info.st_mode) + ", not a key file");
             } else {
                 const int fd = open(keyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-                if (fd < 0) return unusable("cannot read key file " + keyPath + " (" + SystemError(errno) + ")");
+                if (fd < 0)
+                    return unusable("cannot read key file " + keyPath + " (" + SystemError(errno) + ")");
                 const ssize_t got = ReadSome(fd, key.data(), key.size());
                 const int readError = errno;
                 unsigned char extra = 0;
@@ -419,7 +421,8 @@ bool PreferenceFile::LoadOrCreateKey() {
                 // Whoever widened its permissions, it is nobody else's business.
                 if ((info.st_mode & 077) != 0) fchmod(fd, 0600);
                 close(fd);
-                if (got < 0) return unusable("cannot read key file " + keyPath + " (" + SystemError(readError) + ")");
+                if (got < 0)
+                    return unusable("cannot read key file " + keyPath + " (" + SystemError(readError) + ")");
                 if (got == static_cast<ssize_t>(key.size()) && !longer) {
                     Mac().SetKey(key);
                     return true;
@@ -427,7 +430,8 @@ bool PreferenceFile::LoadOrCreateKey() {
                 problem = "damaged";
             }
             const std::string aside = MoveAside(keyPath, true);
-            if (aside.empty()) return unusable("key file " + keyPath + " is " + problem + " and could not be moved aside");
+            if (aside.empty())
+                return unusable("key file " + keyPath + " is " + problem + " and could not be moved aside");
             Log::Error("Preferences: key file " + keyPath + " is " + problem + "; moved aside to " + aside);
             newKeyReason = "its key file was " + problem;
         } else if (errno == ENOENT) {
@@ -512,8 +516,8 @@ void PreferenceFile::OpenExisting() {
             return;
     }
     auto c = std::make_unique<Connection>();
-    const bool opened =
-        sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+    const bool opened = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                        nullptr) == SQLITE_OK;
     if (opened && sqlite3_db_readonly(c->db, "main") == 1) {
         CannotUse("the file is read-only");
         return;
@@ -604,7 +608,8 @@ PreferenceFile::Verdict PreferenceFile::ReadRows(Connection& c, bool recovering,
             Statement kind;
             std::string ignored;
             isTable = false;
-            if (!c.Prepare("SELECT type FROM sqlite_schema WHERE name = ?1", kind, ignored)) return Verdict::Damaged;
+            if (!c.Prepare("SELECT type FROM sqlite_schema WHERE name = ?1", kind, ignored))
+                return Verdict::Damaged;
             sqlite3_bind_text(kind.handle, 1, sql.table, -1, SQLITE_STATIC);
             if (sqlite3_step(kind.handle) != SQLITE_ROW) continue;
             isTable = Text(kind.handle, 0) == "table";
@@ -694,9 +699,11 @@ void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& w
     }
     c.reset();  // closed before it is renamed
     const bool keyFits = LoadRows(rows, true);
-    const std::size_t plain = Plain().KeyCount(), secure = Secure().KeyCount(), engine = EngineState().KeyCount();
-    std::string recovered = std::to_string(plain + secure + engine) + " entries recovered (" + std::to_string(plain) +
-                            " plain, " + std::to_string(secure) + " secure, " + std::to_string(engine) + " engine)";
+    const std::size_t plain = Plain().KeyCount(), secure = Secure().KeyCount(),
+                      engine = EngineState().KeyCount();
+    std::string recovered = std::to_string(plain + secure + engine) + " entries recovered (" +
+                            std::to_string(plain) + " plain, " + std::to_string(secure) + " secure, " +
+                            std::to_string(engine) + " engine)";
     if (!keyFits) recovered += "; its signed values do not match the key and are left out";
     if (!SetAside("is damaged (" + why + ")", "; " + recovered + " into a fresh save")) {
         ClearLoaded();
@@ -731,7 +738,8 @@ void PreferenceFile::SetAsideSignedWithAnotherKey() {
 
 bool PreferenceFile::OpenConnection(std::string& error) {
     auto c = std::make_unique<Connection>();
-    if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+            SQLITE_OK ||
         !c->Configure(options, error)) {
         error = c->Error();
         return false;
@@ -775,8 +783,8 @@ bool PreferenceFile::WriteFresh(const PendingCommit& changes, std::string& error
     {
         Connection fresh;
         std::string why;
-        if (sqlite3_open_v2(temporary.c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
-                SQLITE_OK ||
+        if (sqlite3_open_v2(temporary.c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) != SQLITE_OK ||
             !fresh.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", why)) {
             return fail(fresh.Error());
         }
@@ -787,7 +795,8 @@ bool PreferenceFile::WriteFresh(const PendingCommit& changes, std::string& error
         }
         if (!fresh.Exec("COMMIT", why)) return fail(why);
     }
-    if (options.durable && fsync(fd) != 0) return fail("cannot sync " + temporary + ": " + SystemError(errno));
+    if (options.durable && fsync(fd) != 0)
+        return fail("cannot sync " + temporary + ": " + SystemError(errno));
     close(fd);
 
     // Leftover journals of a save that is gone must not be played back into this one.
@@ -869,7 +878,8 @@ bool PreferenceFile::Commit(const PendingCommit& changes) {
     }
     // Found damaged while saving: keep it aside and save everything held in memory afresh.
     connection.reset();
-    if (!SetAside("is damaged (" + error + ")", "; what this run holds is saved to a fresh one")) return false;
+    if (!SetAside("is damaged (" + error + ")", "; what this run holds is saved to a fresh one"))
+        return false;
     if (WriteFresh(changes, error)) {
         failureReported = false;
         return true;

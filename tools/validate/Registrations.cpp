@@ -30,7 +30,8 @@ void CheckScenes() {
         {game::AppManager::kGameSceneName, "the start-up scene loads this scene"}};
     for (const auto& [name, why] : scenes) {
         if (!engine::Assets::HasScene(name))
-            engine::ContentErrors::Report(engine::Assets::PathOf("scenes", name), "", std::string("missing: ") + why);
+            engine::ContentErrors::Report(engine::Assets::PathOf("scenes", name), "",
+                                          std::string("missing: ") + why);
     }
 }
 
@@ -55,7 +56,7 @@ void CheckCollidersIn(const json& root, const std::string& file, const std::stri
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
                 const std::string type = c["type"].get<std::string>();
                 const std::string at = pointer + "/components/" + std::to_string(i);
-                const char* field = type == "CircleCollider2D" ? "radius"
+                const char* field = type == "CircleCollider2D"                               ? "radius"
                                     : type == "BoxCollider2D" || type == "CapsuleCollider2D" ? "size"
                                                                                              : nullptr;
                 if (field == nullptr || !c.contains(field)) continue;
@@ -64,11 +65,12 @@ void CheckCollidersIn(const json& root, const std::string& file, const std::stri
                 if (value.is_array())
                     for (const json& v : value) negative |= v.is_number() && v.get<double>() < 0;
                 if (negative)
-                    engine::ContentErrors::Report(file, at + "/" + field,
-                                                  "a collider's " + std::string(field) + " cannot be negative");
+                    engine::ContentErrors::Report(
+                        file, at + "/" + field, "a collider's " + std::string(field) + " cannot be negative");
             }
         }
-        if (const auto children = object->find("children"); children != object->end() && children->is_array()) {
+        if (const auto children = object->find("children");
+            children != object->end() && children->is_array()) {
             for (size_t i = 0; i < children->size(); i++)
                 objects.push_back({&(*children)[i], pointer + "/children/" + std::to_string(i), depth + 1});
         }

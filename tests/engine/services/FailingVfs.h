@@ -78,12 +78,16 @@ private:
         s.methods.xTruncate = [](sqlite3_file* p, sqlite3_int64 size) {
             return Real(p)->pMethods->xTruncate(Real(p), size);
         };
-        s.methods.xSync = [](sqlite3_file* p, int flags_) { return Real(p)->pMethods->xSync(Real(p), flags_); };
+        s.methods.xSync = [](sqlite3_file* p, int flags_) {
+            return Real(p)->pMethods->xSync(Real(p), flags_);
+        };
         s.methods.xFileSize = [](sqlite3_file* p, sqlite3_int64* size) {
             return Real(p)->pMethods->xFileSize(Real(p), size);
         };
         s.methods.xLock = [](sqlite3_file* p, int lock) { return Real(p)->pMethods->xLock(Real(p), lock); };
-        s.methods.xUnlock = [](sqlite3_file* p, int lock) { return Real(p)->pMethods->xUnlock(Real(p), lock); };
+        s.methods.xUnlock = [](sqlite3_file* p, int lock) {
+            return Real(p)->pMethods->xUnlock(Real(p), lock);
+        };
         s.methods.xCheckReservedLock = [](sqlite3_file* p, int* out) {
             return Real(p)->pMethods->xCheckReservedLock(Real(p), out);
         };

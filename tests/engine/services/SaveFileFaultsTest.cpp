@@ -36,8 +36,10 @@ Sample Holds(PreferenceFile& file) {
     return {file.Plain().GetInt("ZUNO_World_Cycle", -1) == 1 &&
                 file.Plain().GetFloat("ZUNO_Setting_AudioMusicVolume", -1) == 0.8f &&
                 file.Plain().GetString("ZUNO_Time_DailyReward") == "-8585000000000000000",
-            file.Secure().GetString("MOSSWICK-HOLLOW") == "ON" && file.Secure().GetInt("ZUNO_Player_Money_0") == 50 &&
-                file.Secure().GetInt("ZUNO_Player_Money_1") == 60 && file.Secure().GetBool("ZUNO_Player_RateGame")};
+            file.Secure().GetString("MOSSWICK-HOLLOW") == "ON" &&
+                file.Secure().GetInt("ZUNO_Player_Money_0") == 50 &&
+                file.Secure().GetInt("ZUNO_Player_Money_1") == 60 &&
+                file.Secure().GetBool("ZUNO_Player_RateGame")};
 }
 
 // What is known of each part depends on the case; nothing: where the damage fell.
@@ -89,8 +91,8 @@ TEST_F(SaveFileFaults, ADamagedOrForeignSaveIsKeptAsideAndWhatCanBeReadGoesIntoA
         const char* why;
     };
     const std::vector<Case> cases = {
-        {"not a database", [](const std::string& p) { WriteFileBytes(p, std::string(5000, 'z')); }, false, false,
-         "no SQLite 3 header"},
+        {"not a database", [](const std::string& p) { WriteFileBytes(p, std::string(5000, 'z')); }, false,
+         false, "no SQLite 3 header"},
         {"cut short",
          [](const std::string& p) {
              AddFiller(p);
@@ -119,10 +121,12 @@ TEST_F(SaveFileFaults, ADamagedOrForeignSaveIsKeptAsideAndWhatCanBeReadGoesIntoA
          [](const std::string& p) { Sql(p, "DROP TABLE secure; CREATE TABLE secure(k, v)"); }, true, false,
          "table \"secure\""},
         {"engine table of another format",
-         [](const std::string& p) { Sql(p, "DROP TABLE engine; CREATE TABLE engine(key, value)"); }, true, true,
-         "table \"engine\""},
+         [](const std::string& p) { Sql(p, "DROP TABLE engine; CREATE TABLE engine(key, value)"); }, true,
+         true, "table \"engine\""},
         {"plain replaced by a view",
-         [](const std::string& p) { Sql(p, "ALTER TABLE plain RENAME TO kept; CREATE VIEW plain AS SELECT * FROM kept"); },
+         [](const std::string& p) {
+             Sql(p, "ALTER TABLE plain RENAME TO kept; CREATE VIEW plain AS SELECT * FROM kept");
+         },
          true, true, "\"kept\""},
         {"plain without its primary key",
          [](const std::string& p) {
@@ -225,12 +229,9 @@ TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {
              };
          },
          "locked"},
-        {"reads fail", failing(FailingVfs::Fault::Reads),
-         "disk I/O error"},
-        {"read-only by permission", failing(FailingVfs::Fault::ReadOnly),
-         "the file is read-only"},
-        {"cannot be opened", failing(FailingVfs::Fault::Open),
-         "unable to open"},
+        {"reads fail", failing(FailingVfs::Fault::Reads), "disk I/O error"},
+        {"read-only by permission", failing(FailingVfs::Fault::ReadOnly), "the file is read-only"},
+        {"cannot be opened", failing(FailingVfs::Fault::Open), "unable to open"},
         {"its key file is a folder",
          [](const std::string& p) -> std::function<void()> {
              const std::string key = PreferenceFile::KeyPath(p);
@@ -297,7 +298,8 @@ TEST_F(SaveFileFaults, APathThatIsNoSaveFileIsRefusedAndNothingIsMovedOrCreatedT
              return bound;
          },
          "a socket"},
-        {"a device", [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
+        {"a device",
+         [](const std::string& p) { return mknod(p.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; },
          "a device"},
         {"a link to a save",
          [](const std::string& p) {
@@ -429,9 +431,10 @@ TEST_F(SaveFileFaults, ASaveFoundDamagedWhileSavingIsKeptAsideAndTheRunSavedToAF
     ASSERT_TRUE(file.FlushAll());
     ASSERT_FALSE(file.MovedAsidePath().empty());
     EXPECT_EQ(ReadFileBytes(file.MovedAsidePath()), bytes);
-    EXPECT_EQ(log.Count("save file " + path + " is damaged (database disk image is malformed); moved aside to " +
-                        file.MovedAsidePath()),
-              1)
+    EXPECT_EQ(
+        log.Count("save file " + path + " is damaged (database disk image is malformed); moved aside to " +
+                  file.MovedAsidePath()),
+        1)
         << FirstLine(log);
     // Later saves go on into the fresh file.
     file.Plain().SetInt("later", 2);

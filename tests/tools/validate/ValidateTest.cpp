@@ -70,11 +70,13 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
          "/scenes/Game.json: missing: the start-up scene loads this scene"},
         {"no templates folder", [](const ValidateTest& t) { fs::remove_all(t.root + "/templates"); },
          "/templates: no such folder, but " + std::string("")},
-        {"no clip list while clips are named", [](const ValidateTest& t) { fs::remove(t.root + "/clips.json"); },
+        {"no clip list while clips are named",
+         [](const ValidateTest& t) { fs::remove(t.root + "/clips.json"); },
          "/scenes/Game.json: /objects/0/components/0/screens/home/screenMusic: no clip \"music_home\""},
         {"an animator controller that is not there",
          [](const ValidateTest& t) {
-             t.Write("templates/Waving.json", R"({"components": [{"type": "Animator", "controller": "Waving"}]})");
+             t.Write("templates/Waving.json",
+                     R"({"components": [{"type": "Animator", "controller": "Waving"}]})");
          },
          "/templates/Waving.json: /components/0/controller: no animator controller \"Waving\""},
         {"a negative price",
