@@ -1,8 +1,13 @@
 # Two commands for a new machine: `make run` runs the game, `make test` runs the tests.
+# `make test CXX=clang++` builds and tests with clang in a folder of its own; `make fuzz
+# FUZZ_SECONDS=600` runs each fuzzer of fuzz/ for that long (default 60 s).
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
+FUZZ_SECONDS ?= 60
+# The test build of another compiler than the default one lives beside it.
+TEST_DIR := build/test$(if $(filter g++ c++,$(notdir $(CXX))),,-$(notdir $(CXX)))
 
-.PHONY: all deps build run test bench clean format
+.PHONY: all deps build run test bench fuzz clean format
 
 all: build
 
@@ -18,12 +23,12 @@ build: deps build/release/build.ninja
 run: build
 	./build/release/bin/game $(RUN_ARGS)
 
-build/test/build.ninja: | deps
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON
+$(TEST_DIR)/build.ninja: | deps
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_CXX_COMPILER=$(CXX) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DGAME_SANITIZE=ON -DGAME_BUILD_TESTS=ON
 
-test: deps build/test/build.ninja
-	cmake --build build/test -j $(JOBS)
-	cd build/test && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+test: deps $(TEST_DIR)/build.ninja
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
 
 build/bench/build.ninja: | deps
@@ -32,6 +37,9 @@ build/bench/build.ninja: | deps
 bench: deps build/bench/build.ninja
 	cmake --build build/bench -j $(JOBS)
 	@echo "benchmarks built in build/bench/bin/"
+
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/fuzz $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -238,7 +238,7 @@ void Flush(benchmark::State& state) {
     Report(state, ours, baseline);
 }
 
-// Opening the save as the game starts: SQLite's quick check, every row read, every MAC verified,
+// Opening the save as the game starts: SQLite's integrity check, every row read, every MAC verified,
 // every entry read back through its typed getter; against selecting the rows raw.
 void Load(benchmark::State& state) {
     const std::string path = Directory() + "/load.db";

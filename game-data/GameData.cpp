@@ -214,9 +214,22 @@ void VisitPlayer(KeyPass& p) {
     p.Int(Secure, "ZUNO_Player_DiscoveredAreaCount", player.DiscoveredAreaCount, 0);
 }
 
-void VisitSetting(KeyPass& p) {
-    p.Float(Plain, "ZUNO_Setting_AudioMusicVolume", GameData::Setting.AudioMusicVolume, Defaults().audioMusicVolume);
-    p.Float(Plain, "ZUNO_Setting_AudioSoundVolume", GameData::Setting.AudioSoundVolume, Defaults().audioSoundVolume);
+// A volume the mixer can use: a NaN, an infinity or anything outside 0..1 loads as the default.
+void CheckVolume(std::string_view key, float& volume, float fallback) {
+    if (volume >= 0.0f && volume <= 1.0f) return;
+    engine::Log::Warning("DATA : " + StoreName() + ": \"" + std::string(key) + "\" holds " + ShortestFloat(volume) +
+                         ", which is not a volume from 0 to 1; read as " + ShortestFloat(fallback));
+    volume = fallback;
+}
+
+void VisitSetting(KeyPass& p, bool isLoad) {
+    constexpr std::string_view music = "ZUNO_Setting_AudioMusicVolume", sound = "ZUNO_Setting_AudioSoundVolume";
+    GameData::SettingData& setting = GameData::Setting;
+    p.Float(Plain, music, setting.AudioMusicVolume, Defaults().audioMusicVolume);
+    p.Float(Plain, sound, setting.AudioSoundVolume, Defaults().audioSoundVolume);
+    if (!isLoad) return;
+    CheckVolume(music, setting.AudioMusicVolume, Defaults().audioMusicVolume);
+    CheckVolume(sound, setting.AudioSoundVolume, Defaults().audioSoundVolume);
 }
 
 // The two world keys that follow the ordinary defaults rule.
@@ -314,8 +327,28 @@ struct SavedList {
         : sizeKey(std::string(owner) + std::string(kind) + "Size"),
           entryPrefix(std::string(owner) + std::string(kind) + "_") {}
 
-    int32_t StoredSize() const {
-        return ReadListSize(PlainStorage(), sizeKey, GameData::MaxStoredListSize, StoreName());
+    // The entries the size key claims, but never more than the save holds records of (up to the
+    // last entry with any key stored) nor more than MaxStoredListSize: a size edited upwards must
+    // not grow the save. `report` logs a size read as less than it claims.
+    template <class Record>
+    int32_t StoredSize(bool report) const {
+        const int32_t claimed =
+            ReadListSize(PlainStorage(), sizeKey, GameData::MaxStoredListSize, StoreName(), report);
+        PresencePass present(PlainStorage(), SecureStorage());
+        SaveKey k;
+        Record scratch;
+        int32_t held = claimed;
+        for (; held > 0; held--) {
+            present.Reset();
+            VisitEntry(present, Entry(k, static_cast<size_t>(held - 1)), scratch);
+            if (present.Found()) break;
+        }
+        if (held < claimed && report) {
+            engine::Log::Warning("DATA : " + StoreName() + ": \"" + sizeKey + "\" claims " + std::to_string(claimed) +
+                                 " entries but the save holds " + std::to_string(held) + "; read as " +
+                                 std::to_string(held));
+        }
+        return held;
     }
     SaveKey& Entry(SaveKey& k, size_t n) const {
         return k.Begin(entryPrefix).Append(static_cast<int32_t>(n)).Mark();
@@ -324,7 +357,7 @@ struct SavedList {
     template <class Record>
     void Load(KeyPass& load, std::vector<Record>& list) const {
         list.clear();
-        const int32_t size = StoredSize();
+        const int32_t size = StoredSize<Record>(true);
         list.reserve(static_cast<size_t>(size));
         SaveKey k;
         for (int32_t n = 0; n < size; n++) {
@@ -338,7 +371,7 @@ struct SavedList {
     template <class Record>
     void DeleteStored() const {
         DeletePass del(PlainStorage(), SecureStorage());
-        const int32_t size = StoredSize();
+        const int32_t size = StoredSize<Record>(false);
         SaveKey k;
         Record scratch;
         for (int32_t n = 0; n < size; n++) VisitEntry(del, Entry(k, static_cast<size_t>(n)), scratch);
@@ -480,7 +513,9 @@ Record* FindRecord(std::vector<Record>& list, int32_t id, std::string_view what,
 // ---- Sections --------------------------------------------------------------------------------
 
 void GameData::LoadPlayer() { LoadWith(IsLoaded, VisitPlayer); }
-void GameData::LoadSetting() { LoadWith(IsLoaded, VisitSetting); }
+void GameData::LoadSetting() {
+    LoadWith(IsLoaded, [](KeyPass& p) { VisitSetting(p, true); });
+}
 void GameData::LoadWorld() {
     LoadWith(IsLoaded, [](KeyPass& p) {
         VisitWorldFlags(p, true);
@@ -510,7 +545,9 @@ void GameData::LoadStickerCollection() { LoadWith(IsLoaded, VisitStickerCollecti
 void GameData::LoadQuest() { LoadWith(IsLoaded, VisitQuest); }
 
 void GameData::SavePlayer() { SaveWith(IsLoaded, VisitPlayer); }
-void GameData::SaveSetting() { SaveWith(IsLoaded, VisitSetting); }
+void GameData::SaveSetting() {
+    SaveWith(IsLoaded, [](KeyPass& p) { VisitSetting(p, false); });
+}
 void GameData::SaveWorld() {
     SaveWith(IsLoaded, [](KeyPass& p) {
         VisitWorldFlags(p, false);
@@ -528,7 +565,9 @@ void GameData::SaveStickerCollection() { SaveWith(IsLoaded, VisitStickerCollecti
 void GameData::SaveQuest() { SaveWith(IsLoaded, VisitQuest); }
 
 void GameData::SetDefaultPlayer(bool force) { DefaultsWith(force, VisitPlayer); }
-void GameData::SetDefaultSetting(bool force) { DefaultsWith(force, VisitSetting); }
+void GameData::SetDefaultSetting(bool force) {
+    DefaultsWith(force, [](KeyPass& p) { VisitSetting(p, false); });
+}
 void GameData::SetDefaultWorld(bool force) {
     DefaultsWith(force, [](KeyPass& p) { VisitWorldFlags(p, false); });
     // The rest of the world is reset whatever `force` says: an upgrade clears every area.
@@ -553,10 +592,29 @@ void GameData::Init(bool readOnly) {
     if (IsLoaded) return;  // the first call wins
     IsReadOnly = readOnly;
     CreateEmptyData();
-    if (!HasData()) SetDefaultGameData();
-    if (!IsCurrentDataVersion()) UpdateGameDataVersion();
+    if (!HasData()) {
+        KeepSaveAside("first-run defaults are written over it");
+        SetDefaultGameData();
+    }
+    if (!IsCurrentDataVersion()) {
+        KeepSaveAside("its data version is upgraded, which empties the areas and the dock");
+        UpdateGameDataVersion();
+    }
     IsLoaded = true;
     LoadAll();
+}
+
+void GameData::KeepSaveAside(std::string_view why) {
+    if (IsReadOnly) return;
+    // Only the marker and version entries, or nothing: there is no progress to lose.
+    size_t markers = 0;
+    for (const std::string_view key : {MarkerKey, DataVersionKey, DataDateKey}) markers += SecureStorage().HasKey(key);
+    if (PlainStorage().KeyCount() == 0 && SecureStorage().KeyCount() == markers) return;
+    if (engine::Services::Preferences().KeepCopyAside(why)) return;
+    // Writing over the only copy of the player's progress is worse than not saving this run.
+    engine::Log::Error("DATA : " + StoreName() + ": no copy of the save could be kept aside before " +
+                       std::string(why) + "; it is left as it is and progress is not saved this run");
+    IsReadOnly = true;
 }
 
 void GameData::CreateEmptyData() {

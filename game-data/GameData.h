@@ -199,6 +199,9 @@ public:
 
 private:
     static void CreateEmptyData();
+    // Before defaults or an upgrade write over a save that holds progress, a copy of it is kept
+    // aside; when none can be, the run turns read-only and the save stays as it is.
+    static void KeepSaveAside(std::string_view why);
     static bool HasData();
     static void SetDefaultGameData();
     static bool IsCurrentDataVersion();

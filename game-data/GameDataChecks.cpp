@@ -1,9 +1,15 @@
 #include "game-data/GameDataChecks.h"
 
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/content/ContentRead.h"
+#include "engine/content/JsonReader.h"
 #include "engine/content/Validator.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/FoodConfig.h"
@@ -81,19 +87,57 @@ void CheckAnimalResolves(const Report& r, const std::string& pointer, const Anim
 }
 
 // Position is identity in the character lists: the same kind twice would give one kind two ids.
+// Each entry that repeats an earlier one is reported once, naming the first; `key` gives what
+// must not repeat (nothing: the entry takes part in no comparison).
+template <class Entry, class Key>
+void CheckUnique(const Report& r, const std::string& pointer, const std::vector<Entry>& list, Key key,
+                 std::string_view what) {
+    using Value = typename std::invoke_result_t<Key, const Entry&>::value_type;
+    std::map<Value, size_t> first;
+    for (size_t i = 0; i < list.size(); i++) {
+        const auto value = key(list[i]);
+        if (!value) continue;
+        const auto [at, added] = first.emplace(*value, i);
+        if (!added)
+            r.Problem(At(pointer, i), "names the same " + std::string(what) + " as entry " + std::to_string(at->second));
+    }
+}
+
+// The four ids of an identity record, which SameKind compares.
 template <class Entry, class Id>
-void CheckUnique(const Report& r, const std::string& pointer, const std::vector<Entry>& list, Id Entry::*id) {
+auto KindOf(Id Entry::*id) {
+    return [id](const Entry& e) {
+        const IdentityRecord& ids = e.*id;
+        return std::optional(std::array<int, 4>{ids.typeId, ids.subtypeId, ids.subtype2Id, ids.prefabId});
+    };
+}
+
+// A price is paid out of money that never goes below zero.
+template <class Entry>
+void CheckPrices(const Report& r, const std::string& pointer, const std::vector<Entry>& list) {
     for (size_t i = 0; i < list.size(); i++)
-        for (size_t j = 0; j < i; j++)
-            if (SameKind(list[i].*id, list[j].*id))
-                r.Problem(At(pointer, i), "names the same kind as entry " + std::to_string(j));
+        if (list[i].priceValue < 0) r.Problem(At(pointer, i) + "/priceValue", "a price cannot be negative");
 }
 
 void CheckGameConfig() {
     if (!Readable<GameConfig>()) return;
     const Report r("GameConfig");
-    r.Count("/player/starterMoney", GameConfig::Player().starterMoney.size(), kCurrencyTypeCount, "currency");
+    const auto& starter = GameConfig::Player().starterMoney;
+    r.Count("/player/starterMoney", starter.size(), kCurrencyTypeCount, "currency");
+    for (size_t i = 0; i < starter.size(); i++)
+        if (starter[i] < 0) r.Problem(At("/player/starterMoney", i), "starter money cannot be negative");
     r.Count("/currency/icons", GameConfig::Currency().icons.size(), kCurrencyTypeCount, "currency");
+    // The surprise reward is drawn in proportion to these weights.
+    const auto& surprise = GameConfig::SurpriseReward();
+    float total = 0;
+    for (size_t i = 0; i < surprise.chances.size(); i++) {
+        if (surprise.chances[i] < 0)
+            r.Problem(At("/surpriseReward/chances", i), "a chance cannot be negative");
+        else
+            total += surprise.chances[i];
+    }
+    if (!surprise.rewards.empty() && total == 0)
+        r.Problem("/surpriseReward/chances", "no chance is above zero, so the draw never gives a reward");
 }
 
 template <class Set>
@@ -128,19 +172,22 @@ void CheckHumanConfig() {
             r.NotEmpty(At(std::string("/style/") + age + "/hairColor", i) + "/colors",
                        set->hairColor[i].colors.size(), "shade 0 is the fallback of this hair colour");
     CheckPictures(r, "/data", &HumanConfig::Data().gender, HumanConfig::Data().rarityLevel);
-    const auto& humans = HumanConfig::HumanCharacters();
-    for (size_t i = 0; i < humans.size(); i++)
-        for (size_t j = 0; j < i; j++)
-            if (!humans[i].prefab.IsNone() && humans[i].prefab.name == humans[j].prefab.name)
-                r.Problem(At("/humanCharacters", i), "names the same template as entry " + std::to_string(j));
+    CheckPrices(r, "/humanCharacters", HumanConfig::HumanCharacters());
+    CheckUnique(
+        r, "/humanCharacters", HumanConfig::HumanCharacters(),
+        [](const HumanConfig::HumanCharacterConfig& e) {
+            return e.prefab.IsNone() ? std::nullopt : std::optional(e.prefab.name);
+        },
+        "template");
 }
 
 void CheckAnimalConfig() {
     if (!Readable<AnimalConfig>()) return;
     const Report r("AnimalConfig");
     CheckPictures(r, "/data", &AnimalConfig::Data().gender, AnimalConfig::Data().rarityLevel);
+    CheckPrices(r, "/animalCharacters", AnimalConfig::AnimalCharacters());
     CheckUnique(r, "/animalCharacters", AnimalConfig::AnimalCharacters(),
-                &AnimalConfig::AnimalCharacterConfig::animalData);
+                KindOf(&AnimalConfig::AnimalCharacterConfig::animalData), "kind");
     const auto& evolution = AnimalConfig::Evolution();
     if (!ItemConfig::FromAsset()) return;  // stones are items
     CheckItemResolves(r, "/evolution/rollBackStoneData", evolution.rollBackStoneData);
@@ -158,15 +205,18 @@ void CheckSpiritConfig() {
     if (!Readable<SpiritConfig>()) return;
     const Report r("SpiritConfig");
     CheckPictures(r, "/data", &SpiritConfig::Data().gender, SpiritConfig::Data().rarityLevel);
+    CheckPrices(r, "/spiritCharacters", SpiritConfig::SpiritCharacters());
     CheckUnique(r, "/spiritCharacters", SpiritConfig::SpiritCharacters(),
-                &SpiritConfig::SpiritCharacterConfig::spiritData);
+                KindOf(&SpiritConfig::SpiritCharacterConfig::spiritData), "kind");
 }
 
 void CheckItemConfig() {
     if (!Readable<ItemConfig>()) return;
     const Report r("ItemConfig");
     CheckPictures(r, "/data", nullptr, ItemConfig::Data().rarityLevel);
-    CheckUnique(r, "/specialItems", ItemConfig::SpecialItems(), &ItemConfig::SpecialItemConfig::itemData);
+    CheckPrices(r, "/specialItems", ItemConfig::SpecialItems());
+    CheckUnique(r, "/specialItems", ItemConfig::SpecialItems(), KindOf(&ItemConfig::SpecialItemConfig::itemData),
+                "kind");
 }
 
 void CheckFoodConfig() {
@@ -207,6 +257,92 @@ void CheckStickerBookConfig() {
             "sticker collection");
 }
 
+// Every template a configuration names, with the JSON pointer of the field that names it.
+// (Templates are the only assets of no particular kind that configurations name.)
+class TemplateNames final : public engine::FieldVisitor {
+public:
+    struct Named {
+        std::string pointer;
+        std::string name;
+    };
+    std::vector<Named> found;
+
+    bool Assigns() const override { return false; }
+    void Value(std::string_view n, bool&) override { Place(n); }
+    void Value(std::string_view n, int&) override { Place(n); }
+    void Value(std::string_view n, int64_t&) override { Place(n); }
+    void Value(std::string_view n, float&) override { Place(n); }
+    void Value(std::string_view n, double&) override { Place(n); }
+    void Value(std::string_view n, std::string&) override { Place(n); }
+    void Value(std::string_view n, engine::Vector2&) override { Place(n); }
+    void Value(std::string_view n, engine::Vector3&) override { Place(n); }
+    void Value(std::string_view n, engine::Color&) override { Place(n); }
+    void Value(std::string_view n, engine::Rect&) override { Place(n); }
+    void Enum(std::string_view n, int&, std::string_view, std::span<const engine::EnumEntry>) override { Place(n); }
+    void Reference(std::string_view n, engine::RefSlot&) override { Place(n); }
+    void Asset(std::string_view n, engine::AssetName& v, engine::AssetKind kind) override {
+        std::string pointer = Place(n);
+        if (kind == engine::AssetKind::Other && !v.name.empty()) found.push_back({std::move(pointer), v.name});
+    }
+    bool BeginRecord(std::string_view n) override {
+        frames.push_back({Place(n), false, 0});
+        return true;
+    }
+    void EndRecord() override { frames.pop_back(); }
+    bool BeginList(std::string_view n, size_t&) override {
+        frames.push_back({Place(n), true, 0});
+        return true;
+    }
+    void EndList() override { frames.pop_back(); }
+
+private:
+    struct Frame {
+        std::string pointer;
+        bool list;
+        size_t next;
+    };
+    // The pointer of the next field: by name in a record, by position in a list.
+    std::string Place(std::string_view n) {
+        Frame& f = frames.back();
+        return f.pointer + "/" + (f.list ? std::to_string(f.next++) : engine::JsonPointerSegment(n));
+    }
+    std::vector<Frame> frames{{"", false, 0}};
+};
+
+// Template names are file names in one folder; and a folder of templates there must be.
+template <class C>
+void CheckTemplateNames(bool& folderReported) {
+    if (!C::FromAsset()) return;
+    C copy = C::Instance();
+    TemplateNames names;
+    copy.VisitFields(names);
+    const Report r(C::ConfigAssetName);
+    const std::string folder = engine::Assets::ContentRoot() + "/templates";
+    std::error_code ec;
+    for (const auto& [pointer, name] : names.found) {
+        if (!engine::Assets::IsValidName(name)) {
+            r.Problem(pointer, "\"" + name + "\" is not a template name (no /, \\ or ..)");
+        } else if (!folderReported && !std::filesystem::is_directory(folder, ec)) {
+            folderReported = true;
+            engine::ContentErrors::Report(folder, "",
+                                          "no such folder, but " + engine::Assets::PathOf("config", C::ConfigAssetName) +
+                                              " names the template \"" + name + "\" at " + pointer);
+        }
+    }
+}
+
+void CheckAllTemplateNames() {
+    bool folderReported = false;
+    CheckTemplateNames<GameConfig>(folderReported);
+    CheckTemplateNames<HumanConfig>(folderReported);
+    CheckTemplateNames<AnimalConfig>(folderReported);
+    CheckTemplateNames<SpiritConfig>(folderReported);
+    CheckTemplateNames<ItemConfig>(folderReported);
+    CheckTemplateNames<FoodConfig>(folderReported);
+    CheckTemplateNames<PlantConfig>(folderReported);
+    CheckTemplateNames<StickerBookConfig>(folderReported);
+}
+
 // Reads the asset into the held instance, so the checks see what the validator read.
 template <class C>
 void AddConfig() {
@@ -238,6 +374,7 @@ void CheckGameDataContent() {
     CheckFoodConfig();
     CheckPlantConfig();
     CheckStickerBookConfig();
+    CheckAllTemplateNames();
 }
 
 void RegisterGameDataChecks() {

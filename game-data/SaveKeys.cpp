@@ -142,21 +142,24 @@ void DefaultsPass::Time(std::string_view key, engine::DateTime&) {
     if (Wanted(KeyStorage::Plain, key)) WriteTime(key, now);
 }
 
-void DeletePass::Delete(KeyStorage storage, std::string_view key) {
+void EachKeyPass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { OnKey(storage, key); }
+void EachKeyPass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { OnKey(storage, key); }
+void EachKeyPass::Float(KeyStorage storage, std::string_view key, float&, float) { OnKey(storage, key); }
+void EachKeyPass::Time(std::string_view key, engine::DateTime&) { OnKey(KeyStorage::Plain, key); }
+
+void DeletePass::OnKey(KeyStorage storage, std::string_view key) {
     if (storage == KeyStorage::Plain) plain.DeleteKey(key);
 }
 
-void DeletePass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { Delete(storage, key); }
-void DeletePass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { Delete(storage, key); }
-void DeletePass::Float(KeyStorage storage, std::string_view key, float&, float) { Delete(storage, key); }
-void DeletePass::Time(std::string_view key, engine::DateTime&) { Delete(KeyStorage::Plain, key); }
+void PresencePass::OnKey(KeyStorage storage, std::string_view key) { found = found || Has(storage, key); }
 
 int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
-                     std::string_view storeName) {
+                     std::string_view storeName, bool report) {
     const int32_t stored = plain.GetInt(key, 0);
     if (stored >= 0 && stored <= maxSize) return stored;
     const int32_t used = stored < 0 ? 0 : maxSize;
-    engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
+    if (report)
+        engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
                          std::to_string(stored) + "; read as " + std::to_string(used));
     return used;
 }

@@ -126,24 +126,47 @@ private:
     engine::DateTime now;
 };
 
-// Deletes every key (plain storage only: nothing deletes from the secure one).
-class DeletePass final : public KeyPass {
+// A pass that does one thing with each key, whatever its type; fields are left alone.
+class EachKeyPass : public KeyPass {
 public:
     using KeyPass::KeyPass;
 
-    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) override;
-    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) override;
-    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) override;
-    void Time(std::string_view key, engine::DateTime& field) override;
+    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) final;
+    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) final;
+    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) final;
+    void Time(std::string_view key, engine::DateTime& field) final;
+
+protected:
+    virtual void OnKey(KeyStorage storage, std::string_view key) = 0;
+};
+
+// Deletes every key (plain storage only: nothing deletes from the secure one).
+class DeletePass final : public EachKeyPass {
+public:
+    using EachKeyPass::EachKeyPass;
 
 private:
-    void Delete(KeyStorage storage, std::string_view key);
+    void OnKey(KeyStorage storage, std::string_view key) override;
+};
+
+// Finds whether any of the keys visited is stored.
+class PresencePass final : public EachKeyPass {
+public:
+    using EachKeyPass::EachKeyPass;
+
+    bool Found() const { return found; }
+    void Reset() { found = false; }
+
+private:
+    void OnKey(KeyStorage storage, std::string_view key) override;
+
+    bool found = false;
 };
 
 // The number of entries that a stored list-size key claims: 0 when missing. A negative size
 // reads as 0 and one above `maxSize` as `maxSize`, each with a log line naming the save and the
-// key, so a damaged save never makes the store walk billions of entries.
+// key (when `report`), so a damaged save never makes the store walk billions of entries.
 int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
-                     std::string_view storeName);
+                     std::string_view storeName, bool report = true);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -74,6 +75,7 @@ struct AssetState {
     std::map<std::string, TemplateEntry, std::less<>> templates;
     std::map<std::string, bool, std::less<>> templateFiles;  // HasTemplate answers
     std::optional<std::vector<ClipEntry>> clips;             // clips.json once read
+    std::map<std::string, float, std::less<>> clipLengths;   // the same, by name
     std::optional<std::vector<SpriteEntry>> sprites;         // sprites.json once read
     // An empty object in the asset scene the template cache belongs to: when it reads as gone,
     // or sits in another engine's asset scene, the cache is stale.
@@ -95,14 +97,8 @@ void InstallResolvers() {
     SpriteLibrary::SetResolver([](std::string_view name) { return Assets::SpritePictureOf(name); });
 }
 
-// Asset names come from content and code; they name a file inside one folder and nothing else.
-bool ValidName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
 bool CheckName(std::string_view kind, std::string_view name) {
-    if (ValidName(name)) return true;
+    if (Assets::IsValidName(name)) return true;
     Log::Error("Assets: \"" + std::string(name) + "\" is not a valid " + std::string(kind) + " name");
     return false;
 }
@@ -160,11 +156,13 @@ std::string FieldPointer(std::string_view field) {
 
 // A content file holding one list of named records under `key`, entry by entry: an entry that is
 // malformed, unnamed, named twice or refused by `check` is reported and left out. A missing or
-// malformed file is reported and lists nothing.
+// malformed file is reported and lists nothing. Names are checked through a set, so a long list
+// reads in n log n.
 template <class Entry, class Check>
 std::vector<Entry> ReadNamedList(const std::string& file, const std::string& key, std::string_view what,
                                  Check check) {
     std::vector<Entry> entries;
+    std::set<std::string, std::less<>> names;
     json j;
     if (!ReadJsonFile(file, j)) return entries;
     JsonReader top(j, file, "", JsonReader::Mode::Values, nullptr);
@@ -185,12 +183,13 @@ std::vector<Entry> ReadNamedList(const std::string& file, const std::string& key
                                   "a " + std::string(what) + " needs a name");
             continue;
         }
-        if (std::any_of(entries.begin(), entries.end(), [&e](const Entry& c) { return c.name == e.name; })) {
+        if (names.count(e.name) != 0) {
             ContentErrors::Report(file, options.pointer + "/name",
                                   std::string(what) + " \"" + e.name + "\" is listed twice");
             continue;
         }
         if (!check(e, options.pointer)) continue;
+        names.insert(e.name);
         entries.push_back(std::move(e));
     }
     return entries;
@@ -213,6 +212,8 @@ const std::vector<ClipEntry>& ClipList() {
                 ContentErrors::Report(file, at + "/length", "a clip needs a length of zero seconds or more");
                 return false;
             });
+        s.clipLengths.clear();
+        for (const ClipEntry& e : *s.clips) s.clipLengths.emplace(e.name, e.length);
     }
     return *s.clips;
 }
@@ -300,6 +301,11 @@ void SceneLoadOperation::Finish(bool success) {
     Completed.Raise(*this);
 }
 
+bool Assets::IsValidName(std::string_view name) {
+    if (name.empty() || name == "." || name.find("..") != std::string_view::npos) return false;
+    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
 void Assets::SetContentRoot(std::string dir) {
     State().root = std::move(dir);
     ClearCache();
@@ -345,6 +351,7 @@ void Assets::ClearCache() {
     s.templates.clear();
     s.templateFiles.clear();
     s.clips.reset();
+    s.clipLengths.clear();
     s.sprites.reset();
     AnimatorController::ForgetResolved();
     AudioClip::ForgetResolved();
@@ -377,7 +384,7 @@ bool Assets::LoadConfigWith(std::string_view className, RecordVisit visit) {
 }
 
 bool Assets::HasConfig(std::string_view className) {
-    return ValidName(className) && std::filesystem::exists(PathOf("config", className));
+    return Assets::IsValidName(className) && std::filesystem::exists(PathOf("config", className));
 }
 
 // ---- templates ----
@@ -411,7 +418,7 @@ SceneObject* Assets::GetTemplate(std::string_view name) {
 }
 
 bool Assets::HasTemplate(std::string_view name) {
-    if (!ValidName(name)) return false;
+    if (!Assets::IsValidName(name)) return false;
     AssetState& s = State();
     if (auto it = s.templates.find(name); it != s.templates.end() && it->second.root) return true;
     auto f = s.templateFiles.find(name);
@@ -444,7 +451,7 @@ std::string Assets::TemplateNameOf(const SceneObject* object) {
 // ---- scenes ----
 
 bool Assets::HasScene(std::string_view name) {
-    return ValidName(name) && std::filesystem::exists(PathOf("scenes", name));
+    return Assets::IsValidName(name) && std::filesystem::exists(PathOf("scenes", name));
 }
 
 bool Assets::LoadSceneNow(std::string_view name) {
@@ -529,9 +536,11 @@ bool Assets::LoadController(std::string_view name, AnimatorController& out) {
 }
 
 std::optional<float> Assets::ClipLength(std::string_view name) {
-    for (const ClipEntry& c : ClipList())
-        if (c.name == name) return c.length;
-    return std::nullopt;
+    ClipList();
+    const auto& lengths = State().clipLengths;
+    const auto it = lengths.find(name);
+    if (it == lengths.end()) return std::nullopt;
+    return it->second;
 }
 
 std::vector<std::string> Assets::ClipNames() {

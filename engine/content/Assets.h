@@ -69,6 +69,9 @@ public:
     static std::string FindContentRoot();
     // The file of a content asset under the root, e.g. PathOf("config", "GameConfig").
     static std::string PathOf(std::string_view folder, std::string_view name);
+    // Asset names come from content and code; they name a file inside one folder and nothing
+    // else: never empty, and without '/', '\\', ".." or a zero byte.
+    static bool IsValidName(std::string_view name);
 
     // Reads config/<className>.json into `out`; fields the file leaves out keep their values.
     // False (with a log line naming the file and the JSON path) when the file is missing or

@@ -55,8 +55,11 @@ bool ReadRecord(const nlohmann::json& json, T& out, std::string_view file, const
         json, [&out](FieldVisitor& v) { out.VisitFields(v); }, file, options);
 }
 
+// How deep JSON may nest in a content file.
+inline constexpr int kMaxJsonDepth = 1000;
+
 // Parses JSON text with comments allowed. False, with a report naming the file, line and
-// column, when it is malformed.
+// column, when it is malformed, or naming the file when it nests deeper than kMaxJsonDepth.
 bool ParseJson(std::string_view text, std::string_view file, nlohmann::json& out);
 // Reads and parses a file. A missing file is reported only when `reportMissing` is set.
 bool ReadJsonFile(const std::string& path, nlohmann::json& out, bool reportMissing = true);

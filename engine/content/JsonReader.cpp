@@ -10,6 +10,8 @@
 #include <sstream>
 #include <typeindex>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -198,7 +200,41 @@ std::string BindReference(SceneObject* target, RefSlot& slot, std::string_view w
     return std::string(what) + " has no " + ReferenceTypeName(slot) + " component";
 }
 
+namespace {
+
+// How deep the lists and objects of JSON text (comments allowed) nest, read as the parser reads it;
+// the count stops once past `limit`. One pass, nothing built.
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    for (size_t i = 0; i < text.size() && deepest <= limit; i++) {
+        const char c = text[i];
+        if (c == '"') {
+            for (i++; i < text.size() && text[i] != '"'; i++)
+                if (text[i] == '\\') i++;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            while (i < text.size() && text[i] != '\n' && text[i] != '\r') i++;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            const size_t end = text.find("*/", i + 2);
+            i = end == std::string_view::npos ? text.size() : end + 1;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            depth--;
+        }
+    }
+    return deepest;
+}
+
+}  // namespace
+
 bool ParseJson(std::string_view text, std::string_view file, json& out) {
+    // What reads content later recurses through it: a file nested far deeper than content ever is
+    // is refused whole, before anything is built from it.
+    if (NestingDepth(text, kMaxJsonDepth) > kMaxJsonDepth) {
+        ContentErrors::Report(file, "", "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        out = json();
+        return false;
+    }
     try {
         out = json::parse(text.begin(), text.end(), nullptr, true, true);
         return true;
@@ -410,16 +446,28 @@ void JsonReader::Enum(std::string_view name, int& v, std::string_view typeName,
     v = n;
 }
 
-void JsonReader::Asset(std::string_view name, AssetName& v, AssetKind /*kind*/) {
-    ReadValue(name, [&](const json& j) -> const char* {
-        if (j.is_null())
-            v.name.clear();
-        else if (j.is_string())
-            v.name = j.get<std::string>();
-        else
-            return "an asset name";
-        return nullptr;
-    });
+void JsonReader::Asset(std::string_view name, AssetName& v, AssetKind kind) {
+    std::string pointer;
+    const json* j = Next(name, pointer);
+    if (!j || !ReadingValues()) return;
+    if (j->is_null()) {
+        v.name.clear();
+    } else if (j->is_string()) {
+        v.name = j->get<std::string>();
+    } else {
+        Report(pointer, "expected an asset name");
+        return;
+    }
+    if (v.name.empty()) return;
+    // A controller or clip that nothing supplies leaves its user without it; the object still
+    // reads, but the content that names it is at fault.
+    if (kind == AssetKind::AnimatorController && !AnimatorController::Find(v.name)) {
+        ContentErrors::Report(file, pointer,
+                              "no animator controller \"" + v.name + "\" (" + Assets::PathOf("controllers", v.name) + ")");
+    } else if (kind == AssetKind::AudioClip && !AudioClip::Find(v.name)) {
+        ContentErrors::Report(file, pointer,
+                              "no clip \"" + v.name + "\" in " + Assets::ContentRoot() + "/clips.json");
+    }
 }
 
 void JsonReader::Reference(std::string_view name, RefSlot& slot) {

@@ -56,7 +56,8 @@ json WriteObject(SceneObject& o, const JsonWriter::ReferenceNamer& namer) {
     for (auto& c : o.Components()) {
         if (c->IsDestroyed()) continue;
         json cj = json::object();
-        std::string_view type = ComponentRegistry::NameOf(std::type_index(typeid(*c)));
+        const Component& component = *c;
+        std::string_view type = ComponentRegistry::NameOf(std::type_index(typeid(component)));
         cj["type"] = type.empty() ? std::string("(unregistered)") : std::string(type);
         if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && !b->IsEnabled()) cj["enabled"] = false;
         JsonWriter w(cj, namer);

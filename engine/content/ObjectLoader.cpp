@@ -34,6 +34,19 @@ Component* NthOfType(const SceneObject& o, std::string_view type, int n) {
     return nullptr;
 }
 
+// Objects nest at most this deep, counting the objects of templates that a file's objects are
+// copies of (each is built as it is first named): building recurses, so deeper nesting is
+// reported and left out rather than followed.
+constexpr int kMaxObjectDepth = 256;
+int buildDepth = 0;
+
+struct DepthLevel {
+    DepthLevel() { ++buildDepth; }
+    ~DepthLevel() { --buildDepth; }
+    DepthLevel(const DepthLevel&) = delete;
+    DepthLevel& operator=(const DepthLevel&) = delete;
+};
+
 SceneObject* ChildNamed(const SceneObject& o, std::string_view name) {
     for (Transform* t : o.GetTransform().Children()) {
         SceneObject& c = t->GetSceneObject();
@@ -188,6 +201,12 @@ SceneObject* TreeBuilder::Spawn(SceneObject* source, Transform* parent, const st
 
 SceneObject* TreeBuilder::Build(const json& node, const std::string& pointer, Transform* parent, bool create,
                                 std::string_view defaultName) {
+    if (buildDepth >= kMaxObjectDepth) {
+        ContentErrors::Report(file, pointer,
+                              "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels; left out");
+        return nullptr;
+    }
+    const DepthLevel level;
     JsonReader r(node, file, pointer, JsonReader::Mode::Values, nullptr);
     if (!node.is_object()) return nullptr;
 
@@ -195,6 +214,8 @@ SceneObject* TreeBuilder::Build(const json& node, const std::string& pointer, Tr
     if (const json* t = r.Find("template")) {
         if (!t->is_string() || t->get_ref<const std::string&>().empty()) {
             r.Error("template", "expected a template name");
+        } else if (!Assets::IsValidName(t->get_ref<const std::string&>())) {
+            r.Error("template", "\"" + t->get<std::string>() + "\" is not a template name (no /, \\ or ..)");
         } else if (Assets::IsTemplateLoading(t->get_ref<const std::string&>())) {
             r.Error("template", "template \"" + t->get<std::string>() + "\" contains a copy of itself");
         } else if (!(source = Assets::GetTemplate(t->get<std::string>()))) {

@@ -72,7 +72,8 @@ public:
         for (float f : {p.x, p.y, p.z, e.x, e.y, e.z, s.x, s.y, s.z}) Float(f);
         for (auto& c : o.Components()) {
             if (c->IsDestroyed()) continue;
-            Text(typeid(*c).name());
+            const Component& component = *c;
+            Text(typeid(component).name());
             if (auto* b = dynamic_cast<const Behaviour*>(c.get())) Pod(b->IsEnabled());
             c->VisitFields(*this);
         }

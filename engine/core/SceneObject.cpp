@@ -205,6 +205,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 bool SceneObject::IsGone(const Component* c) { return c->IsDestroyed(); }
+const std::type_info& SceneObject::TypeOf(const Component& c) { return typeid(c); }
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();

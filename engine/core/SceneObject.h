@@ -64,7 +64,7 @@ public:
     template <class T>
     T* GetComponentExact() const {
         for (auto& c : components)
-            if (typeid(*c) == typeid(T) && !IsGone(c.get())) return static_cast<T*>(c.get());
+            if (TypeOf(*c) == typeid(T) && !IsGone(c.get())) return static_cast<T*>(c.get());
         return nullptr;
     }
     template <class T>
@@ -125,6 +125,8 @@ private:
     friend class Lifecycle;
     SceneObject(Scene& owner, std::string name);
     static bool IsGone(const Component* c);
+    // The dynamic type of a component (Component is incomplete here).
+    static const std::type_info& TypeOf(const Component& c);
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         for (T* c : GetComponents<T>()) out.push_back(c);

@@ -11,9 +11,16 @@
 namespace engine {
 
 void ScriptedInput::Add(const PointerEvent& e) {
-    auto pos = std::upper_bound(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(), e.time,
-                                [](double t, const PointerEvent& x) { return t < x.time; });
-    events.insert(pos, e);
+    if (events.size() > next && e.time < events.back().time) unsorted = true;
+    events.push_back(e);
+}
+
+void ScriptedInput::Sort() {
+    if (!unsorted) return;
+    // Stable: events of the same time stay in the order they were added.
+    std::stable_sort(events.begin() + static_cast<std::ptrdiff_t>(next), events.end(),
+                     [](const PointerEvent& a, const PointerEvent& b) { return a.time < b.time; });
+    unsorted = false;
 }
 
 namespace {
@@ -39,6 +46,11 @@ void ScriptedInput::MouseUp(double time, Vector2 p) { Add(Make(time, PointerEven
 
 void ScriptedInput::Drag(double time, int finger, Vector2 from, Vector2 to, double duration, int steps) {
     if (steps < 1) steps = 1;
+    if (steps > MaxDragSteps) {
+        Log::Warning("Input script: a drag of " + std::to_string(steps) + " steps is cut to " +
+                     std::to_string(MaxDragSteps));
+        steps = MaxDragSteps;
+    }
     if (!(duration >= 0)) duration = 0;
     Press(time, finger, from);
     for (int i = 1; i <= steps; i++) {
@@ -49,6 +61,7 @@ void ScriptedInput::Drag(double time, int finger, Vector2 from, Vector2 to, doub
 }
 
 void ScriptedInput::Collect(double now, std::vector<PointerEvent>& out) {
+    Sort();
     while (next < events.size() && events[next].time <= now) out.push_back(events[next++]);
     // Keep the handed-out prefix from growing without bound in long runs.
     if (next > 4096) {
@@ -156,6 +169,14 @@ int ScriptedInput::Parse(std::string_view text, std::string_view sourceName) {
             int steps = 10;
             if (num.size() == 7 && (!ToInt(tok[8], steps) || steps < 1)) {
                 fail("bad step count '" + tok[8] + "'");
+                continue;
+            }
+            if (steps > MaxDragSteps) {
+                fail("a drag takes at most " + std::to_string(MaxDragSteps) + " steps, not " + tok[8]);
+                continue;
+            }
+            if (added + steps + 2 > MaxScriptEvents) {
+                fail("the script would hold more than " + std::to_string(MaxScriptEvents) + " events");
                 continue;
             }
             if (num[5] < 0) {

@@ -27,13 +27,19 @@ namespace engine {
 //   <time> mouse-up   [<x> <y>]
 //
 // A bad line is logged with the source name and line number and skipped; the rest still loads.
+// So is a drag of more than MaxDragSteps steps, and a drag that would take the events one text
+// gives beyond MaxScriptEvents.
 class ScriptedInput : public InputSource {
 public:
+    static constexpr int MaxDragSteps = 10'000;
+    static constexpr int MaxScriptEvents = 1'000'000;
+
     void Press(double time, int finger, Vector2 position);
     void Move(double time, int finger, Vector2 position);
     void Release(double time, int finger, Vector2 position);
     void Release(double time, int finger);
     void Cancel(double time, int finger);
+    // `steps` is at most MaxDragSteps (more are cut to it, with a log line).
     void Drag(double time, int finger, Vector2 from, Vector2 to, double duration, int steps = 10);
     void MouseDown(double time, Vector2 position);
     void MouseMove(double time, Vector2 position);
@@ -49,8 +55,14 @@ public:
     void Collect(double now, std::vector<PointerEvent>& out) override;
 
 private:
-    std::vector<PointerEvent> events;  // sorted by time from `next` on
+    // Sorts what is not handed out yet, if an event came in out of time order.
+    void Sort();
+
+    std::vector<PointerEvent> events;  // from `next` on: sorted by time unless `unsorted`
     size_t next = 0;
+    // Events are appended as they come and sorted once before they are handed out, so that a
+    // script in any order loads in n log n.
+    bool unsorted = false;
 };
 
 }  // namespace engine

@@ -54,6 +54,15 @@ bool MemoryPreferenceStore::Commit(const PendingCommit& changes) {
     return true;
 }
 
+bool MemoryPreferenceStore::KeepCopyAside(std::string_view why) {
+    if (copiesFail) {
+        Log::Error("Preferences: could not keep a copy of " + Name() + " aside (copies are set to fail)");
+        return false;
+    }
+    copies.push_back({std::string(why), plain, secure});
+    return true;
+}
+
 void MemoryPreferenceStore::Reload() {
     ClearLoaded();
     for (const auto& [key, value] : plain) LoadEntry(Part::Plain, key, value);

@@ -23,6 +23,12 @@ public:
     // Which storages one commit wrote, joined by '+' in the order plain, secure, engine (e.g.
     // "plain+secure+engine", "secure").
     using CommitRecord = std::string;
+    // What KeepCopyAside kept: the committed save at that moment, and why it was kept.
+    struct Copy {
+        std::string why;
+        std::map<std::string, PreferenceValue, std::less<>> plain;
+        SecureEntries secure;
+    };
 
     MemoryPreferenceStore();
 
@@ -30,6 +36,9 @@ public:
     const SecureEntries& CommittedSecure() const { return secure; }
     const SecureEntries& CommittedEngineState() const { return engine; }
     const std::vector<CommitRecord>& Commits() const { return commits; }
+    const std::vector<Copy>& CopiesKeptAside() const { return copies; }
+
+    bool KeepCopyAside(std::string_view why) override;
 
     // Drops pending writes and reads the committed entries again, as the next run would.
     void Reload();
@@ -38,6 +47,8 @@ public:
     void TamperEngineState(std::string_view key, PreferenceValue value);
     // While set, commits fail (a full disk) and leave everything pending.
     void SetCommitsFail(bool fail) { commitsFail = fail; }
+    // While set, no copy can be kept aside (a full disk).
+    void SetCopiesFail(bool fail) { copiesFail = fail; }
 
 protected:
     bool Commit(const PendingCommit& changes) override;
@@ -49,7 +60,9 @@ private:
     SecureEntries secure;
     SecureEntries engine;
     std::vector<CommitRecord> commits;
+    std::vector<Copy> copies;
     bool commitsFail = false;
+    bool copiesFail = false;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -32,14 +33,28 @@ struct Statement {
     Statement() = default;
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
-    ~Statement() { sqlite3_finalize(handle); }
+    ~Statement() { Reset(); }
+    void Reset() {
+        sqlite3_finalize(handle);
+        handle = nullptr;
+    }
 };
 
 std::string SystemError(int error) {
     return std::strerror(error);
 }
 
-// A free name beside the file for keeping a bad copy: "<file>.corrupt-<UTC stamp>[-n]".
+// What stands at a path that is not a regular file, for log lines.
+std::string KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISLNK(mode)) return "a symbolic link";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    return "not a regular file";
+}
+
+// A free name beside the file for keeping a copy: "<file>.corrupt-<UTC stamp>[-n]".
 std::string AsideName(const std::string& file) {
     const DateTime now(SystemDeviceClock().WallUtcTicks(), DateTimeKind::Utc);
     char stamp[32];
@@ -48,41 +63,39 @@ std::string AsideName(const std::string& file) {
     const std::string base = file + ".corrupt-" + stamp;
     std::string candidate = base;
     std::error_code ec;
-    for (int n = 1; fs::exists(candidate, ec) || fs::exists(candidate + "-journal", ec); ++n) {
+    for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)) ||
+                    fs::exists(fs::symlink_status(candidate + "-journal", ec));
+         ++n) {
         candidate = base + "-" + std::to_string(n);
     }
     return candidate;
 }
 
-// Renames the file (and the journals SQLite keeps beside it, which belong to it) out of the way.
-// Returns the new name, or empty if the file could not be moved.
-std::string MoveAside(const std::string& file) {
-    std::error_code ec;
-    if (!fs::exists(fs::symlink_status(file, ec))) return {};
-    std::string target = AsideName(file);
-    fs::rename(file, target, ec);
-    if (ec) return {};
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        if (fs::exists(file + suffix, ec)) fs::rename(file + suffix, target + suffix, ec);
-    }
-    return target;
+constexpr std::array<const char*, 3> JournalSuffixes = {"-journal", "-wal", "-shm"};
+
+bool IsRegularFile(const std::string& file) {
+    struct stat info {};
+    return lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool ReadKeyFile(int fd, PreferenceMac::Key& key) {
+// Renames the journals SQLite keeps beside `file` (they belong to it) to sit beside `target`.
+void MoveJournals(const std::string& file, const std::string& target) {
+    for (const char* suffix : JournalSuffixes) {
+        if (IsRegularFile(file + suffix)) std::rename((file + suffix).c_str(), (target + suffix).c_str());
+    }
+}
+
+// Renames the file (with its journals) out of the way. Only a regular file is ever moved (and,
+// when allowed, a symbolic link, which moves the link and never what it points to). Returns the
+// new name, or empty if the file could not be moved.
+std::string MoveAside(const std::string& file, bool linkToo = false) {
     struct stat info {};
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != static_cast<off_t>(key.size())) {
-        return false;
-    }
-    std::size_t got = 0;
-    while (got < key.size()) {
-        const ssize_t n = read(fd, key.data() + got, key.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        got += static_cast<std::size_t>(n);
-    }
-    // Whoever widened its permissions, it is nobody else's business.
-    if ((info.st_mode & 077) != 0) fchmod(fd, 0600);
-    return true;
+    if (lstat(file.c_str(), &info) != 0 || !(S_ISREG(info.st_mode) || (linkToo && S_ISLNK(info.st_mode))))
+        return {};
+    const std::string target = AsideName(file);
+    if (std::rename(file.c_str(), target.c_str()) != 0) return {};
+    MoveJournals(file, target);
+    return target;
 }
 
 bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
@@ -94,6 +107,27 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Reads up to `size` bytes from the start; the count read, or -1 with errno set.
+ssize_t ReadSome(int fd, unsigned char* data, std::size_t size) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = read(fd, data + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+bool SyncFile(const std::string& file) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
 }
 
 void SyncDirectoryOf(const std::string& file) {
@@ -143,47 +177,56 @@ std::optional<PreferenceValue> ReadValue(PreferenceType type, sqlite3_stmt* row,
     return std::nullopt;
 }
 
+std::string Text(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                           : "";
+}
+
 }  // namespace
+
+struct PreferenceFile::Row {
+    Part part;
+    std::string key;
+    PreferenceValue value;
+    bool verified;
+};
 
 struct PreferenceFile::Connection {
     // The statements of one part's table, spelled out in full (table names cannot be bound).
+    // `create` is also exactly what the schema of a save of ours holds for the table.
     struct TableSql {
         const char* table;
-        std::vector<std::string> columns;
+        const char* create;
         const char* upsert;
         const char* remove;
         const char* select;
     };
     static const TableSql& SqlOf(Part part) {
         static const std::array<TableSql, Parts.size()> sql = {{
-            {"plain",
-             {"key", "type", "value"},
+            {"plain", "CREATE TABLE plain(key TEXT PRIMARY KEY, type TEXT, value)",
              "INSERT INTO plain(key, type, value) VALUES(?1, ?2, ?3) "
              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
-             "DELETE FROM plain WHERE key = ?1",
-             "SELECT key, type, value FROM plain"},
-            {"secure",
-             {"key", "type", "value", "mac"},
+             "DELETE FROM plain WHERE key = ?1", "SELECT key, type, value FROM plain"},
+            {"secure", "CREATE TABLE secure(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB)",
              "INSERT INTO secure(key, type, value, mac) VALUES(?1, ?2, ?3, ?4) "
              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, mac = "
              "excluded.mac",
-             "DELETE FROM secure WHERE key = ?1",
-             "SELECT key, type, value, mac FROM secure"},
-            {"engine",
-             {"key", "type", "value", "mac"},
+             "DELETE FROM secure WHERE key = ?1", "SELECT key, type, value, mac FROM secure"},
+            {"engine", "CREATE TABLE engine(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB)",
              "INSERT INTO engine(key, type, value, mac) VALUES(?1, ?2, ?3, ?4) "
              "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value, mac = "
              "excluded.mac",
-             "DELETE FROM engine WHERE key = ?1",
-             "SELECT key, type, value, mac FROM engine"},
+             "DELETE FROM engine WHERE key = ?1", "SELECT key, type, value, mac FROM engine"},
         }};
         return sql[static_cast<std::size_t>(part)];
     }
 
     sqlite3* db = nullptr;
-    // The file opened but holds something other than a sound save of ours.
-    bool badContent = false;
-    // By part.
+    // By part: whether the file has the table (a save from before the engine table lacks it).
+    std::array<bool, Parts.size()> hasTable{};
+    // By part: the table was created in the transaction under way.
+    std::array<bool, Parts.size()> createdNow{};
     std::array<Statement, Parts.size()> upserts, removes;
 
     Connection() = default;
@@ -192,15 +235,13 @@ struct PreferenceFile::Connection {
     ~Connection() {
         // Statements first: the connection closes only once they are finalised.
         for (auto* statements : {&upserts, &removes}) {
-            for (Statement& s : *statements) {
-                sqlite3_finalize(s.handle);
-                s.handle = nullptr;
-            }
+            for (Statement& s : *statements) s.Reset();
         }
         sqlite3_close(db);
     }
 
     std::string Error() const { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+    int Code() const { return db != nullptr ? sqlite3_extended_errcode(db) : SQLITE_NOMEM; }
 
     bool Exec(const char* sql, std::string& error) {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
@@ -217,43 +258,39 @@ struct PreferenceFile::Connection {
         return false;
     }
 
-    // The file must pass SQLite's own check.
-    bool Check(std::string& error) {
-        Statement check;
-        if (!Prepare("PRAGMA quick_check", check, error)) return false;
-        if (sqlite3_step(check.handle) != SQLITE_ROW) {
-            error = Error();
-            return false;
-        }
-        const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.handle, 0));
-        if (verdict == nullptr || std::strcmp(verdict, "ok") != 0) {
-            error = std::string("integrity check: ") + (verdict != nullptr ? verdict : "no answer");
-            badContent = true;
-            return false;
-        }
-        return true;
+    bool Configure(const Options& fileOptions, std::string& error) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, fileOptions.busyTimeoutMs);
+        return Exec(fileOptions.durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", error);
     }
 
-    bool HasColumns(const char* table, const std::vector<std::string>& expected, std::string& error) {
-        Statement info;
-        if (!Prepare("SELECT name FROM pragma_table_info(?1)", info, error)) return false;
-        sqlite3_bind_text(info.handle, 1, table, -1, SQLITE_STATIC);
-        std::vector<std::string> columns;
-        int rc = 0;
-        while ((rc = sqlite3_step(info.handle)) == SQLITE_ROW) {
-            const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.handle, 0));
-            columns.emplace_back(name != nullptr ? name : "");
+    // Inside a write transaction: gives the file the part's table if it has none yet and makes
+    // the part's statements.
+    bool Ready(Part part, std::string& error) {
+        const auto i = static_cast<std::size_t>(part);
+        if (!hasTable[i]) {
+            if (!Exec(SqlOf(part).create, error)) return false;
+            hasTable[i] = createdNow[i] = true;
         }
-        if (rc != SQLITE_DONE) {
-            error = Error();
-            return false;
+        return (upserts[i].handle != nullptr || Prepare(SqlOf(part).upsert, upserts[i], error)) &&
+               (removes[i].handle != nullptr || Prepare(SqlOf(part).remove, removes[i], error));
+    }
+
+    // Ends the transaction under way without keeping it; tables it created are gone again.
+    void Rollback() {
+        if (sqlite3_get_autocommit(db) == 0) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Settled(false);
+    }
+    // After a commit (kept) or a rollback.
+    void Settled(bool kept) {
+        for (std::size_t i = 0; i < Parts.size(); ++i) {
+            if (createdNow[i] && !kept) {
+                hasTable[i] = false;
+                upserts[i].Reset();
+                removes[i].Reset();
+            }
+            createdNow[i] = false;
         }
-        if (columns != expected) {
-            error = std::string("table ") + table + " has unexpected columns";
-            badContent = true;
-            return false;
-        }
-        return true;
     }
 
     // Binds a change of the part's table and runs it; SQLITE_STATIC is safe since the change and
@@ -291,6 +328,23 @@ struct PreferenceFile::Connection {
     }
 };
 
+namespace {
+
+// Whether an SQLite failure says the file itself is bad (as opposed to busy, locked, out of
+// space, read-only or unreadable for now).
+bool IsDamage(int code) {
+    switch (code & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 std::string PreferenceFile::KeyPath(std::string_view savePath) {
     return std::string(savePath) + ".key";
 }
@@ -302,228 +356,563 @@ PreferenceFile::PreferenceFile(std::string savePath, Options fileOptions)
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    LoadOrCreateKey();
-
-    // A save whose key file is lost or damaged can no longer prove its secure values, and the
-    // game would start over on top of it: keep the old file aside instead, so nothing is lost.
-    if (keyIsNew && HoldsSignedValues()) {
-        movedAside = MoveAside(path);
-        if (!movedAside.empty())
-            Log::Error("Preferences: save file " + path + " was signed with a key that is gone; moved aside to " +
-                       movedAside + ", starting a fresh one");
-    }
-
-    std::string error;
-    bool damaged = false;
-    if (Open(error, damaged)) return;
-    std::error_code existsError;
-    if (fs::exists(fs::symlink_status(path, existsError))) {
-        if (!damaged) {
-            // Busy, read-only, out of space: the save itself may be fine, so it is left alone.
-            Log::Error("Preferences: save file " + path + " cannot be used now (" + error +
-                       "); it is left as it is and progress is not saved this run");
-            return;
-        }
-        movedAside = MoveAside(path);
-        if (movedAside.empty()) {
-            Log::Error("Preferences: save file " + path + " could not be read (" + error +
-                       ") nor moved aside; progress is not saved this run");
-            return;
-        }
-        Log::Error("Preferences: save file " + path + " could not be read (" + error + "); moved aside to " +
-                   movedAside + ", starting a fresh one");
-        if (Open(error, damaged)) return;
-    }
-    Log::Error("Preferences: cannot create save file " + path + " (" + error +
-               "); progress is not saved this run");
+    Open();
 }
 
 PreferenceFile::~PreferenceFile() = default;
 
 bool PreferenceFile::IsPersistent() const {
-    return connection != nullptr;
+    return state != State::Memory;
 }
 
-void PreferenceFile::LoadOrCreateKey() {
-    const std::string keyPath = KeyPath(path);
-    PreferenceMac::Key key{};
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        int fd = open(keyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd >= 0) {
-            const bool read = ReadKeyFile(fd, key);
-            close(fd);
-            if (read) {
-                Mac().SetKey(key);
-                return;
-            }
-            const std::string aside = MoveAside(keyPath);
-            Log::Error(
-                "Preferences: key file " + keyPath + " is damaged" +
-                (aside.empty() ? std::string(" and could not be moved aside") : "; moved aside to " + aside) +
-                "; secure values saved with it will read as missing");
-            if (aside.empty()) return;
-        } else if (errno != ENOENT) {
-            Log::Error("Preferences: cannot read key file " + keyPath + " (" + SystemError(errno) + ")");
+void PreferenceFile::Open() {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+        const int error = errno;
+        if (error != ENOENT) {
+            Log::Error("Preferences: cannot create save file " + path + " (" + SystemError(error) +
+                       "); progress is not saved this run");
             return;
         }
-        key = PreferenceMac::RandomKey();
-        keyIsNew = true;
-        fd = open(keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (fd < 0 && errno == EEXIST) continue;  // Created meanwhile by someone else: read theirs.
-        if (fd < 0) {
-            Log::Error("Preferences: cannot create key file " + keyPath + " (" + SystemError(errno) +
-                       "); secure values saved this run will not verify in the next");
-            Mac().SetKey(key);
-            return;
-        }
-        const bool written = WriteAll(fd, key.data(), key.size()) && fsync(fd) == 0;
-        close(fd);
-        if (!written) {
-            Log::Error("Preferences: cannot write key file " + keyPath);
-            std::error_code ec;
-            fs::remove(keyPath, ec);
-        } else {
-            SyncDirectoryOf(keyPath);
-        }
-        Mac().SetKey(key);
+        state = State::Fresh;
+    } else if (!S_ISREG(info.st_mode)) {
+        Log::Error("Preferences: save path " + path + " is " + KindOf(info.st_mode) +
+                   ", not a save file; nothing is moved or created there and progress is not saved this run");
+        return;
+    } else if (info.st_size <= 1) {
+        // Holds nothing: a fresh save takes its place.
+        state = State::Fresh;
+        replacesEmptyFile = true;
+    } else {
+        state = State::File;
+    }
+    if (!LoadOrCreateKey()) {
+        state = State::Memory;
         return;
     }
+    if (state == State::File) OpenExisting();
 }
 
-bool PreferenceFile::HoldsSignedValues() const {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return false;
-    sqlite3* db = nullptr;
-    bool holds = false;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        for (const char* sql : {"SELECT 1 FROM secure LIMIT 1", "SELECT 1 FROM engine LIMIT 1"}) {
-            sqlite3_stmt* st = nullptr;
-            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-                holds = true;
-            sqlite3_finalize(st);
+bool PreferenceFile::LoadOrCreateKey() {
+    const std::string keyPath = KeyPath(path);
+    // Without its key the save cannot be verified (and would be started over): it stays whole.
+    auto unusable = [&](const std::string& why) {
+        Log::Error("Preferences: " + why + "; save file " + path +
+                   " is left as it is and progress is not saved this run");
+        return false;
+    };
+    PreferenceMac::Key key{};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        struct stat info {};
+        if (lstat(keyPath.c_str(), &info) == 0) {
+            std::string problem;
+            if (S_ISLNK(info.st_mode)) {
+                problem = "a symbolic link, which is refused";
+            } else if (!S_ISREG(info.st_mode)) {
+                return unusable("key file " + keyPath + " is " + KindOf(info.st_mode) + ", not a key file");
+            } else {
+                const int fd = open(keyPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+                if (fd < 0)
+                    return unusable("cannot read key file " + keyPath + " (" + SystemError(errno) + ")");
+                const ssize_t got = ReadSome(fd, key.data(), key.size());
+                const int readError = errno;
+                unsigned char extra = 0;
+                const bool longer = got == static_cast<ssize_t>(key.size()) && ReadSome(fd, &extra, 1) > 0;
+                // Whoever widened its permissions, it is nobody else's business.
+                if ((info.st_mode & 077) != 0) fchmod(fd, 0600);
+                close(fd);
+                if (got < 0)
+                    return unusable("cannot read key file " + keyPath + " (" + SystemError(readError) + ")");
+                if (got == static_cast<ssize_t>(key.size()) && !longer) {
+                    Mac().SetKey(key);
+                    return true;
+                }
+                problem = "damaged";
+            }
+            const std::string aside = MoveAside(keyPath, true);
+            if (aside.empty())
+                return unusable("key file " + keyPath + " is " + problem + " and could not be moved aside");
+            Log::Error("Preferences: key file " + keyPath + " is " + problem + "; moved aside to " + aside);
+            newKeyReason = "its key file was " + problem;
+        } else if (errno == ENOENT) {
+            if (newKeyReason.empty()) newKeyReason = "its key file is gone";
+        } else {
+            return unusable("cannot read key file " + keyPath + " (" + SystemError(errno) + ")");
         }
-    }
-    sqlite3_close(db);
-    return holds;
-}
 
-bool PreferenceFile::Open(std::string& error, bool& damaged) {
-    auto c = std::make_unique<Connection>();
-    if (Load(*c, error)) {
-        connection = std::move(c);
+        key = PreferenceMac::RandomKey();
+        const int fd = open(keyPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno == EEXIST) continue;  // Created meanwhile by someone else: read theirs.
+        if (fd < 0) return unusable("cannot create key file " + keyPath + " (" + SystemError(errno) + ")");
+        const bool written = WriteAll(fd, key.data(), key.size()) && (!options.durable || fsync(fd) == 0);
+        close(fd);
+        if (!written) {
+            std::error_code ec;
+            fs::remove(keyPath, ec);
+            return unusable("cannot write key file " + keyPath);
+        }
+        // Its folder entry is synced with the save's (see Commit and WriteFresh).
+        keyEntryUnsynced = true;
+        Mac().SetKey(key);
         return true;
     }
-    ClearLoaded();
-    switch (c->db != nullptr ? sqlite3_errcode(c->db) & 0xFF : SQLITE_NOMEM) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-        case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_IOERR:
-            damaged = true;
-            break;
-        default:
-            damaged = c->badContent;
-    }
-    return false;
+    return unusable("key file " + keyPath + " keeps changing");
 }
 
-bool PreferenceFile::Load(Connection& connectionRef, std::string& error) {
-    Connection* c = &connectionRef;
-    if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+void PreferenceFile::CannotUse(const std::string& why) {
+    ClearLoaded();
+    connection.reset();
+    state = State::Memory;
+    // Busy, read-only, unreadable: the save itself may be fine, so it is left alone.
+    Log::Error("Preferences: save file " + path + " cannot be used now (" + why +
+               "); it is left as it is and progress is not saved this run");
+}
+
+namespace {
+
+// The first 100 bytes of an SQLite file say what it is; a save of ours is an SQLite 3 file in a
+// format this build reads and writes (legacy or write-ahead journal, versions 1 and 2).
+enum class HeaderVerdict { Ok, Damaged, Unreadable };
+HeaderVerdict CheckHeader(const std::string& file, std::string& why) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        why = SystemError(errno);
+        return HeaderVerdict::Unreadable;
+    }
+    std::array<unsigned char, 100> header{};
+    const ssize_t got = ReadSome(fd, header.data(), header.size());
+    const int readError = errno;
+    close(fd);
+    if (got < 0) {
+        why = SystemError(readError);
+        return HeaderVerdict::Unreadable;
+    }
+    static constexpr char Magic[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    if (got < static_cast<ssize_t>(header.size()) || std::memcmp(header.data(), Magic, sizeof Magic) != 0) {
+        why = "not a save file: no SQLite 3 header";
+        return HeaderVerdict::Damaged;
+    }
+    const auto known = [](unsigned char version) { return version == 1 || version == 2; };
+    if (!known(header[18]) || !known(header[19])) {
+        why = "its header marks a format this game does not write (versions " + std::to_string(header[18]) +
+              " and " + std::to_string(header[19]) + ")";
+        return HeaderVerdict::Damaged;
+    }
+    return HeaderVerdict::Ok;
+}
+
+}  // namespace
+
+void PreferenceFile::OpenExisting() {
+    std::string why;
+    switch (CheckHeader(path, why)) {
+        case HeaderVerdict::Ok:
+            break;
+        case HeaderVerdict::Damaged:
+            Recover(nullptr, why);
+            return;
+        case HeaderVerdict::Unreadable:
+            CannotUse(why);
+            return;
+    }
+    auto c = std::make_unique<Connection>();
+    const bool opened = sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                                        nullptr) == SQLITE_OK;
+    if (opened && sqlite3_db_readonly(c->db, "main") == 1) {
+        CannotUse("the file is read-only");
+        return;
+    }
+    Verdict verdict = Verdict::Ok;
+    std::vector<Row> rows;
+    // One read transaction: what is checked is what is loaded.
+    if (!opened || !c->Configure(options, why) || !c->Exec("BEGIN", why)) {
+        why = c->Error();
+        verdict = IsDamage(c->Code()) ? Verdict::Damaged : Verdict::Unusable;
+    } else {
+        verdict = Inspect(*c, why);
+        if (verdict == Verdict::Ok) verdict = ReadRows(*c, false, rows, why);
+        c->Rollback();
+    }
+    if (verdict == Verdict::Damaged) {
+        Recover(std::move(c), why);
+        return;
+    }
+    if (verdict == Verdict::Unusable) {
+        CannotUse(why);
+        return;
+    }
+    if (!LoadRows(rows, false)) {
+        c.reset();
+        SetAsideSignedWithAnotherKey();
+        return;
+    }
+    connection = std::move(c);
+    state = State::File;
+}
+
+PreferenceFile::Verdict PreferenceFile::Inspect(Connection& c, std::string& why) {
+    const auto failed = [&] {
+        why = c.Error();
+        return IsDamage(c.Code()) ? Verdict::Damaged : Verdict::Unusable;
+    };
+    // The full check: it also finds an index that disagrees with its table (which would make an
+    // update miss a row that is there). A save is small enough for it to cost little.
+    {
+        Statement check;
+        if (!c.Prepare("PRAGMA integrity_check", check, why)) return failed();
+        const int rc = sqlite3_step(check.handle);
+        if (rc != SQLITE_ROW) return failed();
+        const std::string verdict = Text(check.handle, 0);
+        if (verdict != "ok") {
+            why = "integrity check: " + verdict;
+            return Verdict::Damaged;
+        }
+    }
+    // Nothing but our tables and the indexes of their keys.
+    Statement schema;
+    if (!c.Prepare("SELECT type, name, tbl_name, sql FROM sqlite_schema", schema, why)) return failed();
+    int rc = 0;
+    while ((rc = sqlite3_step(schema.handle)) == SQLITE_ROW) {
+        const std::string type = Text(schema.handle, 0), object = Text(schema.handle, 1),
+                          table = Text(schema.handle, 2);
+        const bool hasSql = sqlite3_column_type(schema.handle, 3) != SQLITE_NULL;
+        const std::string sql = Text(schema.handle, 3);
+        bool ours = false;
+        for (const Part part : Parts) {
+            const Connection::TableSql& def = Connection::SqlOf(part);
+            if (type == "table" && object == def.table && hasSql && sql == def.create) {
+                c.hasTable[static_cast<std::size_t>(part)] = true;
+                ours = true;
+            } else if (type == "index" && table == def.table && !hasSql &&
+                       object == std::string("sqlite_autoindex_") + def.table + "_1") {
+                ours = true;
+            }
+        }
+        if (!ours) {
+            why = "it holds the " + type + " \"" + object + "\", which is not laid out as a save's";
+            return Verdict::Damaged;
+        }
+    }
+    if (rc != SQLITE_DONE) return failed();
+    return Verdict::Ok;
+}
+
+PreferenceFile::Verdict PreferenceFile::ReadRows(Connection& c, bool recovering, std::vector<Row>& rows,
+                                                 std::string& why) {
+    for (const Part part : Parts) {
+        const Connection::TableSql& sql = Connection::SqlOf(part);
+        const bool checked = IsChecked(part);
+        bool isTable = c.hasTable[static_cast<std::size_t>(part)];
+        if (recovering) {
+            // Whatever holds rows under our name, a table or a view, may still give some.
+            Statement kind;
+            std::string ignored;
+            isTable = false;
+            if (!c.Prepare("SELECT type FROM sqlite_schema WHERE name = ?1", kind, ignored))
+                return Verdict::Damaged;
+            sqlite3_bind_text(kind.handle, 1, sql.table, -1, SQLITE_STATIC);
+            if (sqlite3_step(kind.handle) != SQLITE_ROW) continue;
+            isTable = Text(kind.handle, 0) == "table";
+        } else if (!isTable) {
+            continue;
+        }
+        const std::string table(PartName(part));
+        // Rows from the start until the first that cannot be read; when recovering from a damaged
+        // table, also from the end back to the damage.
+        for (const bool backwards : {false, true}) {
+            if (backwards && (!recovering || !isTable)) break;
+            Statement select;
+            const std::string text = std::string(sql.select) + (backwards ? " ORDER BY rowid DESC" : "");
+            if (!c.Prepare(text.c_str(), select, why)) {
+                if (recovering) break;
+                return IsDamage(c.Code()) ? Verdict::Damaged : Verdict::Unusable;
+            }
+            int step = 0;
+            while ((step = sqlite3_step(select.handle)) == SQLITE_ROW) {
+                sqlite3_stmt* row = select.handle;
+                // Types first: reading a column as text or bytes may convert it.
+                const bool keyIsText = sqlite3_column_type(row, 0) == SQLITE_TEXT;
+                const bool tagIsBlob = checked && sqlite3_column_type(row, 3) == SQLITE_BLOB;
+                std::string key = Text(row, 0);
+                const std::string typeName = Text(row, 1);
+                std::string problem;
+                std::optional<PreferenceValue> value;
+                if (!keyIsText) {
+                    problem = "key is not text";
+                } else if (const auto type = PreferenceTypeFromName(typeName)) {
+                    value = ReadValue(*type, row, 2, problem);
+                } else {
+                    problem = "unknown type \"" + typeName + "\"";
+                }
+                if (!value) {
+                    Log::Warning("Preferences: " + path + ", " + table + " key \"" + key + "\": " + problem +
+                                 "; entry ignored");
+                    continue;
+                }
+                std::span<const unsigned char> tag;
+                if (tagIsBlob) {
+                    tag = std::span(static_cast<const unsigned char*>(sqlite3_column_blob(row, 3)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
+                }
+                const bool verified = Verifies(part, key, *value, tag);
+                rows.push_back({part, std::move(key), std::move(*value), verified});
+            }
+            if (step == SQLITE_DONE) break;
+            if (!recovering) {
+                why = c.Error();
+                return IsDamage(c.Code()) ? Verdict::Damaged : Verdict::Unusable;
+            }
+        }
+    }
+    return Verdict::Ok;
+}
+
+bool PreferenceFile::LoadRows(std::vector<Row>& rows, bool dropUnverifiable) {
+    std::size_t signedRows = 0, verifiedRows = 0;
+    for (const Row& r : rows) {
+        if (!IsChecked(r.part)) continue;
+        ++signedRows;
+        verifiedRows += r.verified ? 1 : 0;
+    }
+    // Not one signed value verifies: the key is not this save's, and every value would read as
+    // missing (and be written over). That is one fault, not many edited values.
+    const bool keyFits = signedRows == 0 || verifiedRows > 0;
+    ClearLoaded();
+    if (!keyFits && !dropUnverifiable) return false;
+    for (Row& r : rows) {
+        if (!keyFits && IsChecked(r.part)) continue;
+        LoadEntry(r.part, std::move(r.key), std::move(r.value), r.verified);
+    }
+    return keyFits;
+}
+
+void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& why) {
+    std::vector<Row> rows;
+    if (c == nullptr || c->db == nullptr) {
+        // A header SQLite would not open for writing may still be read.
+        c = std::make_unique<Connection>();
+        sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);
+    }
+    if (c->db != nullptr) {
+        std::string ignored;
+        ReadRows(*c, true, rows, ignored);
+    }
+    c.reset();  // closed before it is renamed
+    const bool keyFits = LoadRows(rows, true);
+    const std::size_t plain = Plain().KeyCount(), secure = Secure().KeyCount(),
+                      engine = EngineState().KeyCount();
+    std::string recovered = std::to_string(plain + secure + engine) + " entries recovered (" +
+                            std::to_string(plain) + " plain, " + std::to_string(secure) + " secure, " +
+                            std::to_string(engine) + " engine)";
+    if (!keyFits) recovered += "; its signed values do not match the key and are left out";
+    if (!SetAside("is damaged (" + why + ")", "; " + recovered + " into a fresh save")) {
+        ClearLoaded();
+        return;
+    }
+    if (plain + secure + engine > 0) {
+        std::string error;
+        if (WriteFresh(PendingCommit{}, error)) return;
+        ReportSaveFailure(error);
+    }
+}
+
+bool PreferenceFile::SetAside(const std::string& fault, const std::string& then) {
+    movedAside = MoveAside(path);
+    if (movedAside.empty()) {
+        state = State::Memory;
+        Log::Error("Preferences: save file " + path + " " + fault +
+                   " and could not be moved aside; it is left as it is and progress is not saved this run");
+        return false;
+    }
+    state = State::Fresh;
+    Log::Error("Preferences: save file " + path + " " + fault + "; moved aside to " + movedAside + then);
+    return true;
+}
+
+void PreferenceFile::SetAsideSignedWithAnotherKey() {
+    ClearLoaded();
+    const std::string reason =
+        newKeyReason.empty() ? "the key in " + KeyPath(path) + " belongs to another save" : newKeyReason;
+    SetAside("was signed with a key that is gone (" + reason + ")", ", starting a fresh one");
+}
+
+bool PreferenceFile::OpenConnection(std::string& error) {
+    auto c = std::make_unique<Connection>();
+    if (sqlite3_open_v2(path.c_str(), &c->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr) !=
+            SQLITE_OK ||
+        !c->Configure(options, error)) {
         error = c->Error();
         return false;
     }
-    sqlite3_extended_result_codes(c->db, 1);
-    sqlite3_busy_timeout(c->db, options.busyTimeoutMs);
-    if (!c->Exec(options.durable ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = OFF", error))
-        return false;
-    if (!c->Check(error)) return false;
-    // A save from before the engine kept state of its own gets the engine table here.
-    if (!c->Exec("CREATE TABLE IF NOT EXISTS plain(key TEXT PRIMARY KEY, type TEXT, value);"
-                 "CREATE TABLE IF NOT EXISTS secure(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB);"
-                 "CREATE TABLE IF NOT EXISTS engine(key TEXT PRIMARY KEY, type TEXT, value, mac BLOB);",
-                 error)) {
-        return false;
-    }
-    for (const Part part : Parts) {
-        const Connection::TableSql& sql = Connection::SqlOf(part);
-        const auto i = static_cast<std::size_t>(part);
-        if (!c->HasColumns(sql.table, sql.columns, error) || !c->Prepare(sql.upsert, c->upserts[i], error) ||
-            !c->Prepare(sql.remove, c->removes[i], error)) {
-            return false;
-        }
-    }
+    c->hasTable.fill(true);
+    connection = std::move(c);
+    state = State::File;
+    return true;
+}
 
-    ClearLoaded();
-    for (const Part part : Parts) {
-        const bool checked = IsChecked(part);
-        Statement rows;
-        if (!c->Prepare(Connection::SqlOf(part).select, rows, error)) return false;
-        const std::string table(PartName(part));
-        int step = 0;
-        while ((step = sqlite3_step(rows.handle)) == SQLITE_ROW) {
-            sqlite3_stmt* row = rows.handle;
-            // Types first: reading a column as text or bytes may convert it.
-            const bool keyIsText = sqlite3_column_type(row, 0) == SQLITE_TEXT;
-            const bool tagIsBlob = checked && sqlite3_column_type(row, 3) == SQLITE_BLOB;
-            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
-            std::string key =
-                keyText != nullptr
-                    ? std::string(keyText, static_cast<std::size_t>(sqlite3_column_bytes(row, 0)))
-                    : "";
-            const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(row, 1));
-            const std::string typeName = typeText != nullptr ? typeText : "";
-            std::string why;
-            std::optional<PreferenceValue> value;
-            if (!keyIsText) {
-                why = "key is not text";
-            } else if (const auto type = PreferenceTypeFromName(typeName)) {
-                value = ReadValue(*type, row, 2, why);
-            } else {
-                why = "unknown type \"" + typeName + "\"";
-            }
-            if (!value) {
-                Log::Warning("Preferences: " + path + ", " + table + " key \"" + key + "\": " + why +
-                             "; entry ignored");
-                continue;
-            }
-            std::span<const unsigned char> tag;
-            if (tagIsBlob) {
-                tag = std::span(static_cast<const unsigned char*>(sqlite3_column_blob(row, 3)),
-                                static_cast<std::size_t>(sqlite3_column_bytes(row, 3)));
-            }
-            LoadEntry(part, std::move(key), std::move(*value), tag);
-        }
-        if (step != SQLITE_DONE) {
-            error = c->Error();
+bool PreferenceFile::WriteChanges(Connection& c, Part part, const Changes& changes, std::string& error) {
+    if (!c.Ready(part, error)) return false;
+    for (const Change& change : changes) {
+        PreferenceMac::Tag tag{};
+        const bool signs = IsChecked(part) && change.value != nullptr;
+        if (signs) tag = Sign(part, *change.key, *change.value);
+        if (!c.Write(part, *change.key, change.value, signs ? &tag : nullptr)) {
+            error = c.Error();
             return false;
         }
     }
     return true;
 }
 
+// A save written from scratch is built whole in a temporary file beside it, without a journal
+// and synced once, then given its name (never over a file that holds anything) and the folder
+// synced: a crash leaves either no save or the whole of it.
+bool PreferenceFile::WriteFresh(const PendingCommit& changes, std::string& error) {
+    std::string temporary = path + ".new-XXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        error = "cannot create " + temporary + ": " + SystemError(errno);
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        close(fd);
+        std::remove(temporary.c_str());
+        error = why;
+        return false;
+    };
+    {
+        Connection fresh;
+        std::string why;
+        if (sqlite3_open_v2(temporary.c_str(), &fresh.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) != SQLITE_OK ||
+            !fresh.Exec("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; BEGIN", why)) {
+            return fail(fresh.Error());
+        }
+        for (const Part part : Parts) {
+            // What this commit writes, and what earlier commits of the parts it leaves alone kept.
+            const Changes entries = AllEntries(part, changes[part] != nullptr);
+            if (!WriteChanges(fresh, part, entries, why)) return fail(why);
+        }
+        if (!fresh.Exec("COMMIT", why)) return fail(why);
+    }
+    if (options.durable && fsync(fd) != 0)
+        return fail("cannot sync " + temporary + ": " + SystemError(errno));
+    close(fd);
+
+    // Leftover journals of a save that is gone must not be played back into this one.
+    std::string strays;
+    for (const char* suffix : JournalSuffixes) {
+        if (!IsRegularFile(path + suffix)) continue;
+        if (strays.empty()) strays = AsideName(path);
+        std::rename((path + suffix).c_str(), (strays + suffix).c_str());
+    }
+    bool placed = false;
+    if (replacesEmptyFile) {
+        struct stat info {};
+        const bool there = lstat(path.c_str(), &info) == 0;
+        const bool stillEmpty = !there || (S_ISREG(info.st_mode) && info.st_size <= 1);
+        placed = stillEmpty && std::rename(temporary.c_str(), path.c_str()) == 0;
+    } else if (link(temporary.c_str(), path.c_str()) == 0) {
+        placed = true;
+        std::remove(temporary.c_str());
+    } else if (errno != EEXIST && !IsRegularFile(path)) {
+        // A file system without hard links.
+        placed = std::rename(temporary.c_str(), path.c_str()) == 0;
+    }
+    if (!placed) {
+        const int placeError = errno;
+        std::remove(temporary.c_str());
+        std::error_code ec;
+        error = fs::exists(fs::symlink_status(path, ec)) ? "another file appeared at its place meanwhile"
+                                                         : SystemError(placeError);
+        return false;
+    }
+    replacesEmptyFile = false;
+    if (options.durable) SyncDirectoryOf(path);
+    keyEntryUnsynced = false;
+    return OpenConnection(error);
+}
+
+void PreferenceFile::ReportSaveFailure(const std::string& error) {
+    // Once until something is saved again: a run that cannot save says so, not at every flush.
+    if (failureReported) return;
+    failureReported = true;
+    Log::Error("Preferences: could not save " + path + " (" + error + "); changes kept for the next flush");
+}
+
 bool PreferenceFile::Commit(const PendingCommit& changes) {
-    if (!connection) return true;  // Nothing can be saved this run; that was logged at open.
-    Connection& c = *connection;
     std::string error;
+    switch (state) {
+        case State::Memory:
+            return true;  // Nothing can be saved this run; that was logged.
+        case State::Fresh:
+            if (WriteFresh(changes, error)) {
+                failureReported = false;
+                return true;
+            }
+            ReportSaveFailure(error);
+            return false;
+        case State::File:
+            break;
+    }
+    Connection& c = *connection;
+    if (keyEntryUnsynced && options.durable) {
+        // A new key beside an existing save: its folder entry must last as long as what it signs.
+        SyncDirectoryOf(path);
+        keyEntryUnsynced = false;
+    }
     bool ok = c.Exec("BEGIN IMMEDIATE", error);
     for (const Part part : Parts) {
-        if (!ok || changes[part] == nullptr) continue;
-        for (const Change& change : *changes[part]) {
-            PreferenceMac::Tag tag{};
-            const bool signs = IsChecked(part) && change.value != nullptr;
-            if (signs) tag = Sign(part, *change.key, *change.value);
-            if (!(ok = c.Write(part, *change.key, change.value, signs ? &tag : nullptr))) break;
-        }
+        if (ok && changes[part] != nullptr) ok = WriteChanges(c, part, *changes[part], error);
     }
-    if (ok && c.Exec("COMMIT", error)) return true;
-    if (error.empty()) error = c.Error();
-    if (sqlite3_get_autocommit(c.db) == 0) sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
-    Log::Error("Preferences: could not save " + path + " (" + error + "); changes kept for the next flush");
+    if (ok && c.Exec("COMMIT", error)) {
+        c.Settled(true);
+        failureReported = false;
+        return true;
+    }
+    const int code = c.Code();
+    c.Rollback();
+    if (!IsDamage(code)) {
+        ReportSaveFailure(error);
+        return false;
+    }
+    // Found damaged while saving: keep it aside and save everything held in memory afresh.
+    connection.reset();
+    if (!SetAside("is damaged (" + error + ")", "; what this run holds is saved to a fresh one"))
+        return false;
+    if (WriteFresh(changes, error)) {
+        failureReported = false;
+        return true;
+    }
+    ReportSaveFailure(error);
     return false;
+}
+
+bool PreferenceFile::KeepCopyAside(std::string_view why) {
+    if (state != State::File) return true;  // No save on disk holds anything to lose.
+    const std::string target = AsideName(path);
+    Statement copy;
+    std::string error;
+    bool copied = connection->Prepare("VACUUM INTO ?1", copy, error);
+    if (copied) {
+        sqlite3_bind_text(copy.handle, 1, target.c_str(), -1, SQLITE_TRANSIENT);
+        copied = sqlite3_step(copy.handle) == SQLITE_DONE;
+        if (!copied) error = connection->Error();
+    }
+    if (copied && options.durable) {
+        copied = SyncFile(target);
+        if (!copied) error = "cannot sync " + target;
+        SyncDirectoryOf(target);
+    }
+    if (!copied) {
+        std::remove(target.c_str());
+        Log::Error("Preferences: could not keep a copy of save file " + path + " aside (" + error + ")");
+        return false;
+    }
+    copiedAside = target;
+    Log::Warning("Preferences: a copy of save file " + path + " is kept aside as " + target + " before " +
+                 std::string(why));
+    return true;
 }
 
 }  // namespace engine

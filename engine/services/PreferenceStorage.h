@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // How many keys the storage holds now (what was loaded, with every write since).
+    virtual std::size_t KeyCount() = 0;
     // Commits this storage's pending writes in one transaction. False (with a log line) when they
     // could not be written; they stay pending for the next flush.
     virtual bool Flush() = 0;

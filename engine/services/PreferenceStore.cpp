@@ -74,6 +74,21 @@ public:
 
     bool HasPending() const { return !pendingKeys.empty(); }
 
+    std::size_t Count() const {
+        return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(),
+                                                      [](const auto& e) { return e.second.value.has_value(); }));
+    }
+
+    Changes All(bool withPending) const {
+        Changes all;
+        all.reserve(entries.size());
+        for (const auto& [key, entry] : entries) {
+            if (entry.value && (withPending || !entry.pending)) all.push_back({&key, &*entry.value});
+        }
+        std::sort(all.begin(), all.end(), [](const Change& a, const Change& b) { return *a.key < *b.key; });
+        return all;
+    }
+
     Changes PendingChanges() {
         std::sort(pendingKeys.begin(), pendingKeys.end(),
                   [](const std::string* a, const std::string* b) { return *a < *b; });
@@ -150,6 +165,7 @@ public:
     }
     bool HasKey(std::string_view key) override { return table.Find(key) != nullptr; }
     void DeleteKey(std::string_view key) override { table.Delete(key); }
+    std::size_t KeyCount() override { return table.Count(); }
     bool Flush() override { return store.FlushParts(Bit(part)); }
 
 protected:
@@ -236,7 +252,21 @@ void PreferenceStore::ClearLoaded() {
 
 void PreferenceStore::LoadEntry(Part part, std::string key, PreferenceValue value,
                                 std::span<const unsigned char> tag) {
-    if (IsChecked(part) && !mac.Verify(key, value, tag, ScopeOf(part))) {
+    const bool verified = Verifies(part, key, value, tag);
+    LoadEntry(part, std::move(key), std::move(value), verified);
+}
+
+bool PreferenceStore::Verifies(Part part, std::string_view key, const PreferenceValue& value,
+                               std::span<const unsigned char> tag) const {
+    return !IsChecked(part) || mac.Verify(key, value, tag, ScopeOf(part));
+}
+
+PreferenceStore::Changes PreferenceStore::AllEntries(Part part, bool pending) const {
+    return TableOf(part).All(pending);
+}
+
+void PreferenceStore::LoadEntry(Part part, std::string key, PreferenceValue value, bool verified) {
+    if (!verified) {
         Log::Warning("Preferences: " + name + ", " + std::string(PartName(part)) + " key \"" + key +
                      "\" failed its integrity check and reads as missing");
         return;

@@ -30,6 +30,10 @@ public:
     ISecurePreferenceStorage& EngineState();
     bool FlushAll();
     bool HasPendingChanges() const;
+    // Keeps a copy of the save as last committed beside it, named as a damaged save moved aside
+    // is, before something writes over the player's progress (`why` says what, for the log).
+    // False, with a log line, when no copy could be kept; true when there is nothing to copy.
+    virtual bool KeepCopyAside(std::string_view why) = 0;
     // What log lines call this save: its file, or "memory".
     const std::string& Name() const { return name; }
 
@@ -65,9 +69,17 @@ protected:
     // Loading what the backing store holds. Clearing drops everything, pending changes included.
     void ClearLoaded();
     // For a checked part, a value whose MAC does not verify is left out (it reads as missing), with
-    // one log line; the plain part takes no tag.
+    // one log line; the plain part takes no tag. The second form takes the verdict of Verifies.
     void LoadEntry(Part part, std::string key, PreferenceValue value,
                    std::span<const unsigned char> tag = {});
+    void LoadEntry(Part part, std::string key, PreferenceValue value, bool verified);
+    // Whether an entry of the part carries the MAC it was stored with (always, for the plain part).
+    bool Verifies(Part part, std::string_view key, const PreferenceValue& value,
+                  std::span<const unsigned char> tag) const;
+    // Every entry the part holds, in key order: with `pending`, as it reads now (what a save
+    // written from scratch holds); without, only the entries with no change pending (as the last
+    // commit left them).
+    Changes AllEntries(Part part, bool pending) const;
     // The MAC an entry of a checked part is stored with.
     PreferenceMac::Tag Sign(Part part, std::string_view key, const PreferenceValue& value) const;
 

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -180,6 +181,48 @@ TEST(GameBinaryTest, ScreenshotsEverySoManySecondsOfGameTime) {
     args = Args(dir, "1");
     args.insert(args.end(), {"--screenshot-every", "0", dir.File("shots")});
     EXPECT_EQ(RunGame(dir, args).exitCode, 2);
+// What the game cannot use it says it cannot use, and it runs on: a save path that is a folder
+// is neither renamed nor written, and a drag of two billion steps is refused by its line.
+TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> (*args)(const shelltest::TempFolder&);
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a folder as the save",
+         [](const shelltest::TempFolder& dir) {
+             dir.Write("photos/beach.png", "picture");
+             return std::vector<std::string>{"--headless", "--seconds", "2", "--save", dir.File("photos"),
+                                             "--content", GAME_CONTENT_DIR};
+         },
+         "is a folder, not a save file; nothing is moved or created there and progress is not saved this run"},
+        {"a drag of two billion steps",
+         [](const shelltest::TempFolder& dir) {
+             dir.Write("touches.txt", "0 drag 0 0 0 1280 720 1 2000000000\n");
+             std::vector<std::string> args = Args(dir, "2");
+             args.insert(args.end(), {"--script", dir.File("touches.txt")});
+             return args;
+         },
+         "touches.txt line 1: a drag takes at most 10000 steps, not 2000000000; line skipped"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shelltest::TempFolder dir;
+        const GameRun run = RunGame(dir, c.args(dir));
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(run.err.find(c.line), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
+    }
+    // The folder is as it was: no save or key in it or beside it, nothing renamed (the analytics
+    // log goes beside the save path, as always).
+    shelltest::TempFolder dir;
+    RunGame(dir, cases[0].args(dir));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
+        names.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt"}));
 }
 
 }  // namespace

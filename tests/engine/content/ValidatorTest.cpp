@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -105,6 +109,68 @@ TEST_F(ValidatorTest, GameChecksRunAndTheirReportsCount) {
     EXPECT_EQ(Validator::Run(content.Root()), 1);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(log.Contains(content.Root() + "/scenes/Game.json: /objects/3: spot id 4 is used twice"));
+}
+
+// Reading content recurses through objects and values: nesting far deeper than content ever does
+// is a content error naming the file, never a stack overflow.
+TEST_F(ValidatorTest, NestingTooDeepIsReportedNotFollowed) {
+    // An object with `levels` children inside one another, innermost named "Bottom".
+    const auto nested = [](int levels, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < levels; i++) text += R"({"name": "L", "children": [)";
+        text += inner;
+        for (int i = 0; i < levels; i++) text += "]}";
+        return text;
+    };
+    std::string levels256;
+    for (int i = 0; i < 256; i++) levels256 += "/children/0";
+    struct Case {
+        const char* name;
+        std::function<void(TempContent&)> write;
+        std::string report;
+    };
+    const std::vector<Case> cases = {
+        {"a scene nested 20,000 objects deep",
+         [&](TempContent& c) { c.Write("scenes/Deep.json", R"({"objects": [)" + nested(20000, "{}") + "]}"); },
+         "/scenes/Deep.json: nests deeper than 1000 levels"},
+        {"a scene nested 400 objects deep",
+         [&](TempContent& c) { c.Write("scenes/Deep.json", R"({"objects": [)" + nested(400, "{}") + "]}"); },
+         "/scenes/Deep.json: /objects/0" + levels256 + ": objects nest deeper than 256 levels; left out"},
+        {"a template nested 400 objects deep", [&](TempContent& c) { c.Write("templates/Deep.json", nested(400, "{}")); },
+         "/templates/Deep.json: " + levels256 + ": objects nest deeper than 256 levels; left out"},
+        {"a chain of 300 templates each holding the next",
+         [&](TempContent& c) {
+             for (int i = 0; i < 300; i++)
+                 c.Write("templates/T" + std::to_string(i) + ".json",
+                         R"({"children": [{"template": "T)" + std::to_string(i + 1) + R"("}]})");
+             c.Write("templates/T300.json", "{}");
+         },
+         "objects nest deeper than 256 levels"},
+        {"a value nested 100,000 lists deep",
+         [&](TempContent& c) {
+             c.Write("config/SampleConfig.json",
+                     R"({"lives": )" + std::string(100000, '[') + std::string(100000, ']') + "}");
+         },
+         "/config/SampleConfig.json: nests deeper than 1000 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempContent content;
+        c.write(content);
+        LogCapture log;
+        EXPECT_GE(Validator::Run(content.Root()), 1);
+        EXPECT_TRUE(log.Contains(content.Root() + c.report) || log.Contains(c.report))
+            << (log.Lines().empty() ? "" : log.Lines()[0]);
+    }
+}
+
+TEST_F(ValidatorTest, BracketsInTextAndCommentsAreNotNesting) {
+    TempContent content;
+    const std::string many(5000, '[');
+    content.Write("config/SampleConfig.json", "// " + many + "\n/* " + many + " */ {\"lives\": 2, \"parts\": [{\"label\": \"" +
+                                                  many + "\\\"" + many + "\"}]}");
+    LogCapture log;
+    EXPECT_EQ(Validator::Run(content.Root()), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 TEST_F(ValidatorTest, AMissingFolderIsAProblem) {

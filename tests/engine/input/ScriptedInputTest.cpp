@@ -162,6 +162,63 @@ TEST_F(InputTest, ScriptTextLoadsGoodLinesAndNamesBadOnes) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+// A drag line expands into its steps: a step count from a file is bounded, so that a line never
+// asks for billions of events.
+TEST_F(InputTest, ADragOfTooManyStepsIsRefusedAndNamed) {
+    struct Case {
+        const char* line;
+        int events;
+        const char* problem;  // empty: none
+    };
+    const Case cases[] = {
+        {"0 drag 0 0 0 1280 720 1 2000000000", 0, "line 1: a drag takes at most 10000 steps, not 2000000000"},
+        {"0 drag 0 0 0 1280 720 1 10001", 0, "line 1: a drag takes at most 10000 steps, not 10001"},
+        {"0 drag 0 0 0 1280 720 1 10000", 10002, ""},
+        {"0 drag 0 0 0 1280 720 1 99999999999", 0, "line 1: bad step count '99999999999'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ScriptedInput fresh;
+        LogCapture log;
+        EXPECT_EQ(fresh.Parse(c.line, "drags.txt"), c.events);
+        EXPECT_EQ(fresh.PendingCount(), static_cast<size_t>(c.events));
+        if (*c.problem != '\0') {
+            EXPECT_EQ(log.Count(std::string("drags.txt ") + c.problem), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
+        } else {
+            EXPECT_TRUE(log.Lines().empty());
+        }
+    }
+    // From code, too many steps are cut to the most a drag takes.
+    LogCapture log;
+    ScriptedInput fresh;
+    fresh.Drag(0, 1, {0, 0}, {1, 1}, 1, 2'000'000'000);
+    EXPECT_EQ(fresh.PendingCount(), static_cast<size_t>(ScriptedInput::MaxDragSteps + 2));
+    EXPECT_EQ(log.Count("a drag of 2000000000 steps is cut to 10000"), 1);
+}
+
+TEST_F(InputTest, EventsGivenInAnyOrderComeOutInTimeOrderTiesAsGiven) {
+    std::string text;
+    for (int i = 2000; i > 0; i--) {
+        text += std::to_string(i * 0.001) + " move 1 " + std::to_string(i) + " 0\n";
+        text += std::to_string(i * 0.001) + " move 1 " + std::to_string(-i) + " 0\n";
+    }
+    ScriptedInput fresh;
+    ASSERT_EQ(fresh.Parse(text, "falling.txt"), 4000);
+    fresh.Move(0.0005, 2, {7, 7});  // added last, due first
+    std::vector<PointerEvent> out;
+    fresh.Collect(1.0, out);
+    fresh.Collect(3.0, out);
+    ASSERT_EQ(out.size(), 4001u);
+    EXPECT_EQ(out[0].finger, 2);
+    for (size_t i = 1; i + 1 < out.size(); i += 2) {
+        EXPECT_LE(out[i].time, out[i + 1].time);
+        // Two moves of one time: in the order the script gives them.
+        EXPECT_EQ(out[i].position.x, -out[i + 1].position.x) << i;
+        EXPECT_GT(out[i].position.x, 0) << i;
+    }
+    for (size_t i = 1; i < out.size(); i++) EXPECT_LE(out[i - 1].time, out[i].time) << i;
+}
+
 TEST_F(InputTest, MissingScriptFileIsLogged) {
     LogCapture log;
     EXPECT_FALSE(script.LoadFile("/nonexistent/touches.txt"));

@@ -19,41 +19,14 @@
 #include <thread>
 #include <vector>
 
+#include "SaveFileFixture.h"
 #include "SqlFile.h"
-#include "TempDir.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> FilesIn(const std::string& dir) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-class PreferenceFileTest : public testing::Test {
-protected:
-    // A save as the game leaves it.
-    void WriteSample() {
-        PreferenceFile file(path);
-        file.Plain().SetInt("ZUNO_World_Cycle", 1);
-        file.Plain().SetFloat("ZUNO_Setting_AudioMusicVolume", 0.8f);
-        file.Plain().SetString("ZUNO_Time_DailyReward", "-8585000000000000000");
-        file.Secure().SetString("MOSSWICK-HOLLOW", "ON");
-        file.Secure().SetFloat("DataVersion", 1.0f);
-        file.Secure().SetInt("ZUNO_Player_Money_0", 50);
-        file.Secure().SetInt("ZUNO_Player_Money_1", 60);
-        file.Secure().SetBool("ZUNO_Player_RateGame", true);
-        ASSERT_TRUE(file.FlushAll());
-    }
-
-    TempDir dir;
-    std::string path = dir.File("save.db");
-};
 
 TEST_F(PreferenceFileTest, StoresTheDocumentedTablesAndTypes) {
     WriteSample();
@@ -226,63 +199,6 @@ TEST_F(PreferenceFileTest, ASaveWhoseKeyIsGoneIsKeptAsideAndAFreshOneStarted) {
     EXPECT_EQ(reopened.Secure().GetInt("ZUNO_Player_Money_0"), 7);
 }
 
-TEST_F(PreferenceFileTest, AnUnreadableFileIsMovedAsideAndAFreshOneStarted) {
-    struct Case {
-        const char* name;
-        std::function<void(const std::string&)> spoil;
-    };
-    const std::vector<Case> cases = {
-        {"not a database", [](const std::string& p) { WriteFileBytes(p, std::string(5000, 'z')); }},
-        {"cut short",
-         [](const std::string& p) {
-             Sql(p,
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                 "INSERT INTO plain SELECT 'filler' || i, 'string', hex(randomblob(100)) FROM n");
-             fs::resize_file(p, fs::file_size(p) / 2);
-         }},
-        {"pages overwritten",
-         [](const std::string& p) {
-             Sql(p,
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                 "INSERT INTO plain SELECT 'filler' || i, 'string', hex(randomblob(100)) FROM n");
-             std::string bytes = ReadFileBytes(p);
-             for (std::size_t i = 8192; i < bytes.size() && i < 8192 + 20000; ++i) bytes[i] = '\x5A';
-             WriteFileBytes(p, bytes);
-         }},
-        {"another format",
-         [](const std::string& p) { Sql(p, "DROP TABLE secure; CREATE TABLE secure(k, v)"); }},
-        {"engine table of another format",
-         [](const std::string& p) { Sql(p, "DROP TABLE engine; CREATE TABLE engine(key, value)"); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& name : FilesIn(dir.Path())) {
-            if (name != "save.db.key") fs::remove(dir.File(name));
-        }
-        WriteSample();
-        c.spoil(path);
-        const std::string spoiled = ReadFileBytes(path);
-        LogCapture log;
-        std::string aside;
-        {
-            PreferenceFile file(path);
-            EXPECT_TRUE(file.IsPersistent());
-            aside = file.MovedAsidePath();
-            ASSERT_FALSE(aside.empty());
-            EXPECT_FALSE(file.Secure().HasKey("MOSSWICK-HOLLOW"));
-            EXPECT_FALSE(file.Plain().HasKey("ZUNO_World_Cycle"));
-            file.Plain().SetInt("fresh", 1);
-            ASSERT_TRUE(file.FlushAll());
-        }
-        EXPECT_EQ(log.Count("save file " + path + " could not be read"), 1);
-        EXPECT_EQ(log.Count("moved aside to " + aside), 1);
-        EXPECT_EQ(ReadFileBytes(aside), spoiled);
-        PreferenceFile reopened(path);
-        EXPECT_EQ(reopened.Plain().GetInt("fresh"), 1);
-        EXPECT_TRUE(reopened.MovedAsidePath().empty());
-    }
-}
-
 TEST_F(PreferenceFileTest, BadEntriesAreIgnoredWithALogLineAndTheRestLoads) {
     WriteSample();
     Sql(path,
@@ -303,24 +219,42 @@ TEST_F(PreferenceFileTest, BadEntriesAreIgnoredWithALogLineAndTheRestLoads) {
     EXPECT_EQ(log.Lines().size(), 5u);
 }
 
-TEST_F(PreferenceFileTest, ACommitThatCannotGetTheFileKeepsItsChanges) {
+TEST_F(PreferenceFileTest, ACommitThatCannotGetTheFileKeepsItsChangesAndSaysSoOnce) {
     WriteSample();
     PreferenceFile file(path, PreferenceFile::Options{.durable = true, .busyTimeoutMs = 20});
     file.Secure().SetInt("ZUNO_Player_Money_0", 70);
     file.Plain().SetInt("ZUNO_World_Cycle", 0);
     sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto hold = [&] {
+        ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    };
+    const auto release = [&] {
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    };
+    hold();
+    {
+        LogCapture log;
+        EXPECT_FALSE(file.FlushAll());
+        EXPECT_FALSE(file.FlushAll());
+        EXPECT_EQ(log.Count("could not save " + path), 1);
+    }
+    release();
+    EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
+              std::vector<std::string>{"1"});
+    EXPECT_TRUE(file.HasPendingChanges());
+    EXPECT_TRUE(file.FlushAll());
+    // Once something was saved, the next failure is news again.
+    file.Plain().SetInt("ZUNO_World_Cycle", 1);
+    hold();
     {
         LogCapture log;
         EXPECT_FALSE(file.FlushAll());
         EXPECT_EQ(log.Count("could not save " + path), 1);
     }
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
-              std::vector<std::string>{"1"});
-    EXPECT_TRUE(file.HasPendingChanges());
+    release();
+    file.Plain().SetInt("ZUNO_World_Cycle", 0);
     EXPECT_TRUE(file.FlushAll());
     EXPECT_EQ(Query(path, "SELECT value FROM plain WHERE key = 'ZUNO_World_Cycle'"),
               std::vector<std::string>{"0"});
@@ -399,16 +333,18 @@ protected:
         s.EngineState().SetInt("generation", generation);
     }
 
-    // Forks a child that writes generation `run` over `previous` and flushes it. Returns its pid and the
-    // read end of a pipe on which it says 'r' right before the flush and 'd' once the flush returned.
-    std::pair<pid_t, int> StartWriter(int run, int previous) {
+    using Fill = std::function<void(PreferenceStore&)>;
+
+    // Forks a child that opens the save, fills it and flushes it. Returns its pid and the read end
+    // of a pipe on which it says 'r' right before the flush and 'd' once the flush returned.
+    std::pair<pid_t, int> StartWriter(const Fill& fill) {
         int fds[2];
         if (pipe(fds) != 0) return {-1, -1};
         const pid_t child = fork();
         if (child == 0) {
             close(fds[0]);
             PreferenceFile file(path);
-            WriteGeneration(file, run, previous);
+            fill(file);
             char mark = 'r';
             (void)!write(fds[1], &mark, 1);
             file.FlushAll();
@@ -418,6 +354,33 @@ protected:
         }
         close(fds[1]);
         return {child, fds[0]};
+    }
+
+    // How long the flush takes here, on a writer left alone (the machine's load changes it).
+    double FlushSeconds(const Fill& fill) {
+        const auto [child, readEnd] = StartWriter(fill);
+        char mark = 0;
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        close(readEnd);
+        waitpid(child, nullptr, 0);
+        return seconds;
+    }
+
+    // Kills a writer `delay` seconds into its flush; whether the flush had returned.
+    bool KillDuringFlush(const Fill& fill, double delay) {
+        const auto [child, readEnd] = StartWriter(fill);
+        EXPECT_GT(child, 0);
+        char mark = 0;
+        EXPECT_EQ(read(readEnd, &mark, 1), 1);
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        const bool finished = read(readEnd, &mark, 1) == 1;
+        close(readEnd);
+        return finished;
     }
 
     // The generation the file holds, checking that every entry belongs to it.
@@ -455,39 +418,19 @@ TEST_F(PreferenceFileCrash, AKilledFlushLeavesTheSaveBeforeOrAfterItNeverAMix) {
     }
     int generation = 0;
     int run = 0;
-    // A run left alone measures how long a flush takes here (the machine's load changes it, so this
-    // is done again halfway).
-    auto measureFlush = [&] {
-        ++run;
-        const auto [child, readEnd] = StartWriter(run, generation);
-        char mark = 0;
-        EXPECT_EQ(read(readEnd, &mark, 1), 1);
-        const auto t0 = std::chrono::steady_clock::now();
-        EXPECT_EQ(read(readEnd, &mark, 1), 1);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        close(readEnd);
-        waitpid(child, nullptr, 0);
-        generation = Verify(generation, run);
-        EXPECT_EQ(generation, run);
-        return seconds;
+    const auto next = [&] {
+        return [g = ++run, previous = generation](PreferenceStore& s) { WriteGeneration(s, g, previous); };
     };
-
     constexpr int Kills = 12;
     int completed = 0, interrupted = 0;
+    // The flush is timed again halfway, as the machine's load changes.
     for (int pass = 0; pass < 2; ++pass) {
-        const double flushSeconds = measureFlush();
+        const double flushSeconds = FlushSeconds(next());
+        generation = Verify(generation, run);
+        EXPECT_EQ(generation, run);
         for (int i = 0; i < Kills; ++i) {
-            ++run;
-            const auto [child, readEnd] = StartWriter(run, generation);
-            ASSERT_GT(child, 0);
-            char mark = 0;
-            ASSERT_EQ(read(readEnd, &mark, 1), 1);
             // From the start of the flush to a little past its usual end.
-            std::this_thread::sleep_for(std::chrono::duration<double>(flushSeconds * 1.2 * i / (Kills - 1)));
-            kill(child, SIGKILL);
-            waitpid(child, nullptr, 0);
-            const bool finished = read(readEnd, &mark, 1) == 1;
-            close(readEnd);
+            const bool finished = KillDuringFlush(next(), flushSeconds * 1.2 * i / (Kills - 1));
             const int found = Verify(generation, run);
             if (finished) {
                 EXPECT_EQ(found, run) << "a flush that returned must have been kept";
@@ -498,6 +441,34 @@ TEST_F(PreferenceFileCrash, AKilledFlushLeavesTheSaveBeforeOrAfterItNeverAMix) {
     }
     std::printf("[ note     ] of %d killed flushes, %d were kept and %d cut off before their commit\n",
                 2 * Kills, completed, interrupted);
+}
+
+// The first save is written whole before it takes its name: a run killed while writing it leaves
+// no save or all of it, never a file that would be taken for a damaged one.
+TEST_F(PreferenceFileCrash, AKilledFirstSaveLeavesNoSaveOrAllOfIt) {
+    constexpr int Kills = 16;
+    const Fill fill = [](PreferenceStore& s) {
+        for (int e = 0; e < 2 * Entries; ++e) s.Secure().SetInt("s" + std::to_string(e), e);
+    };
+    const auto startOver = [&] {
+        for (const auto& name : FilesIn(dir.Path())) fs::remove_all(dir.File(name));
+    };
+    startOver();
+    const double seconds = FlushSeconds(fill);
+    int whole = 0, none = 0;
+    for (int i = 0; i < Kills; ++i) {
+        SCOPED_TRACE(i);
+        startOver();
+        KillDuringFlush(fill, seconds * 1.2 * i / (Kills - 1));
+        LogCapture log;
+        PreferenceFile file(path);
+        EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+        const auto found = file.Secure().KeyCount();
+        EXPECT_TRUE(found == 0 || found == 2 * Entries) << found;
+        (found == 0 ? none : whole) += 1;
+    }
+    std::printf("[ note     ] of %d killed first saves, %d were kept whole and %d left no save\n", Kills, whole,
+                none);
 }
 
 }  // namespace

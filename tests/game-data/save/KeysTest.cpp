@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -374,20 +376,78 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedCase{"CycleOutOfRange", "ZUNO_World_Cycle", 7, "not a day/night cycle"}),
     CaseName());
 
-TEST_F(SaveStoreTest, AnAbsurdListSizeIsCapped) {
-    GameData::Init(false);
-    Plain().SetInt("ZUNO_Dock_AnimalCharacterSize", 2'000'000'000);
-    Commit();
-    NewRun();
-    GameData::Init(false);
-    EXPECT_EQ(GameData::Dock.AnimalCharacters.size(), static_cast<size_t>(GameData::MaxStoredListSize));
-    EXPECT_EQ(GameData::Dock.AnimalCharacters.back().AnimalCharacterId, -1);
-    EXPECT_TRUE(log.Contains("\"ZUNO_Dock_AnimalCharacterSize\" holds the list size 2000000000; read as 10000"));
+// A size key says how many entries to read, but the save holds what it holds: an edited size
+// never makes the store read (and then write back) entries that are not there.
+TEST_F(SaveStoreTest, AListSizeIsReadAsAtMostTheEntriesTheSaveHolds) {
+    struct Case {
+        const char* name;
+        int32_t size;     // stored in every size key
+        int32_t entries;  // of the dock's animal list really stored
+        size_t loaded;
+        const char* line;  // empty: none
+    };
+    const std::vector<Case> cases = {
+        {"as saved", 3, 3, 3, ""},
+        {"larger than saved", 5, 2, 2, "\"ZUNO_Dock_AnimalCharacterSize\" claims 5 entries but the save holds 2"},
+        {"the largest integer", 2'147'483'647, 1, 1, "\"ZUNO_Dock_AnimalCharacterSize\" holds the list size 2147483647; read as 10000"},
+        {"negative", -3, 2, 0, "\"ZUNO_Dock_AnimalCharacterSize\" holds the list size -3; read as 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseEmptySave();
+        GameData::Init(false);
+        for (int32_t n = 0; n < c.entries; n++) GameData::Dock.AnimalCharacters.emplace_back(n);
+        GameData::SaveAll();
+        const size_t keys = store->CommittedPlain().size();
+        for (const auto& [key, value] : std::map(store->CommittedPlain())) {
+            if (key.ends_with("Size")) Plain().SetInt(key, c.size);
+        }
+        Commit();
+        NewRun();
+        log.Clear();
+        GameData::Init(false);
+        ASSERT_EQ(GameData::Dock.AnimalCharacters.size(), c.loaded);
+        for (size_t n = 0; n < c.loaded; n++) EXPECT_EQ(GameData::Dock.AnimalCharacters[n].AnimalCharacterId, n);
+        for (const Area& area : GameData::World.Areas) EXPECT_TRUE(area.HumanCharacters.empty());
+        if (*c.line != '\0') {
+            EXPECT_EQ(log.Count(c.line), 1);
+        }
+        // The next save is no larger than the one before.
+        GameData::SaveAll();
+        EXPECT_LE(store->CommittedPlain().size(), keys);
+        EXPECT_EQ(*CommittedPlain("ZUNO_Dock_AnimalCharacterSize"), PreferenceValue(static_cast<int32_t>(c.loaded)));
+    }
+}
 
-    // Saving walks the capped number too, and writes the real size back.
-    GameData::Dock.AnimalCharacters.resize(1);
-    GameData::SaveAll();
-    EXPECT_EQ(*CommittedPlain("ZUNO_Dock_AnimalCharacterSize"), PreferenceValue(1));
+TEST_F(SaveStoreTest, AVolumeThatIsNoVolumeLoadsAsTheConfiguredOne) {
+    struct Case {
+        const char* name;
+        float stored;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), "nan"},
+        {"infinite", std::numeric_limits<float>::infinity(), "inf"},
+        {"below silence", -0.25f, "-0.25"},
+        {"above full", 1.5f, "1.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseEmptySave();
+        GameData::Init(false);
+        Plain().SetFloat("ZUNO_Setting_AudioMusicVolume", c.stored);
+        Plain().SetFloat("ZUNO_Setting_AudioSoundVolume", 0.0f);
+        Commit();
+        NewRun();
+        log.Clear();
+        GameData::Init(false);
+        EXPECT_EQ(GameData::Setting.AudioMusicVolume, 0.5f);
+        EXPECT_EQ(GameData::Setting.AudioSoundVolume, 0.0f);
+        EXPECT_EQ(log.Count(std::string("\"ZUNO_Setting_AudioMusicVolume\" holds ") + c.text +
+                            ", which is not a volume from 0 to 1; read as 0.5"),
+                  1);
+        EXPECT_EQ(log.Count("AudioSoundVolume"), 0);
+    }
 }
 
 TEST_F(SaveStoreTest, AnEditedSecureValueLoadsAsItsDefault) {

@@ -315,6 +315,76 @@ TEST_F(SaveStoreTest, ASaveThatCannotBeCommittedLeavesTheLastSaveWhole) {
     EXPECT_EQ(CommittedPlain("ZUNO_World_Area_4_HumanCharacter_2_HumanCharacterId"), nullptr);
 }
 
+// ---- A save that is about to be written over ---------------------------------------------------
+
+// A marker or version that is edited or gone sends a save that holds progress down the first-run
+// or the upgrade path, which write over it: a copy of it is kept first.
+TEST_F(SaveStoreTest, ASaveAboutToBeWrittenOverByDefaultsOrAnUpgradeIsCopiedAsideFirst) {
+    struct Case {
+        const char* name;
+        void (*spoil)(engine::MemoryPreferenceStore&);
+        const char* why;  // empty: no copy
+    };
+    const std::vector<Case> cases = {
+        {"marker gone", [](engine::MemoryPreferenceStore& s) { s.Secure().DeleteKey("MOSSWICK-HOLLOW"); },
+         "first-run defaults are written over it"},
+        {"marker edited", [](engine::MemoryPreferenceStore& s) { s.TamperSecure("MOSSWICK-HOLLOW", "on"); },
+         "first-run defaults are written over it"},
+        {"version gone", [](engine::MemoryPreferenceStore& s) { s.Secure().DeleteKey("DataVersion"); },
+         "its data version is upgraded"},
+        {"version edited", [](engine::MemoryPreferenceStore& s) { s.TamperSecure("DataVersion", 2.0f); },
+         "its data version is upgraded"},
+        {"an older version", [](engine::MemoryPreferenceStore& s) { s.Secure().SetFloat("DataVersion", 0.5f); },
+         "its data version is upgraded"},
+        {"current", [](engine::MemoryPreferenceStore&) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseEmptySave();
+        SaveAndStartAgain(MakeProgress);
+        c.spoil(*store);
+        Commit();
+        NewRun();
+        GameData::Init(false);
+        if (*c.why == '\0') {
+            EXPECT_TRUE(store->CopiesKeptAside().empty());
+            continue;
+        }
+        ASSERT_EQ(store->CopiesKeptAside().size(), 1u);
+        const auto& copy = store->CopiesKeptAside()[0];
+        EXPECT_NE(copy.why.find(c.why), std::string::npos) << copy.why;
+        // The copy holds the save as it was before the run wrote anything.
+        EXPECT_EQ(copy.plain.at("ZUNO_World_Area_3_HumanCharacterSize"), engine::PreferenceValue(2));
+        EXPECT_EQ(copy.secure.at("ZUNO_Player_Money_0").value, engine::PreferenceValue(7));
+        EXPECT_FALSE(GameData::ReadOnly());
+    }
+    // A first run has nothing to keep.
+    UseEmptySave();
+    GameData::Init(false);
+    EXPECT_TRUE(store->CopiesKeptAside().empty());
+}
+
+TEST_F(SaveStoreTest, WhenNoCopyCanBeKeptTheRunWritesNothing) {
+    SaveAndStartAgain(MakeProgress);
+    Secure().DeleteKey("MOSSWICK-HOLLOW");
+    Commit();
+    NewRun();
+    const auto plainBefore = store->CommittedPlain();
+    const size_t commits = store->Commits().size();
+    store->SetCopiesFail(true);
+    log.Clear();
+    GameData::Init(false);
+    EXPECT_TRUE(GameData::ReadOnly());
+    EXPECT_EQ(log.Count("no copy of the save could be kept aside before first-run defaults are written over it; "
+                        "it is left as it is and progress is not saved this run"),
+              1);
+    GameData::SaveAll();
+    EXPECT_EQ(store->Commits().size(), commits);
+    EXPECT_EQ(store->CommittedPlain(), plainBefore);
+    // The run plays on what the save holds.
+    ExpectKeptProgress();
+}
+
 TEST_F(SaveStoreTest, DataVersionIsOne) { EXPECT_EQ(GameData::GetDataVersion(), 1.0f); }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The store on the real save file: what one run saves, the next run loads.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -63,6 +66,41 @@ TEST_F(SaveFileTest, WhatOneRunSavesTheNextRunLoads) {
     EXPECT_EQ(GameData::Quests[15].Progress, 9);
     EXPECT_EQ(GameData::Times[5].Ticks(), due.Ticks());
     EXPECT_FALSE(GameData::IsTimeReached(game::TimeKey::BonusSurpriseReward));
+}
+
+// A deleted marker row makes the run write first-run defaults over the whole save; the file as it
+// was is kept beside it first, and opens as the save it was.
+TEST_F(SaveFileTest, ASaveWithoutItsMarkerIsCopiedAsideBeforeDefaultsGoOverIt) {
+    UseSaveFile();
+    GameData::Init(false);
+    GameData::Player.Money = {1, 2, 3};
+    GameData::Quests[15].Progress = 9;
+    GameData::SaveAll();
+    GameData::Shutdown();
+    engine::Services::SetPreferences(nullptr);
+    const std::string path = saveDir.File("save.db");
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM secure WHERE key = 'MOSSWICK-HOLLOW'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+    UseSaveFile();
+    GameData::Init(false);
+    EXPECT_EQ(GameData::Player.Money, (std::vector<int32_t>{100, 20, 5}));
+    EXPECT_EQ(GameData::Quests[15].Progress, 0);
+    const auto& file = static_cast<engine::PreferenceFile&>(engine::Services::Preferences());
+    const std::string copy = file.CopiedAsidePath();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(log.Count("a copy of save file " + path + " is kept aside as " + copy +
+                        " before first-run defaults are written over it"),
+              1);
+    std::filesystem::copy_file(engine::PreferenceFile::KeyPath(path), engine::PreferenceFile::KeyPath(copy));
+    engine::PreferenceFile kept(copy);
+    EXPECT_EQ(kept.Secure().GetInt("ZUNO_Player_Money_2"), 3);
+    EXPECT_EQ(kept.Plain().GetInt("ZUNO_Quest_15_Progress"), 9);
 }
 
 }  // namespace

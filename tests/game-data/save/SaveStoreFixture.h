@@ -126,9 +126,7 @@ protected:
         WriteSmallConfig(content);
         engine::Assets::SetContentRoot(content.Path());
 
-        auto memory = std::make_unique<engine::MemoryPreferenceStore>();
-        store = memory.get();
-        engine::Services::SetPreferences(std::move(memory));
+        UseEmptySave();
         device = std::make_shared<engine::FakeDeviceClock>(StartTime());
         engine::Services::SetClock(std::make_unique<engine::TrustedClock>(device));
     }
@@ -143,6 +141,14 @@ protected:
 
     // 2024-03-05 10:00 local, an hour east of Greenwich.
     static engine::DateTime StartTime() { return engine::DateTime(2024, 3, 5, 9, 0, 0, engine::DateTimeKind::Utc); }
+
+    // An empty save in memory, as on a new device.
+    void UseEmptySave() {
+        game::GameData::Shutdown();
+        auto memory = std::make_unique<engine::MemoryPreferenceStore>();
+        store = memory.get();
+        engine::Services::SetPreferences(std::move(memory));
+    }
 
     // The next run of the game on what was committed: the store forgets everything and the
     // storages read the committed save again.

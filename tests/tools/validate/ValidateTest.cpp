@@ -1,0 +1,148 @@
+// The validator over a copy of the game's content with one fault put in: every fault is a content
+// error naming the file and the field, and each problem is reported once.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/Assets.h"
+#include "engine/content/Validator.h"
+#include "engine/core/Log.h"
+#include "support/TempDir.h"
+#include "tools/validate/Registrations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class ValidateTest : public ::testing::Test {
+public:
+    static void SetUpTestSuite() { validate::RegisterContentTypes(); }
+
+    void SetUp() override {
+        fs::copy(GAME_CONTENT_DIR, root, fs::copy_options::recursive);
+        previousRoot = engine::Assets::ContentRoot();
+    }
+    void TearDown() override { engine::Assets::SetContentRoot(previousRoot); }
+
+    // Changes a content file as an editor would (its comments go).
+    void Edit(const std::string& file, const std::function<void(json&)>& change) const {
+        std::ifstream in(root + "/" + file);
+        json j = json::parse(in, nullptr, true, true);
+        change(j);
+        std::ofstream(root + "/" + file, std::ios::trunc) << j.dump(2);
+    }
+    void Write(const std::string& file, const std::string& text) const {
+        std::ofstream(root + "/" + file, std::ios::trunc) << text;
+    }
+
+    testsupport::TempDir dir;
+    std::string root = dir.File("content");
+    std::string previousRoot;
+};
+
+TEST_F(ValidateTest, TheGamesContentIsClean) {
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+}
+
+TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
+    struct Case {
+        const char* name;
+        std::function<void(const ValidateTest&)> spoil;
+        std::string report;  // below the content root
+    };
+    const auto setPrefab = [](const char* name) {
+        return [name](const ValidateTest& t) {
+            t.Edit("config/HumanConfig.json", [name](json& j) { j["humanCharacters"][0]["prefab"] = name; });
+        };
+    };
+    const std::vector<Case> cases = {
+        {"no start-up scene", [](const ValidateTest& t) { fs::remove(t.root + "/scenes/Startup.json"); },
+         "/scenes/Startup.json: missing: the game starts with this scene"},
+        {"no game scene", [](const ValidateTest& t) { fs::remove(t.root + "/scenes/Game.json"); },
+         "/scenes/Game.json: missing: the start-up scene loads this scene"},
+        {"no templates folder", [](const ValidateTest& t) { fs::remove_all(t.root + "/templates"); },
+         "/templates: no such folder, but " + std::string("")},
+        {"no clip list while clips are named",
+         [](const ValidateTest& t) { fs::remove(t.root + "/clips.json"); },
+         "/scenes/Game.json: /objects/0/components/0/screens/home/screenMusic: no clip \"music_home\""},
+        {"an animator controller that is not there",
+         [](const ValidateTest& t) {
+             t.Write("templates/Waving.json",
+                     R"({"components": [{"type": "Animator", "controller": "Waving"}]})");
+         },
+         "/templates/Waving.json: /components/0/controller: no animator controller \"Waving\""},
+        {"a negative price",
+         [](const ValidateTest& t) {
+             t.Edit("config/HumanConfig.json", [](json& j) { j["humanCharacters"][2]["priceValue"] = -30; });
+         },
+         "/config/HumanConfig.json: /humanCharacters/2/priceValue: a price cannot be negative"},
+        {"negative starter money",
+         [](const ValidateTest& t) {
+             t.Edit("config/GameConfig.json", [](json& j) { j["player"]["starterMoney"][1] = -20; });
+         },
+         "/config/GameConfig.json: /player/starterMoney/1: starter money cannot be negative"},
+        {"a negative chance",
+         [](const ValidateTest& t) {
+             t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"][0] = -60; });
+         },
+         "/config/GameConfig.json: /surpriseReward/chances/0: a chance cannot be negative"},
+        {"no chance above zero",
+         [](const ValidateTest& t) {
+             t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"] = {0, 0, 0}; });
+         },
+         "/config/GameConfig.json: /surpriseReward/chances: no chance is above zero"},
+        {"a template name with a slash", setPrefab("../Human_Duchess"),
+         "/config/HumanConfig.json: /humanCharacters/0/prefab: \"../Human_Duchess\" is not a template name"},
+        {"a template name with a backslash", setPrefab("Human\\Duchess"),
+         "/config/HumanConfig.json: /humanCharacters/0/prefab: \"Human\\Duchess\" is not a template name"},
+        {"a template name with two dots", setPrefab("Human..Duchess"),
+         "/config/HumanConfig.json: /humanCharacters/0/prefab: \"Human..Duchess\" is not a template name"},
+        {"a scene naming a template with two dots",
+         [](const ValidateTest& t) {
+             t.Edit("scenes/Startup.json", [](json& j) { j["objects"].push_back({{"template", "a..b"}}); });
+         },
+         "/scenes/Startup.json: /objects/1/template: \"a..b\" is not a template name"},
+        {"a collider of a negative size",
+         [](const ValidateTest& t) {
+             t.Edit("templates/Human_Duchess.json", [](json& j) { j["components"][0]["size"] = {-60, 160}; });
+         },
+         "/templates/Human_Duchess.json: /components/0/size: a collider's size cannot be negative"},
+        {"a collider of a negative radius",
+         [](const ValidateTest& t) {
+             t.Write("templates/Ball.json",
+                     R"({"children": [{"components": [{"type": "CircleCollider2D", "radius": -1}]}]})");
+         },
+         "/templates/Ball.json: /children/0/components/0/radius: a collider's radius cannot be negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::copy(GAME_CONTENT_DIR, root, fs::copy_options::recursive);
+        c.spoil(*this);
+        engine::LogCapture log;
+        EXPECT_GE(engine::Validator::Run(root), 1);
+        EXPECT_EQ(log.Count(root + c.report), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    }
+}
+
+// Many entries naming one template: each is reported once, not once for every earlier one.
+TEST_F(ValidateTest, EachDuplicateIsReportedOnce) {
+    Edit("config/HumanConfig.json", [](json& j) {
+        j["humanCharacters"] = json::array();
+        for (int i = 0; i < 1000; i++) j["humanCharacters"].push_back({{"prefab", "Human_Duchess"}});
+    });
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Validator::Run(root), 999);
+    EXPECT_EQ(log.Count("names the same template as entry 0"), 999);
+    EXPECT_EQ(log.Count("/humanCharacters/999: names the same template as entry 0"), 1);
+}
+
+}  // namespace
