@@ -181,6 +181,8 @@ TEST(GameBinaryTest, ScreenshotsEverySoManySecondsOfGameTime) {
     args = Args(dir, "1");
     args.insert(args.end(), {"--screenshot-every", "0", dir.File("shots")});
     EXPECT_EQ(RunGame(dir, args).exitCode, 2);
+}
+
 // What the game cannot use it says it cannot use, and it runs on: a save path that is a folder
 // is neither renamed nor written, and a drag of two billion steps is refused by its line.
 TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
