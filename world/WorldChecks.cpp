@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
-#include "engine/content/ContentRead.h"
-#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -174,26 +171,20 @@ void CheckObjects(const Report& r, const engine::SceneObject& root) {
 
 }  // namespace
 
+void CheckWorldObjects(const std::string& file, const engine::SceneObject& root) {
+    CheckObjects(Report(file), root);
+}
+
 void CheckWorldContent() {
-    engine::Engine* eng = engine::Engine::CurrentOrNull();
-    if (!eng) return;
+    if (!engine::Engine::CurrentOrNull()) return;
     for (const std::string& name : JsonNames("templates"))
         if (const engine::SceneObject* t = engine::Assets::GetTemplate(name))
-            CheckObjects(Report(engine::Assets::PathOf("templates", name)), *t);
-    for (const std::string& name : JsonNames("scenes")) {
-        const std::string file = engine::Assets::PathOf("scenes", name);
-        nlohmann::json json;
-        if (!engine::ReadJsonFile(file, json)) continue;
-        // Built where nothing wakes, looked at, and taken down again.
-        const std::vector<engine::SceneObject*> roots =
-            engine::LoadSceneObjects(json, file, eng->AssetScene());
-        for (engine::SceneObject* root : roots) CheckObjects(Report(file), *root);
-        for (engine::SceneObject* root : roots) engine::Destroy(*root);
-    }
+            CheckWorldObjects(engine::Assets::PathOf("templates", name), *t);
+    for (const std::string& name : JsonNames("scenes")) engine::Assets::CheckScene(name, CheckWorldObjects);
 }
 
 void RegisterWorldChecks() {
-    engine::Validator::AddCheck("world", CheckWorldContent);
+    engine::Validator::AddObjectCheck(CheckWorldObjects);
 }
 
 }  // namespace game

@@ -5,10 +5,20 @@
 // "PhysicalObject" at a depth of 150 to 250) below it; ids name entries that exist (areas,
 // characters, spots at their index); every draggable object sets what it cannot work without.
 
+#include <string>
+
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
-// Registers the world checks with engine::Validator.
+// Registers the world checks with engine::Validator, which runs them on every template and
+// scene it builds.
 void RegisterWorldChecks();
+
+// The world checks of one built template or scene root read from `file`.
+void CheckWorldObjects(const std::string& file, const engine::SceneObject& root);
 
 // Runs the world checks over the current content root; every problem is reported through
 // engine::ContentErrors with the file it concerns and the object it names.

@@ -501,14 +501,18 @@ bool Assets::ReloadActiveScene() {
     return LoadSceneNow(name);
 }
 
-bool Assets::CheckScene(std::string_view name) {
+bool Assets::CheckScene(std::string_view name,
+                        const std::function<void(const std::string& file, const SceneObject& root)>& inspect) {
     Engine* eng = RunningEngine("scene", name);
     if (!eng) return false;
     std::shared_ptr<json> j;
     std::string file;
     int before = ContentErrors::Count();
     if (!ReadScene(name, j, file)) return false;
-    for (SceneObject* r : LoadSceneObjects(*j, file, eng->AssetScene())) Destroy(*r);
+    const std::vector<SceneObject*> roots = LoadSceneObjects(*j, file, eng->AssetScene());
+    if (inspect)
+        for (SceneObject* r : roots) inspect(file, *r);
+    for (SceneObject* r : roots) Destroy(*r);
     return ContentErrors::Count() == before;
 }
 

@@ -112,9 +112,11 @@ public:
     // Loads the running scene again from its file.
     static bool ReloadActiveScene();
     static bool HasScene(std::string_view name);
-    // Builds scenes/<name>.json into the engine's asset scene, where nothing wakes, and
-    // destroys it again: every problem is reported. False if there was any.
-    static bool CheckScene(std::string_view name);
+    // Builds scenes/<name>.json into the engine's asset scene, where nothing wakes, hands each
+    // built root to `inspect` (when given), and destroys it again: every problem is reported.
+    // False if there was any.
+    static bool CheckScene(std::string_view name,
+                           const std::function<void(const std::string& file, const SceneObject& root)>& inspect = {});
 
     // controllers/<name>.json: one animator controller record, read strictly into `out`. What
     // cannot work (a next state, default state or transition naming no state, a condition on a

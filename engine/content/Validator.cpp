@@ -17,6 +17,7 @@ namespace {
 
 struct ValidatorState {
     std::vector<std::pair<std::string, Validator::Check>> checks;
+    std::vector<Validator::ObjectCheck> objectChecks;
     std::map<std::string, Validator::ConfigReader, std::less<>> configs;
 };
 
@@ -44,12 +45,15 @@ void Validator::AddCheck(std::string name, Check check) {
     State().checks.emplace_back(std::move(name), std::move(check));
 }
 
+void Validator::AddObjectCheck(ObjectCheck check) { State().objectChecks.push_back(std::move(check)); }
+
 void Validator::AddConfigReader(std::string className, ConfigReader reader) {
     State().configs[std::move(className)] = std::move(reader);
 }
 
 void Validator::Clear() {
     State().checks.clear();
+    State().objectChecks.clear();
     State().configs.clear();
 }
 
@@ -82,8 +86,12 @@ int Validator::Run(const std::string& root) {
             if (std::filesystem::exists(base / "clips.json", ec)) Assets::ClipNames();
             // Without a sprite library every sprite draws as a labelled box: not an error.
             if (std::filesystem::exists(base / "sprites.json", ec)) Assets::SpriteNames();
-            for (const auto& name : JsonFilesIn(base / "templates")) Assets::GetTemplate(name);
-            for (const auto& name : JsonFilesIn(base / "scenes")) Assets::CheckScene(name);
+            const auto inspect = [](const std::string& file, const SceneObject& built) {
+                for (const ObjectCheck& check : State().objectChecks) check(file, built);
+            };
+            for (const auto& name : JsonFilesIn(base / "templates"))
+                if (const SceneObject* t = Assets::GetTemplate(name)) inspect(Assets::PathOf("templates", name), *t);
+            for (const auto& name : JsonFilesIn(base / "scenes")) Assets::CheckScene(name, inspect);
             for (auto& [name, check] : State().checks) {
                 int n = ContentErrors::Count();
                 check();

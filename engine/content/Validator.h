@@ -16,9 +16,14 @@ namespace engine {
 class Validator {
 public:
     using Check = std::function<void()>;
+    // Looks at one built template or scene root; `file` is the content file it came from.
+    using ObjectCheck = std::function<void(const std::string& file, const SceneObject& root)>;
     using ConfigReader = std::function<bool(std::string_view className)>;
 
     static void AddCheck(std::string name, Check check);
+    // Runs on every template and every scene root as the validator builds them (each is built
+    // once, so what its loading reports is reported once).
+    static void AddObjectCheck(ObjectCheck check);
     // The C++ type behind config/<className>.json.
     template <VisitableRecord T>
     static void AddConfig(std::string className) {

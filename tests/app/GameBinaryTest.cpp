@@ -124,7 +124,6 @@ TEST(GameBinaryTest, MissingStartUpSceneIsRefusedWithALogLine) {
     EXPECT_NE(run.err.find("no start-up scene \"Startup\""), std::string::npos) << run.err;
 }
 
-
 // The width and height a PNG file's header gives; zeros when it is no PNG.
 std::pair<uint32_t, uint32_t> PngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -224,7 +223,7 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         names.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt", "stdout.txt"}));
 }
 
 }  // namespace

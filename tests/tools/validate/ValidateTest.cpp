@@ -112,9 +112,9 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
          "/scenes/Startup.json: /objects/1/template: \"a..b\" is not a template name"},
         {"a collider of a negative size",
          [](const ValidateTest& t) {
-             t.Edit("templates/Human_Duchess.json", [](json& j) { j["components"][0]["size"] = {-60, 160}; });
+             t.Edit("templates/Crate.json", [](json& j) { j["components"][1]["size"] = {-60, 160}; });
          },
-         "/templates/Human_Duchess.json: /components/0/size: a collider's size cannot be negative"},
+         "/templates/Crate.json: /components/1/size: a collider's size cannot be negative"},
         {"a collider of a negative radius",
          [](const ValidateTest& t) {
              t.Write("templates/Ball.json",
