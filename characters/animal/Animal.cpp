@@ -8,6 +8,7 @@
 #include "characters/DropToParent.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -63,6 +64,19 @@ void FollowDetector(const engine::Ref<Detector>& detector, Animal* animal, bool 
 void SetDetectorOn(const engine::Ref<Detector>& detector, bool on) {
     if (Detector* d = detector.Get())
         if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
+}
+
+// A body point without its detector cannot notice what is brought to it; the rest still works.
+void ReportMissingDetectors(const Animal& animal) {
+    const Animal::AnimalDetector& d = animal.specialDetectors;
+    const std::pair<const char*, bool> points[] = {
+        {"head", d.head && d.head->detectorCollider}, {"eye", d.eye && d.eye->detectorCollider},
+        {"mouth", d.mouth && d.mouth->detectorCollider}, {"body", d.body && d.body->detectorCollider}};
+    for (const auto& [point, present] : points)
+        if (!present)
+            engine::Log::Warning("Animal : \"" + animal.GetSceneObject().GetName() + "\" sets no specialDetectors." +
+                                 point + " with a detectorCollider; nothing brought to its " + point +
+                                 " is noticed");
 }
 
 int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
@@ -236,6 +250,7 @@ void Animal::Init() {
 void Animal::InitAnimal() {
     if (isInitAnimal) return;
     GetSceneObject().SetTag("Animal");
+    ReportMissingDetectors(*this);
     InitAnimators();
     InitEvolution();
     ResetWants();
