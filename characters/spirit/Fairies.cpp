@@ -21,9 +21,11 @@ float Clamp(float v, float lo, float hi) {
     return std::max(lo, std::min(v, hi));
 }
 
+// A levitating spirit shows no shadow, so the one its set-up showed goes too.
 void SwitchOnLevitation(Spirit& spirit, bool& isInitFairy) {
     if (isInitFairy) return;
     spirit.levitate = true;
+    spirit.ApplyShadow(false);
     isInitFairy = true;
 }
 
