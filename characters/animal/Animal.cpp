@@ -40,8 +40,6 @@ namespace game {
 
 namespace {
 
-constexpr float kRecycleDelay = 1;
-
 engine::ParticleEffect* EffectOf(const TemplateRef& ref) {
     engine::SceneObject* o = ref.Get();
     return o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
@@ -163,28 +161,24 @@ void Animal::AnimalControlSpot::VisitFields(engine::FieldVisitor& v) {
 void Animal::AnimalShotEffect::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "useGlobalSettings", useGlobalSettings);
 #define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
-    GAME_ANIMAL_SHOT_ACTIONS(GAME_VISIT_ACTION)
+    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
 #undef GAME_VISIT_ACTION
 }
 
 void Animal::AnimalShotSound::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "useGlobalSettings", useGlobalSettings);
 #define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
-    GAME_ANIMAL_SHOT_ACTIONS(GAME_VISIT_ACTION)
+    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
 #undef GAME_VISIT_ACTION
 }
 
 void Animal::VisitFields(engine::FieldVisitor& v) {
-    DraggableObject::VisitFields(v);
-    engine::Visit(v, "anim", anim);
+    CharacterObject::VisitFields(v);
     engine::Visit(v, "faceAnim", faceAnim);
-    engine::Visit(v, "sprite", sprite);
-    engine::Visit(v, "shadow", shadow);
     engine::Visit(v, "mindIcon", mindIcon);
     engine::Visit(v, "mindPoint", mindPoint);
     engine::Visit(v, "mindUiItem", mindUiItem);
     engine::Visit(v, "mindDialog", mindDialog);
-    engine::Visit(v, "rendererDetector", rendererDetector);
     engine::Visit(v, "data", data);
     engine::Visit(v, "points", points);
     engine::Visit(v, "pointSortingGroups", pointSortingGroups);
@@ -227,10 +221,6 @@ ClingSpot* Animal::ClingSpotParent() const {
 }
 Human* Animal::HumanHoldParent() const {
     return humanHoldParent.Get();
-}
-engine::Transform* Animal::Axis() const {
-    engine::Animator* a = anim.Get();
-    return a ? &a->GetTransform() : nullptr;
 }
 
 // ---- set-up ----
@@ -358,21 +348,9 @@ void Animal::CancelTimers() {
     StopProduceCooldown();
 }
 
-void Animal::KillTweens() {
-    DraggableObject::KillTweens();
-    character_look::KillLookTweens(GetInstanceID());
-}
 
 // ---- removal ----
 
-void Animal::ScheduleDelayedCall(float seconds, void (Animal::*step)()) {
-    engine::Tweens::DelayedCall(seconds,
-                                [self = engine::Ref<Animal>(this), step] {
-                                    if (Animal* a = self.Get()) (a->*step)();
-                                })
-        .SetId(DelayedCallTweenId())
-        .SetIgnoreTimeScale(true);
-}
 
 void Animal::Remove() {
     if (isRemoving) return;
@@ -387,31 +365,22 @@ void Animal::Remove() {
     KillTweens();
     ResetActions();
     ResetAnimator();
-    Deauthenticate();
-    LockMode();
-    SetSortingOrder(-1);
-    ScheduleDelayedCall(engine::Time::FixedDeltaTime(), &Animal::DeactivateForRecycle);
+    LockForRemoval();
 }
 
-void Animal::DeactivateForRecycle() {
-    GetSceneObject().SetActive(false);
-    ScheduleDelayedCall(kRecycleDelay, &Animal::Recycle);
+bool Animal::HasRecycleListeners() {
+    return animalEvents.HasOnRecycleListeners();
 }
 
-void Animal::Recycle() {
-    isRemoving = false;
+void Animal::RaiseRecycle() {
     OnAnimalRecycle();
-    if (animalEvents.HasOnRecycleListeners()) {
-        animalEvents.OnRecycle.Raise(*this);
-        return;
-    }
-    ResetForReuse();
-    PoolExtensions::Recycle(this);
+    animalEvents.OnRecycle.Raise(*this);
 }
+
+
 
 void Animal::ResetForReuse() {
-    NormalMode();
-    SetSortingOrder(0);
+    CharacterObject::ResetForReuse();
     isBurnedStatus = false;
     isFrozenStatus = false;
     isPoisonedStatus = false;
@@ -459,7 +428,7 @@ void Animal::DisableForceStopEvoluton() {
     engine::AssetName Animal::Get##F##ShotSound() {                                                 \
         return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;           \
     }
-GAME_ANIMAL_SHOT_ACTIONS(GAME_ANIMAL_ACTION_GETTERS)
+GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
 #undef GAME_ANIMAL_ACTION_GETTERS
 
 #define GAME_ANIMAL_TOUCH_GETTERS(f, F)                                                                    \
@@ -473,14 +442,7 @@ GAME_ANIMAL_SHOT_ACTIONS(GAME_ANIMAL_ACTION_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_ANIMAL_TOUCH_GETTERS)
 #undef GAME_ANIMAL_TOUCH_GETTERS
 
-void Animal::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) {
-    engine::Transform* axis = Axis();
-    PlayShotEffect(effect, parent, axis ? axis->GetPosition() : GetTransform().GetPosition());
-}
 
-void Animal::PlayShotEffect(engine::ParticleEffect* effect) {
-    PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
-}
 
 // ---- parents ----
 

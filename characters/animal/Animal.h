@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "characters/CharacterLook.h"
+#include "characters/CharacterObject.h"
 #include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/AnimalConfig.h"
 #include "game-data/ConfigRecords.h"
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
@@ -31,16 +33,6 @@
     X(OnClick) X(OnEat) X(OnEatWhileWanted) X(OnEatRequiredFoodWhileWanted) X(OnBrush) \
     X(OnBrushWhileWanted) X(OnBrushCompleteWhileWanted) X(OnDay) X(OnDayWhileWanted) X(OnNight) \
     X(OnNightWhileWanted)
-// The actions with a one-shot effect and sound of their own: (field, Getter part).
-#define GAME_ANIMAL_SHOT_ACTIONS(X) \
-    X(eat, Eat) X(brush, Brush) X(brushTeeth, BrushTeeth) X(rubSoap, RubSoap) X(excrete, Excrete) \
-    X(extinguish, Extinguish) X(defrost, Defrost) X(detoxify, Detoxify) X(heal, Heal) X(deepSleep, DeepSleep) \
-    X(evolutionBegin, EvolutionBegin) X(evolutionComplete, EvolutionComplete) \
-    X(rollbackEvolutionBegin, RollbackEvolutionBegin) X(rollbackEvolutionComplete, RollbackEvolutionComplete) \
-    X(produce, Produce) X(wearAccessory, WearAccessory) \
-    X(veryhappy, Veryhappy) X(happy, Happy) X(sad, Sad) X(anger, Anger) X(frightened, Frightened) \
-    X(hurts, Hurts) X(shock, Shock) \
-    X(burned, Burned) X(frozen, Frozen) X(poisoned, Poisoned) X(sick, Sick)
 // The rows of the animal's presentation tables: (Getter part, row field, state), the touching
 // row last with no state of its own.
 #define GAME_ANIMAL_STATE_ROWS(X) \
@@ -122,7 +114,7 @@ struct AnimalStateRows {
 //
 // Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
 // property getters and the handlers bound to events.
-class Animal : public DraggableObject {
+class Animal : public CharacterObject {
 public:
     // ---- records set on the template ----
     struct AnimalInfo {
@@ -247,14 +239,14 @@ public:
     struct AnimalShotEffect {
         bool useGlobalSettings = true;
 #define GAME_ANIMAL_ACTION_EFFECT(f, F) engine::Ref<engine::ParticleEffect> f;
-        GAME_ANIMAL_SHOT_ACTIONS(GAME_ANIMAL_ACTION_EFFECT)
+        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_EFFECT)
 #undef GAME_ANIMAL_ACTION_EFFECT
         void VisitFields(engine::FieldVisitor& v);
     };
     struct AnimalShotSound {
         bool useGlobalSettings = true;
 #define GAME_ANIMAL_ACTION_SOUND(f, F) engine::AssetName f;
-        GAME_ANIMAL_SHOT_ACTIONS(GAME_ANIMAL_ACTION_SOUND)
+        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_SOUND)
 #undef GAME_ANIMAL_ACTION_SOUND
         void VisitFields(engine::FieldVisitor& v);
     };
@@ -278,15 +270,11 @@ public:
     };
 
     // ---- set on the template ----
-    engine::Ref<engine::Animator> anim;
     engine::Ref<engine::Animator> faceAnim;
-    engine::Ref<engine::SpriteRenderer> sprite;
-    engine::Ref<engine::SpriteRenderer> shadow;
     engine::Ref<engine::SpriteRenderer> mindIcon;
     engine::Ref<engine::SceneObject> mindPoint;
     engine::Ref<engine::TouchItem> mindUiItem;
     engine::Ref<engine::SceneObject> mindDialog;
-    engine::Ref<RendererDetector> rendererDetector;
     AnimalEvent animalEvents;
     AnimalInfo data;
     AnimalWant wants;
@@ -358,7 +346,6 @@ public:
     bool isFrozenStatus = false;
     bool isPoisonedStatus = false;
     bool isSickStatus = false;
-    bool isRemoving = false;
     AnimalState previousState = AnimalState::Idle;
     AnimalState currentState = AnimalState::Idle;
     AnimalWantType currentWant = AnimalWantType::None;
@@ -368,7 +355,6 @@ public:
     AnimalState PreviousState() const { return previousState; }
     AnimalWantType CurrentWant() const { return currentWant; }
     bool IsInitAnimal() const { return isInitAnimal; }
-    bool IsRemoving() const { return isRemoving; }
     bool IsBurnedStatus() const { return isBurnedStatus; }
     bool IsFrozenStatus() const { return isFrozenStatus; }
     bool IsPoisonedStatus() const { return isPoisonedStatus; }
@@ -387,7 +373,6 @@ public:
     Human* HumanHoldParent() const;
     HumanHoldPoint HumanHoldParentPoint() const { return humanHoldParentPoint; }
     // The body animator's transform: the visual pivot.
-    engine::Transform* Axis() const;
 
     Animal();
 
@@ -399,12 +384,9 @@ public:
     virtual void DisableAnimators();
     virtual void InitPointSortingOrders();
     virtual void Remove();
-    virtual void DeactivateForRecycle();
-    virtual void Recycle();
     // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
     // no enhance effect, no want, no action.
-    virtual void ResetForReuse();
-    virtual void Deauthenticate();
+    void ResetForReuse() override;
     virtual void ResetActions();
     virtual void EnableForceStopEvoluton();
     virtual void DisableForceStopEvoluton();
@@ -412,7 +394,6 @@ public:
     void EnableHook() override;
     void DisableHook() override;
     void CancelTimers() override;
-    void KillTweens() override;
     // Handlers.
     void OnRendererVisible();
     void OnRendererInvisible();
@@ -422,7 +403,7 @@ public:
 #define GAME_ANIMAL_ACTION_GETTERS(f, F)              \
     virtual engine::ParticleEffect* Get##F##ShotEffect(); \
     virtual engine::AssetName Get##F##ShotSound();
-    GAME_ANIMAL_SHOT_ACTIONS(GAME_ANIMAL_ACTION_GETTERS)
+    GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
 #undef GAME_ANIMAL_ACTION_GETTERS
     engine::ParticleEffect* GetClickEffect() override;
     engine::ParticleEffect* GetDragStartEffect() override;
@@ -436,10 +417,7 @@ public:
     engine::AssetName GetTouchStartSound() override;
     engine::AssetName GetTouchEndSound() override;
     engine::AssetName GetDropSound() override;
-    using DraggableObject::PlayShotEffect;
     // At the axis's world position, under the parent or the area's effect parent.
-    void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) override;
-    void PlayShotEffect(engine::ParticleEffect* effect) override;
 
     // ---- states and presentation ----
     virtual void IdleState(bool animate);
@@ -452,9 +430,6 @@ public:
     virtual void HoldState(bool animate);
     virtual void ReturnToPreviousState(bool animate);
     virtual void RefreshState(bool animate);
-    virtual void RefreshRotation(bool animate);
-    virtual void RefreshScale(bool animate);
-    void TriggerAnimate() override;
     virtual bool IsDoingSomething();
 
 #define GAME_ANIMAL_ROW_GETTERS(Row, row, State)                               \
@@ -478,38 +453,28 @@ public:
     virtual engine::ParticleEffect* GetLoopEffect(AnimalState state);
     virtual engine::AssetName GetLoopSound(AnimalState state);
     virtual std::string GetImage();
-    virtual engine::Vector2 GetOffset();
+    engine::Vector2 GetOffset() override;
     virtual float GetRotation(bool ignoreFlip);
     virtual float GetScale();
     virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects();
     virtual engine::ParticleEffect* GetLoopEffect();
     virtual engine::AssetName GetLoopSound();
     virtual std::string GetDisplayImage();
-    virtual engine::Vector2 GetDisplayOffset();
-    virtual float GetDisplayRotation(bool ignoreFlip);
-    virtual float GetDisplayScale();
+    engine::Vector2 GetDisplayOffset() override;
+    float GetDisplayRotation(bool ignoreFlip) override;
+    float GetDisplayScale() override;
     virtual std::vector<engine::Ref<engine::SceneObject>> GetDisplayActivateObjects();
     virtual engine::ParticleEffect* GetDisplayLoopEffect();
     virtual engine::AssetName GetDisplayLoopSound();
 
     virtual void ApplyImage();
-    virtual void ApplyOffset(bool animate);
-    virtual void ApplyRotation(bool animate);
-    virtual void ApplyScale(bool animate);
     virtual void ApplyActivateObjects();
     virtual void ApplyLoopEffect();
     virtual void ApplyLoopSound();
     virtual void ApplyShadow(bool animate);
     virtual void RefreshAnimator(bool animate);
     virtual void ResetAnimator();
-    virtual void SetImage(const std::string& name);
-    virtual void SetOffset(engine::Vector2 offset, bool animate);
-    virtual void SetRotation(float z, bool animate);
-    virtual void SetScale(float s, bool animate);
-    virtual void SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active);
-    virtual void SetShadowAlpha(float alpha);
     virtual bool HasStateImage();
-    virtual void SnapToAxis();
     // The content editor's preview; nothing while the game runs.
     virtual void StateSimulation(AnimalState state);
 
@@ -555,7 +520,6 @@ public:
     virtual engine::Vector3 GetAxisPosition();
     virtual engine::Vector3 GetAxisLocalPosition();
     virtual engine::Vector2 GetAxisOffset();
-    void Flip(float direction, bool force) override;
 
     // ---- wants, timers and the mind bubble (filled in with the wants) ----
     virtual void SetWant(AnimalWantType want, bool forced);
@@ -708,13 +672,15 @@ public:
     std::string_view TypeName() const override { return "Animal"; }
 
 protected:
+    void Deauthenticate() override;
+    bool HasRecycleListeners() override;
+    void RaiseRecycle() override;
     // The state setters' common steps.
     void EnterState(AnimalState state, bool movement, bool destroy, bool animate);
     // The footprint of the current state as the extents measure it.
     character_look::Footprint CurrentFootprint(bool ignoreFlip);
     bool IsMirrored() const;
     // The steps of the removal's delayed calls.
-    void ScheduleDelayedCall(float seconds, void (Animal::*step)());
     // Raises OnParentChange after the extension point.
     void ParentChanged();
 };

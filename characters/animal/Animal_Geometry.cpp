@@ -78,8 +78,5 @@ engine::Vector2 Animal::GetAxisOffset() {
     return GetOffset();
 }
 
-void Animal::Flip(float direction, bool force) {
-    character_look::Flip(*this, direction, force, [this] { ApplyRotation(false); });
-}
 
 }  // namespace game

@@ -113,13 +113,7 @@ void Animal::RefreshState(bool animate) {
     ApplyLoopSound();
 }
 
-void Animal::RefreshRotation(bool animate) {
-    ApplyRotation(animate);
-}
 
-void Animal::RefreshScale(bool animate) {
-    ApplyScale(animate);
-}
 
 bool Animal::IsDoingSomething() {
     return isEating || isBrushing || isBrushingTeeth || isRubbingSoap || isExcreting || isExtinguishing ||
@@ -238,42 +232,17 @@ void Animal::ApplyImage() {
     if (HasStateImage()) SetImage(GetDisplayImage());
 }
 
-void Animal::SetImage(const std::string& name) {
-    if (engine::SpriteRenderer* s = sprite.Get()) s->SetSprite(name);
-}
 
-void Animal::ApplyOffset(bool animate) {
-    SetOffset(GetDisplayOffset(), animate);
-}
 
-void Animal::SetOffset(engine::Vector2 offset, bool animate) {
-    character_look::SetOffset(GetInstanceID(), Axis(), objectCollider.Get(), defaultColliderOffset, offset,
-                              animate);
-}
 
-void Animal::ApplyRotation(bool animate) {
-    SetRotation(GetDisplayRotation(false), animate);
-}
 
-void Animal::SetRotation(float z, bool animate) {
-    character_look::SetRotation(GetInstanceID(), GetTransform(), z, animate);
-}
 
-void Animal::ApplyScale(bool animate) {
-    SetScale(GetDisplayScale(), animate);
-}
 
-void Animal::SetScale(float s, bool animate) {
-    character_look::SetScale(GetInstanceID(), GetTransform(), s, animate);
-}
 
 void Animal::ApplyActivateObjects() {
     character_look::ApplyObjects(activateObjects, GetDisplayActivateObjects());
 }
 
-void Animal::SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
-    character_look::SetObjectsActive(objects, active);
-}
 
 void Animal::ApplyLoopEffect() {
     character_look::ApplyLoopEffects(*this, loopEffects, GetDisplayLoopEffect());
@@ -289,9 +258,6 @@ void Animal::ApplyShadow(bool animate) {
     character_look::ApplyShadow(GetInstanceID(), shadow.Get(), shown, animate, IsNoGravity());
 }
 
-void Animal::SetShadowAlpha(float alpha) {
-    character_look::SetShadowAlpha(shadow.Get(), alpha);
-}
 
 void Animal::RefreshAnimator(bool animate) {
     using character_look::Play;
@@ -332,17 +298,7 @@ void Animal::ResetAnimator() {
     character_look::Play(face, "idle");
 }
 
-void Animal::TriggerAnimate() {
-    character_look::TriggerAnimate(GetInstanceID(), GetTransform(), [self = engine::Ref<Animal>(this)] {
-        Animal* a = self.Get();
-        return a ? a->GetDisplayScale() : 1.0f;
-    });
-}
 
-void Animal::SnapToAxis() {
-    if (engine::Transform* axis = Axis()) GetTransform().SetPosition(axis->GetPosition());
-    SetOffset(GetOffset(), false);
-}
 
 void Animal::StateSimulation(AnimalState /*state*/) {}
 

@@ -24,8 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr float kRecycleDelay = 1;
-
 engine::ParticleEffect* EffectOf(const TemplateRef& ref) {
     engine::SceneObject* o = ref.Get();
     return o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
@@ -47,11 +45,7 @@ void Spirit::SpiritInfo::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Spirit::VisitFields(engine::FieldVisitor& v) {
-    DraggableObject::VisitFields(v);
-    engine::Visit(v, "anim", anim);
-    engine::Visit(v, "sprite", sprite);
-    engine::Visit(v, "shadow", shadow);
-    engine::Visit(v, "rendererDetector", rendererDetector);
+    CharacterObject::VisitFields(v);
     engine::Visit(v, "specialDetector", specialDetector);
     engine::Visit(v, "data", data);
     engine::Visit(v, "images", images);
@@ -68,10 +62,6 @@ IdleSpot* Spirit::IdleSpotParent() const {
     return idleSpotParent.Get();
 }
 
-engine::Transform* Spirit::Axis() const {
-    engine::Animator* a = anim.Get();
-    return a ? &a->GetTransform() : nullptr;
-}
 
 // ---- set-up ----
 
@@ -265,19 +255,7 @@ void Spirit::DropToDragObjectParent(Item* item, bool animate) {
 
 // ---- removal ----
 
-void Spirit::KillTweens() {
-    DraggableObject::KillTweens();
-    character_look::KillLookTweens(GetInstanceID());
-}
 
-void Spirit::ScheduleDelayedCall(float seconds, void (Spirit::*step)()) {
-    engine::Tweens::DelayedCall(seconds,
-                                [self = engine::Ref<Spirit>(this), step] {
-                                    if (Spirit* s = self.Get()) (s->*step)();
-                                })
-        .SetId(DelayedCallTweenId())
-        .SetIgnoreTimeScale(true);
-}
 
 void Spirit::Remove() {
     if (isRemoving) return;
@@ -290,32 +268,20 @@ void Spirit::Remove() {
     KillTweens();
     OnSpiritRemoveEnd();
     ResetAnimator();
-    Deauthenticate();
-    LockMode();
-    SetSortingOrder(-1);
-    ScheduleDelayedCall(engine::Time::FixedDeltaTime(), &Spirit::DeactivateForRecycle);
+    LockForRemoval();
 }
 
-void Spirit::DeactivateForRecycle() {
-    GetSceneObject().SetActive(false);
-    ScheduleDelayedCall(kRecycleDelay, &Spirit::Recycle);
+bool Spirit::HasRecycleListeners() {
+    return spiritEvents.HasOnRecycleListeners();
 }
 
-void Spirit::Recycle() {
-    isRemoving = false;
-    if (spiritEvents.HasOnRecycleListeners()) {
-        OnSpiritRecycle();
-        spiritEvents.OnRecycle.Raise(*this);
-        return;
-    }
-    ResetForReuse();
-    PoolExtensions::Recycle(this);
+void Spirit::RaiseRecycle() {
+    OnSpiritRecycle();
+    spiritEvents.OnRecycle.Raise(*this);
 }
 
-void Spirit::ResetForReuse() {
-    NormalMode();
-    SetSortingOrder(0);
-}
+
+
 
 void Spirit::Deauthenticate() {
     World::Deauthentication(this);
@@ -334,13 +300,6 @@ void Spirit::Deauthenticate() {
 GAME_DRAG_SHOT_EVENTS(GAME_SPIRIT_TOUCH_GETTERS)
 #undef GAME_SPIRIT_TOUCH_GETTERS
 
-void Spirit::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) {
-    engine::Transform* axis = Axis();
-    PlayShotEffect(effect, parent, axis ? axis->GetPosition() : GetTransform().GetPosition());
-}
 
-void Spirit::PlayShotEffect(engine::ParticleEffect* effect) {
-    PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
-}
 
 }  // namespace game

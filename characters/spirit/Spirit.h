@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/CharacterLook.h"
+#include "characters/CharacterObject.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
@@ -66,7 +67,7 @@ struct SpiritStateRows {
 // only by idle spots, that reacts to nothing. A dragged item passing over it is drawn in front
 // of it. Removal locks it, switches it off one fixed step later and gives it back to its pool
 // (reset for its next use) one second after that. The fairies are its subclasses.
-class Spirit : public DraggableObject {
+class Spirit : public CharacterObject {
 public:
     struct SpiritInfo {
         std::string name = "?????";
@@ -117,10 +118,6 @@ public:
     using SpiritLoopSound = StateTable<engine::AssetName, SpiritStateRows>;
 
     // ---- set on the template ----
-    engine::Ref<engine::Animator> anim;
-    engine::Ref<engine::SpriteRenderer> sprite;
-    engine::Ref<engine::SpriteRenderer> shadow;
-    engine::Ref<RendererDetector> rendererDetector;
     engine::Ref<Detector> specialDetector;
     SpiritEvent spiritEvents;
     SpiritInfo data;
@@ -137,7 +134,6 @@ public:
     engine::Ref<Item> hoverItem;
     engine::Ref<IdleSpot> idleSpotParent;
     bool isInitSpirit = false;
-    bool isRemoving = false;
     SpiritState currentState = SpiritState::Idle;
     SpiritState previousState = SpiritState::Idle;
 
@@ -145,10 +141,8 @@ public:
     bool AllowCollect() const { return allowCollect; }
     IdleSpot* IdleSpotParent() const;
     bool IsInitSpirit() const { return isInitSpirit; }
-    bool IsRemoving() const { return isRemoving; }
     SpiritState CurrentState() const { return currentState; }
     // The body animator's transform: the visual pivot.
-    engine::Transform* Axis() const;
 
     // ---- records and lifecycle ----
     void Init() override;
@@ -162,11 +156,6 @@ public:
     virtual bool IsHasParent();
     virtual bool IsDoingSomething();
     virtual void Remove();
-    virtual void DeactivateForRecycle();
-    virtual void Recycle();
-    // Puts a pooled spirit back as a fresh one would be: Normal mode, sorting order 0.
-    virtual void ResetForReuse();
-    virtual void Deauthenticate();
     virtual void DropToDragObjectParent(Human* human, bool animate);
     virtual void DropToDragObjectParent(Animal* animal, bool animate);
     virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
@@ -199,7 +188,6 @@ public:
     void EnableHook() override;
     void DisableHook() override;
     void DestroyHook() override;
-    void KillTweens() override;
     void TouchStartHook() override;
     void TouchEndHook() override;
     void DragStartHook() override;
@@ -220,10 +208,7 @@ public:
     engine::AssetName GetTouchStartSound() override;
     engine::AssetName GetTouchEndSound() override;
     engine::AssetName GetDropSound() override;
-    using DraggableObject::PlayShotEffect;
     // At the axis's world position, under the parent or the area's effect parent.
-    void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) override;
-    void PlayShotEffect(engine::ParticleEffect* effect) override;
 
     // ---- states and presentation ----
     virtual void IdleState(bool animate);
@@ -253,16 +238,16 @@ public:
     virtual engine::ParticleEffect* GetLoopEffect(SpiritState state);
     virtual engine::AssetName GetLoopSound(SpiritState state);
     virtual std::string GetImage();
-    virtual engine::Vector2 GetOffset();
+    engine::Vector2 GetOffset() override;
     virtual float GetRotation(bool ignoreFlip);
     virtual float GetScale();
     virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects();
     virtual engine::ParticleEffect* GetLoopEffect();
     virtual engine::AssetName GetLoopSound();
     virtual std::string GetDisplayImage();
-    virtual engine::Vector2 GetDisplayOffset();
-    virtual float GetDisplayRotation(bool ignoreFlip);
-    virtual float GetDisplayScale();
+    engine::Vector2 GetDisplayOffset() override;
+    float GetDisplayRotation(bool ignoreFlip) override;
+    float GetDisplayScale() override;
     virtual std::vector<engine::Ref<engine::SceneObject>> GetDisplayActivateObjects();
     virtual engine::ParticleEffect* GetDisplayLoopEffect();
     virtual engine::AssetName GetDisplayLoopSound();
@@ -271,29 +256,17 @@ public:
     virtual void RefreshAnimator(bool animate);
     virtual void ResetAnimator();
     virtual void ApplyShadow(bool animate);
-    virtual void SetShadowAlpha(float alpha);
     virtual void ApplyImage();
     virtual bool HasStateImage();
-    virtual void SetImage(const std::string& name);
-    virtual void ApplyOffset(bool animate);
-    virtual void SetOffset(engine::Vector2 offset, bool animate);
-    virtual void ApplyRotation(bool animate);
-    virtual void SetRotation(float z, bool animate);
-    virtual void ApplyScale(bool animate);
-    virtual void SetScale(float s, bool animate);
     virtual void ApplyActivateObjects();
     virtual void DeactivateAllStateObjects();
     virtual void ActivateCurrentStateObjects();
-    virtual void SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active);
     virtual void ApplyLoopEffect();
     virtual void StopAllLoopEffects();
     virtual void PlayCurrentLoopEffect();
     virtual void ApplyLoopSound();
     virtual void StopLoopSound();
     virtual void PlayCurrentLoopSound();
-    virtual void RefreshRotation(bool animate);
-    virtual void RefreshScale(bool animate);
-    virtual void SnapToAxis();
     // The content editor's preview; nothing while the game runs.
     virtual void StateSimulation(SpiritState state);
 
@@ -308,21 +281,19 @@ public:
     float GetRightExtents(bool ignoreFlip) override;
     float GetTopExtents(bool ignoreFlip) override;
     float GetBottomExtents(bool ignoreFlip) override;
-    // Mirrors by the sign of `direction` (0 toggles), so that a spot handing back a spirit with
-    // its own x scale (0.8, say) never turns it round.
-    void Flip(float direction, bool force) override;
     virtual engine::Vector2 GetAxisOffset();
     virtual engine::Vector3 GetAxisPosition();
     virtual engine::Vector3 GetAxisLocalPosition();
-    void TriggerAnimate() override;
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Spirit"; }
 
 protected:
+    void Deauthenticate() override;
+    bool HasRecycleListeners() override;
+    void RaiseRecycle() override;
     void EnterState(SpiritState state, bool interactive, bool animate);
     bool IsMirrored() const;
-    void ScheduleDelayedCall(float seconds, void (Spirit::*step)());
     // Lets go of the hovering item: its focus depth released, its touch end no longer followed.
     void ReleaseHoverItem();
 };

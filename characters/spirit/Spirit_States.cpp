@@ -182,42 +182,17 @@ void Spirit::ApplyShadow(bool animate) {
     character_look::ApplyShadow(GetInstanceID(), shadow.Get(), shown, animate, IsNoGravity());
 }
 
-void Spirit::SetShadowAlpha(float alpha) {
-    character_look::SetShadowAlpha(shadow.Get(), alpha);
-}
 
 void Spirit::ApplyImage() {
     if (HasStateImage()) SetImage(GetDisplayImage());
 }
 
-void Spirit::SetImage(const std::string& name) {
-    if (engine::SpriteRenderer* s = sprite.Get()) s->SetSprite(name);
-}
 
-void Spirit::ApplyOffset(bool animate) {
-    SetOffset(GetDisplayOffset(), animate);
-}
 
-void Spirit::SetOffset(engine::Vector2 offset, bool animate) {
-    character_look::SetOffset(GetInstanceID(), Axis(), objectCollider.Get(), defaultColliderOffset, offset,
-                              animate);
-}
 
-void Spirit::ApplyRotation(bool animate) {
-    SetRotation(GetDisplayRotation(false), animate);
-}
 
-void Spirit::SetRotation(float z, bool animate) {
-    character_look::SetRotation(GetInstanceID(), GetTransform(), z, animate);
-}
 
-void Spirit::ApplyScale(bool animate) {
-    SetScale(GetDisplayScale(), animate);
-}
 
-void Spirit::SetScale(float s, bool animate) {
-    character_look::SetScale(GetInstanceID(), GetTransform(), s, animate);
-}
 
 void Spirit::ApplyActivateObjects() {
     DeactivateAllStateObjects();
@@ -232,9 +207,6 @@ void Spirit::ActivateCurrentStateObjects() {
     SetActivateObject(GetDisplayActivateObjects(), true);
 }
 
-void Spirit::SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
-    character_look::SetObjectsActive(objects, active);
-}
 
 void Spirit::ApplyLoopEffect() {
     character_look::ApplyLoopEffects(*this, loopEffects, GetDisplayLoopEffect());
@@ -261,27 +233,11 @@ void Spirit::PlayCurrentLoopSound() {
     PlaySound(GetDisplayLoopSound(), true);
 }
 
-void Spirit::RefreshRotation(bool animate) {
-    ApplyRotation(animate);
-}
 
-void Spirit::RefreshScale(bool animate) {
-    ApplyScale(animate);
-}
 
-void Spirit::SnapToAxis() {
-    if (engine::Transform* axis = Axis()) GetTransform().SetPosition(axis->GetPosition());
-    SetOffset(GetOffset(), false);
-}
 
 void Spirit::StateSimulation(SpiritState /*state*/) {}
 
-void Spirit::TriggerAnimate() {
-    character_look::TriggerAnimate(GetInstanceID(), GetTransform(), [self = engine::Ref<Spirit>(this)] {
-        Spirit* s = self.Get();
-        return s ? s->GetDisplayScale() : 1.0f;
-    });
-}
 
 // ---- geometry ----
 
@@ -326,9 +282,6 @@ float Spirit::GetBottomExtents(bool ignoreFlip) {
         {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()});
 }
 
-void Spirit::Flip(float direction, bool force) {
-    character_look::Flip(*this, direction, force, [this] { ApplyRotation(false); });
-}
 
 engine::Vector2 Spirit::GetAxisOffset() {
     return GetOffset();
