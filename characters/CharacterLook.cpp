@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "world/Area.h"
@@ -242,6 +243,11 @@ void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool a
 void SetObjectsActive(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
     for (const auto& o : objects)
         if (engine::SceneObject* so = o.Get()) so->SetActive(active);
+}
+
+engine::ParticleEffect* EffectOf(const TemplateRef& ref) {
+    engine::SceneObject* o = ref.Get();
+    return o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
 }
 
 void SetBool(engine::Animator* animator, std::string_view name, bool value) {

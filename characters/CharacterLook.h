@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,40 @@ class SceneObject;
 class SpriteRenderer;
 class Transform;
 }  // namespace engine
+
+// The getters of one row of a character's seven presentation tables (the rotation mirrored while
+// the character faces the other way, unless `ignoreFlip`), declared and defined for a class with
+// the tables `images` ... `loopSounds` and an IsMirrored test.
+#define GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)                                   \
+    virtual std::string Get##Row##Image();                                            \
+    virtual engine::Vector2 Get##Row##Offset();                                       \
+    virtual float Get##Row##Rotation(bool ignoreFlip);                                \
+    virtual float Get##Row##Scale();                                                  \
+    virtual std::vector<engine::Ref<engine::SceneObject>> Get##Row##ActivateObjects(); \
+    virtual engine::ParticleEffect* Get##Row##LoopEffect();                           \
+    virtual engine::AssetName Get##Row##LoopSound();
+#define GAME_CHARACTER_ROW_GETTER_DEFINITIONS(Class, Row, index)                               \
+    std::string Class::Get##Row##Image() {                                                     \
+        return images[index].Name();                                                           \
+    }                                                                                          \
+    engine::Vector2 Class::Get##Row##Offset() {                                                \
+        return offsets[index];                                                                 \
+    }                                                                                          \
+    float Class::Get##Row##Rotation(bool ignoreFlip) {                                         \
+        return character_look::FacingRotation(rotations[index], !ignoreFlip && IsMirrored());  \
+    }                                                                                          \
+    float Class::Get##Row##Scale() {                                                           \
+        return scales[index];                                                                  \
+    }                                                                                          \
+    std::vector<engine::Ref<engine::SceneObject>> Class::Get##Row##ActivateObjects() {         \
+        return activateObjects[index];                                                         \
+    }                                                                                          \
+    engine::ParticleEffect* Class::Get##Row##LoopEffect() {                                    \
+        return loopEffects[index].Get();                                                       \
+    }                                                                                          \
+    engine::AssetName Class::Get##Row##LoopSound() {                                           \
+        return loopSounds[index];                                                              \
+    }
 
 namespace game {
 
@@ -117,6 +152,9 @@ void SetObjectsActive(const std::vector<engine::Ref<engine::SceneObject>>& objec
 // Every loop effect of the rows stopped without clearing, then the shown one played.
 template <class Table>
 void ApplyLoopEffects(DraggableObject& owner, Table& table, engine::ParticleEffect* shown);
+
+// The particle effect of a configured effect template, or none.
+engine::ParticleEffect* EffectOf(const TemplateRef& ref);
 
 // Sets a bool on an animator that may be missing.
 void SetBool(engine::Animator* animator, std::string_view name, bool value);

@@ -40,11 +40,6 @@ namespace game {
 
 namespace {
 
-engine::ParticleEffect* EffectOf(const TemplateRef& ref) {
-    engine::SceneObject* o = ref.Get();
-    return o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
-}
-
 // Subscribes or unsubscribes a handler to a detector's trigger enter and exit.
 void FollowDetector(const engine::Ref<Detector>& detector, Animal* animal, bool follow,
                     void (Animal::*enter)(engine::Collider2D&), void (Animal::*exit)(engine::Collider2D&)) {
@@ -423,7 +418,7 @@ void Animal::DisableForceStopEvoluton() {
 
 #define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                            \
     engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                          \
-        return shotEffects.useGlobalSettings ? EffectOf(AnimalConfig::ShotEffect().f) : shotEffects.f.Get(); \
+        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) : shotEffects.f.Get(); \
     }                                                                                               \
     engine::AssetName Animal::Get##F##ShotSound() {                                                 \
         return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;           \
@@ -431,16 +426,11 @@ void Animal::DisableForceStopEvoluton() {
 GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
 #undef GAME_ANIMAL_ACTION_GETTERS
 
-#define GAME_ANIMAL_TOUCH_GETTERS(f, F)                                                                    \
-    engine::ParticleEffect* Animal::Get##F##Effect() {                                                     \
-        return objectShotEffects.useGlobalSettings ? EffectOf(AnimalConfig::ShotEffect().f)                \
-                                                   : DraggableObject::Get##F##Effect();                    \
-    }                                                                                                      \
-    engine::AssetName Animal::Get##F##Sound() {                                                            \
-        return objectShotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : DraggableObject::Get##F##Sound(); \
-    }
-GAME_DRAG_SHOT_EVENTS(GAME_ANIMAL_TOUCH_GETTERS)
-#undef GAME_ANIMAL_TOUCH_GETTERS
+#define GAME_SHOT_OWNER Animal
+#define GAME_SHOT_CONFIG AnimalConfig
+GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
+#undef GAME_SHOT_CONFIG
+#undef GAME_SHOT_OWNER
 
 
 

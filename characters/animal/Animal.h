@@ -432,14 +432,7 @@ public:
     virtual void RefreshState(bool animate);
     virtual bool IsDoingSomething();
 
-#define GAME_ANIMAL_ROW_GETTERS(Row, row, State)                               \
-    virtual std::string Get##Row##Image();                                     \
-    virtual engine::Vector2 Get##Row##Offset();                                \
-    virtual float Get##Row##Rotation(bool ignoreFlip);                         \
-    virtual float Get##Row##Scale();                                           \
-    virtual std::vector<engine::Ref<engine::SceneObject>> Get##Row##ActivateObjects(); \
-    virtual engine::ParticleEffect* Get##Row##LoopEffect();                    \
-    virtual engine::AssetName Get##Row##LoopSound();
+#define GAME_ANIMAL_ROW_GETTERS(Row, row, State) GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)
     GAME_ANIMAL_STATE_ROWS(GAME_ANIMAL_ROW_GETTERS)
     GAME_ANIMAL_ROW_GETTERS(Touching, touching, Custom)
     GAME_ANIMAL_ROW_GETTERS(Custom, custom, Custom)

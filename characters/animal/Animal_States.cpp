@@ -126,28 +126,7 @@ bool Animal::IsMirrored() const {
 
 // ---- table getters ----
 
-#define GAME_ANIMAL_ROW_GETTERS(Row, index)                                          \
-    std::string Animal::Get##Row##Image() {                                          \
-        return images[index].Name();                                                 \
-    }                                                                                \
-    engine::Vector2 Animal::Get##Row##Offset() {                                     \
-        return offsets[index];                                                       \
-    }                                                                                \
-    float Animal::Get##Row##Rotation(bool ignoreFlip) {                              \
-        return character_look::FacingRotation(rotations[index], !ignoreFlip && IsMirrored()); \
-    }                                                                                \
-    float Animal::Get##Row##Scale() {                                                \
-        return scales[index];                                                        \
-    }                                                                                \
-    std::vector<engine::Ref<engine::SceneObject>> Animal::Get##Row##ActivateObjects() { \
-        return activateObjects[index];                                               \
-    }                                                                                \
-    engine::ParticleEffect* Animal::Get##Row##LoopEffect() {                         \
-        return loopEffects[index].Get();                                             \
-    }                                                                                \
-    engine::AssetName Animal::Get##Row##LoopSound() {                                \
-        return loopSounds[index];                                                    \
-    }
+#define GAME_ANIMAL_ROW_GETTERS(Row, index) GAME_CHARACTER_ROW_GETTER_DEFINITIONS(Animal, Row, index)
 #define GAME_ANIMAL_STATE_ROW_GETTERS(Row, row, State) GAME_ANIMAL_ROW_GETTERS(Row, RowOf(AnimalState::State))
 GAME_ANIMAL_STATE_ROWS(GAME_ANIMAL_STATE_ROW_GETTERS)
 GAME_ANIMAL_ROW_GETTERS(Touching, kTouchingRow)

@@ -24,11 +24,6 @@ namespace game {
 
 namespace {
 
-engine::ParticleEffect* EffectOf(const TemplateRef& ref) {
-    engine::SceneObject* o = ref.Get();
-    return o ? o->GetComponent<engine::ParticleEffect>() : nullptr;
-}
-
 }  // namespace
 
 void Spirit::SpiritInfo::VisitFields(engine::FieldVisitor& v) {
@@ -289,16 +284,11 @@ void Spirit::Deauthenticate() {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_SPIRIT_TOUCH_GETTERS(f, F)                                                                    \
-    engine::ParticleEffect* Spirit::Get##F##Effect() {                                                     \
-        return objectShotEffects.useGlobalSettings ? EffectOf(SpiritConfig::ShotEffect().f)                \
-                                                   : DraggableObject::Get##F##Effect();                    \
-    }                                                                                                      \
-    engine::AssetName Spirit::Get##F##Sound() {                                                            \
-        return objectShotSounds.useGlobalSettings ? SpiritConfig::ShotSound().f : DraggableObject::Get##F##Sound(); \
-    }
-GAME_DRAG_SHOT_EVENTS(GAME_SPIRIT_TOUCH_GETTERS)
-#undef GAME_SPIRIT_TOUCH_GETTERS
+#define GAME_SHOT_OWNER Spirit
+#define GAME_SHOT_CONFIG SpiritConfig
+GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
+#undef GAME_SHOT_CONFIG
+#undef GAME_SHOT_OWNER
 
 
 

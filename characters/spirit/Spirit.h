@@ -215,14 +215,7 @@ public:
     virtual void PreviewState(bool animate);
     virtual void CollectState(bool animate);
 
-#define GAME_SPIRIT_ROW_GETTERS(Row)                                                  \
-    virtual std::string Get##Row##Image();                                            \
-    virtual engine::Vector2 Get##Row##Offset();                                       \
-    virtual float Get##Row##Rotation(bool ignoreFlip);                                \
-    virtual float Get##Row##Scale();                                                  \
-    virtual std::vector<engine::Ref<engine::SceneObject>> Get##Row##ActivateObjects(); \
-    virtual engine::ParticleEffect* Get##Row##LoopEffect();                           \
-    virtual engine::AssetName Get##Row##LoopSound();
+#define GAME_SPIRIT_ROW_GETTERS(Row) GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)
     GAME_SPIRIT_ROW_GETTERS(Idle)
     GAME_SPIRIT_ROW_GETTERS(Previewing)
     GAME_SPIRIT_ROW_GETTERS(Collecting)

@@ -48,28 +48,7 @@ bool Spirit::IsMirrored() const {
 
 // ---- table getters ----
 
-#define GAME_SPIRIT_ROW_GETTERS(Row, index)                                               \
-    std::string Spirit::Get##Row##Image() {                                               \
-        return images[index].Name();                                                      \
-    }                                                                                     \
-    engine::Vector2 Spirit::Get##Row##Offset() {                                          \
-        return offsets[index];                                                            \
-    }                                                                                     \
-    float Spirit::Get##Row##Rotation(bool ignoreFlip) {                                   \
-        return character_look::FacingRotation(rotations[index], !ignoreFlip && IsMirrored()); \
-    }                                                                                     \
-    float Spirit::Get##Row##Scale() {                                                     \
-        return scales[index];                                                             \
-    }                                                                                     \
-    std::vector<engine::Ref<engine::SceneObject>> Spirit::Get##Row##ActivateObjects() {   \
-        return activateObjects[index];                                                    \
-    }                                                                                     \
-    engine::ParticleEffect* Spirit::Get##Row##LoopEffect() {                              \
-        return loopEffects[index].Get();                                                  \
-    }                                                                                     \
-    engine::AssetName Spirit::Get##Row##LoopSound() {                                     \
-        return loopSounds[index];                                                         \
-    }
+#define GAME_SPIRIT_ROW_GETTERS(Row, index) GAME_CHARACTER_ROW_GETTER_DEFINITIONS(Spirit, Row, index)
 #define GAME_SPIRIT_STATE_ROW_GETTERS(Row, State) GAME_SPIRIT_ROW_GETTERS(Row, RowOf(SpiritState::State))
 GAME_SPIRIT_STATE_ROWS(GAME_SPIRIT_STATE_ROW_GETTERS)
 GAME_SPIRIT_ROW_GETTERS(Touching, kTouchingRow)
