@@ -27,7 +27,8 @@ void VisitRow(engine::FieldVisitor& v, std::string_view name, Vector2& row) {
 void VisitRow(engine::FieldVisitor& v, std::string_view name, float& row) {
     engine::Visit(v, name, row);
 }
-void VisitRow(engine::FieldVisitor& v, std::string_view name, std::vector<engine::Ref<engine::SceneObject>>& row) {
+void VisitRow(engine::FieldVisitor& v, std::string_view name,
+              std::vector<engine::Ref<engine::SceneObject>>& row) {
     engine::Visit(v, name, row);
 }
 void VisitRow(engine::FieldVisitor& v, std::string_view name, engine::Ref<engine::ParticleEffect>& row) {
@@ -154,7 +155,8 @@ Vector3 AxisPosition(const DraggableObject& object, Vector2 offset, float r, flo
     const engine::Transform& t = object.GetTransform();
     const engine::Transform* parent = t.GetParent();
     if (!parent)
-        if (Area* area = World::GetAreaParent(object.GetSceneObject())) parent = area->DraggableObjectParent();
+        if (Area* area = World::GetAreaParent(object.GetSceneObject()))
+            parent = area->DraggableObjectParent();
     const Vector3 world = t.GetPosition();
     const Vector3 local = parent ? parent->InverseTransformPoint(world) : world;
     const Vector3 euler = t.GetLocalEulerAngles();
@@ -214,9 +216,10 @@ void SetScale(int ownerId, engine::Transform& t, float s, bool animate) {
 void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> back) {
     engine::Tweens::Kill(ScaleTweenId(ownerId));
     ScaleTo(ownerId, t, std::fabs(t.GetLocalScale().x) * 1.1f)
-        .OnComplete([ownerId, ref = engine::Ref<engine::SceneObject>(t.GetSceneObject()), back = std::move(back)] {
-            if (engine::SceneObject* o = ref.Get()) ScaleTo(ownerId, o->GetTransform(), back());
-        });
+        .OnComplete(
+            [ownerId, ref = engine::Ref<engine::SceneObject>(t.GetSceneObject()), back = std::move(back)] {
+                if (engine::SceneObject* o = ref.Get()) ScaleTo(ownerId, o->GetTransform(), back());
+            });
 }
 
 void SetShadowAlpha(engine::SpriteRenderer* shadow, float alpha) {
@@ -232,10 +235,9 @@ void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool a
         return;
     }
     SetShadowAlpha(shadow, 0);
-    engine::Tween fade = engine::Tweens::Value(0.0f, 1.0f, kShadowFade,
-                                               [ref = engine::Ref<engine::SpriteRenderer>(shadow)](float a) {
-                                                   SetShadowAlpha(ref.Get(), a);
-                                               });
+    engine::Tween fade = engine::Tweens::Value(
+        0.0f, 1.0f, kShadowFade,
+        [ref = engine::Ref<engine::SpriteRenderer>(shadow)](float a) { SetShadowAlpha(ref.Get(), a); });
     fade.SetId(ShadowTweenId(ownerId));
     if (!noGravity) fade.SetDelay(kShadowDelay);
 }

@@ -31,36 +31,83 @@ class Transform;
 // The getters of one row of a character's seven presentation tables (the rotation mirrored while
 // the character faces the other way, unless `ignoreFlip`), declared and defined for a class with
 // the tables `images` ... `loopSounds` and an IsMirrored test.
-#define GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)                                   \
-    virtual std::string Get##Row##Image();                                            \
-    virtual engine::Vector2 Get##Row##Offset();                                       \
-    virtual float Get##Row##Rotation(bool ignoreFlip);                                \
-    virtual float Get##Row##Scale();                                                  \
+#define GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)                                    \
+    virtual std::string Get##Row##Image();                                             \
+    virtual engine::Vector2 Get##Row##Offset();                                        \
+    virtual float Get##Row##Rotation(bool ignoreFlip);                                 \
+    virtual float Get##Row##Scale();                                                   \
     virtual std::vector<engine::Ref<engine::SceneObject>> Get##Row##ActivateObjects(); \
-    virtual engine::ParticleEffect* Get##Row##LoopEffect();                           \
+    virtual engine::ParticleEffect* Get##Row##LoopEffect();                            \
     virtual engine::AssetName Get##Row##LoopSound();
-#define GAME_CHARACTER_ROW_GETTER_DEFINITIONS(Class, Row, index)                               \
-    std::string Class::Get##Row##Image() {                                                     \
-        return images[index].Name();                                                           \
-    }                                                                                          \
-    engine::Vector2 Class::Get##Row##Offset() {                                                \
-        return offsets[index];                                                                 \
-    }                                                                                          \
-    float Class::Get##Row##Rotation(bool ignoreFlip) {                                         \
-        return character_look::FacingRotation(rotations[index], !ignoreFlip && IsMirrored());  \
-    }                                                                                          \
-    float Class::Get##Row##Scale() {                                                           \
-        return scales[index];                                                                  \
-    }                                                                                          \
-    std::vector<engine::Ref<engine::SceneObject>> Class::Get##Row##ActivateObjects() {         \
-        return activateObjects[index];                                                         \
-    }                                                                                          \
-    engine::ParticleEffect* Class::Get##Row##LoopEffect() {                                    \
-        return loopEffects[index].Get();                                                       \
-    }                                                                                          \
-    engine::AssetName Class::Get##Row##LoopSound() {                                           \
-        return loopSounds[index];                                                              \
+#define GAME_CHARACTER_ROW_GETTER_DEFINITIONS(Class, Row, index)                              \
+    std::string Class::Get##Row##Image() {                                                    \
+        return images[index].Name();                                                          \
+    }                                                                                         \
+    engine::Vector2 Class::Get##Row##Offset() {                                               \
+        return offsets[index];                                                                \
+    }                                                                                         \
+    float Class::Get##Row##Rotation(bool ignoreFlip) {                                        \
+        return character_look::FacingRotation(rotations[index], !ignoreFlip && IsMirrored()); \
+    }                                                                                         \
+    float Class::Get##Row##Scale() {                                                          \
+        return scales[index];                                                                 \
+    }                                                                                         \
+    std::vector<engine::Ref<engine::SceneObject>> Class::Get##Row##ActivateObjects() {        \
+        return activateObjects[index];                                                        \
+    }                                                                                         \
+    engine::ParticleEffect* Class::Get##Row##LoopEffect() {                                   \
+        return loopEffects[index].Get();                                                      \
+    }                                                                                         \
+    engine::AssetName Class::Get##Row##LoopSound() {                                          \
+        return loopSounds[index];                                                             \
     }
+// The fixed look of the Custom state (and of any value outside the states): no picture, no
+// offset, rotation 0, scale 1, no objects, effect or sound.
+#define GAME_CHARACTER_CUSTOM_GETTER_DEFINITIONS(Class)                               \
+    std::string Class::GetCustomImage() {                                             \
+        return "blank";                                                               \
+    }                                                                                 \
+    engine::Vector2 Class::GetCustomOffset() {                                        \
+        return {};                                                                    \
+    }                                                                                 \
+    float Class::GetCustomRotation(bool /*ignoreFlip*/) {                             \
+        return 0;                                                                     \
+    }                                                                                 \
+    float Class::GetCustomScale() {                                                   \
+        return 1;                                                                     \
+    }                                                                                 \
+    std::vector<engine::Ref<engine::SceneObject>> Class::GetCustomActivateObjects() { \
+        return {};                                                                    \
+    }                                                                                 \
+    engine::ParticleEffect* Class::GetCustomLoopEffect() {                            \
+        return nullptr;                                                               \
+    }                                                                                 \
+    engine::AssetName Class::GetCustomLoopSound() {                                   \
+        return {};                                                                    \
+    }
+// The lookups of each table by state, for the current state and as shown now.
+#define GAME_CHARACTER_LOOKUP_DECLARATIONS(State)                                          \
+    virtual std::string GetImage(State state);                                             \
+    virtual engine::Vector2 GetOffset(State state);                                        \
+    virtual float GetRotation(State state, bool ignoreFlip);                               \
+    virtual float GetScale(State state);                                                   \
+    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects(State state); \
+    virtual engine::ParticleEffect* GetLoopEffect(State state);                            \
+    virtual engine::AssetName GetLoopSound(State state);                                   \
+    virtual std::string GetImage();                                                        \
+    engine::Vector2 GetOffset() override;                                                  \
+    virtual float GetRotation(bool ignoreFlip);                                            \
+    virtual float GetScale();                                                              \
+    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects();            \
+    virtual engine::ParticleEffect* GetLoopEffect();                                       \
+    virtual engine::AssetName GetLoopSound();                                              \
+    virtual std::string GetDisplayImage();                                                 \
+    engine::Vector2 GetDisplayOffset() override;                                           \
+    float GetDisplayRotation(bool ignoreFlip) override;                                    \
+    float GetDisplayScale() override;                                                      \
+    virtual std::vector<engine::Ref<engine::SceneObject>> GetDisplayActivateObjects();     \
+    virtual engine::ParticleEffect* GetDisplayLoopEffect();                                \
+    virtual engine::AssetName GetDisplayLoopSound();
 
 namespace game {
 
@@ -70,7 +117,8 @@ class DraggableObject;
 void VisitRow(engine::FieldVisitor& v, std::string_view name, Texture2dString& row);
 void VisitRow(engine::FieldVisitor& v, std::string_view name, engine::Vector2& row);
 void VisitRow(engine::FieldVisitor& v, std::string_view name, float& row);
-void VisitRow(engine::FieldVisitor& v, std::string_view name, std::vector<engine::Ref<engine::SceneObject>>& row);
+void VisitRow(engine::FieldVisitor& v, std::string_view name,
+              std::vector<engine::Ref<engine::SceneObject>>& row);
 void VisitRow(engine::FieldVisitor& v, std::string_view name, engine::Ref<engine::ParticleEffect>& row);
 void VisitRow(engine::FieldVisitor& v, std::string_view name, engine::AssetName& row);
 
@@ -131,8 +179,8 @@ engine::Vector3 AxisPosition(const DraggableObject& object, engine::Vector2 offs
 
 // The axis (the body animator's transform) to (offset, 0) and the object collider to offset plus
 // its own offset, over 0.25 s when animated.
-void SetOffset(int ownerId, engine::Transform* axis, engine::Collider2D* collider, engine::Vector2 colliderBase,
-               engine::Vector2 offset, bool animate);
+void SetOffset(int ownerId, engine::Transform* axis, engine::Collider2D* collider,
+               engine::Vector2 colliderBase, engine::Vector2 offset, bool animate);
 // The local z rotation to z (x and y kept), the shortest way over 0.25 s when animated.
 void SetRotation(int ownerId, engine::Transform& t, float z, bool animate);
 // The local scale to (+-s, s, s), the sign of x kept, over 0.25 s when animated.

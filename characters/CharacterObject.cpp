@@ -65,7 +65,8 @@ void CharacterObject::SetShadowAlpha(float alpha) {
     character_look::SetShadowAlpha(shadow.Get(), alpha);
 }
 
-void CharacterObject::SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects, bool active) {
+void CharacterObject::SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects,
+                                        bool active) {
     character_look::SetObjectsActive(objects, active);
 }
 
@@ -83,10 +84,11 @@ void CharacterObject::SnapToAxis() {
 }
 
 void CharacterObject::TriggerAnimate() {
-    character_look::TriggerAnimate(GetInstanceID(), GetTransform(), [self = engine::Ref<CharacterObject>(this)] {
-        CharacterObject* c = self.Get();
-        return c ? c->GetDisplayScale() : 1.0f;
-    });
+    character_look::TriggerAnimate(GetInstanceID(), GetTransform(),
+                                   [self = engine::Ref<CharacterObject>(this)] {
+                                       CharacterObject* c = self.Get();
+                                       return c ? c->GetDisplayScale() : 1.0f;
+                                   });
 }
 
 void CharacterObject::Flip(float direction, bool force) {

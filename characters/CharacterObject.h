@@ -10,14 +10,15 @@
 // configuration `GAME_SHOT_CONFIG` has the shared entries: with the base record's
 // useGlobalSettings the configuration's entry of the same name, else the base's own. Used as
 // GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS) with both names defined.
-#define GAME_CHARACTER_TOUCH_SHOT_GETTERS(f, F)                                                         \
-    engine::ParticleEffect* GAME_SHOT_OWNER::Get##F##Effect() {                                         \
-        return objectShotEffects.useGlobalSettings ? character_look::EffectOf(GAME_SHOT_CONFIG::ShotEffect().f) \
-                                                   : DraggableObject::Get##F##Effect();                 \
-    }                                                                                                   \
-    engine::AssetName GAME_SHOT_OWNER::Get##F##Sound() {                                                \
-        return objectShotSounds.useGlobalSettings ? GAME_SHOT_CONFIG::ShotSound().f                     \
-                                                  : DraggableObject::Get##F##Sound();                   \
+#define GAME_CHARACTER_TOUCH_SHOT_GETTERS(f, F)                                       \
+    engine::ParticleEffect* GAME_SHOT_OWNER::Get##F##Effect() {                       \
+        return objectShotEffects.useGlobalSettings                                    \
+                   ? character_look::EffectOf(GAME_SHOT_CONFIG::ShotEffect().f)       \
+                   : DraggableObject::Get##F##Effect();                               \
+    }                                                                                 \
+    engine::AssetName GAME_SHOT_OWNER::Get##F##Sound() {                              \
+        return objectShotSounds.useGlobalSettings ? GAME_SHOT_CONFIG::ShotSound().f   \
+                                                  : DraggableObject::Get##F##Sound(); \
     }
 
 namespace engine {

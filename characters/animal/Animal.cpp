@@ -13,20 +13,20 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/render/SpriteRenderer.h"
-#include "items/Item.h"
-#include "world/FixedObject.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/SpiritConfig.h"
+#include "items/Item.h"
 #include "spots/ClingSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
 #include "world/Detector.h"
+#include "world/FixedObject.h"
 #include "world/ShotEffects.h"
 #include "world/World.h"
 
@@ -62,14 +62,15 @@ void SetDetectorOn(const engine::Ref<Detector>& detector, bool on) {
 // A body point without its detector cannot notice what is brought to it; the rest still works.
 void ReportMissingDetectors(const Animal& animal) {
     const Animal::AnimalDetector& d = animal.specialDetectors;
-    const std::pair<const char*, bool> points[] = {
-        {"head", d.head && d.head->detectorCollider}, {"eye", d.eye && d.eye->detectorCollider},
-        {"mouth", d.mouth && d.mouth->detectorCollider}, {"body", d.body && d.body->detectorCollider}};
+    const std::pair<const char*, bool> points[] = {{"head", d.head && d.head->detectorCollider},
+                                                   {"eye", d.eye && d.eye->detectorCollider},
+                                                   {"mouth", d.mouth && d.mouth->detectorCollider},
+                                                   {"body", d.body && d.body->detectorCollider}};
     for (const auto& [point, present] : points)
         if (!present)
-            engine::Log::Warning("Animal : \"" + animal.GetSceneObject().GetName() + "\" sets no specialDetectors." +
-                                 point + " with a detectorCollider; nothing brought to its " + point +
-                                 " is noticed");
+            engine::Log::Warning("Animal : \"" + animal.GetSceneObject().GetName() +
+                                 "\" sets no specialDetectors." + point +
+                                 " with a detectorCollider; nothing brought to its " + point + " is noticed");
 }
 
 int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
@@ -277,10 +278,13 @@ void Animal::EnableHook() {
         r->OnRendererBecameVisible.Add(this, &Animal::OnRendererVisible);
         r->OnRendererBecameInvisible.Add(this, &Animal::OnRendererInvisible);
     }
-    FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter, &Animal::OnHeadDetectorExit);
+    FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
+                   &Animal::OnHeadDetectorExit);
     FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, true, &Animal::OnBodyDetectorEnter, &Animal::OnBodyDetectorExit);
-    FollowDetector(specialDetectors.mouth, this, true, &Animal::OnMouthDetectorEnter, &Animal::OnMouthDetectorExit);
+    FollowDetector(specialDetectors.body, this, true, &Animal::OnBodyDetectorEnter,
+                   &Animal::OnBodyDetectorExit);
+    FollowDetector(specialDetectors.mouth, this, true, &Animal::OnMouthDetectorEnter,
+                   &Animal::OnMouthDetectorExit);
     GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
     OnAnimalEnable();
 }
@@ -291,9 +295,12 @@ void Animal::DisableHook() {
         r->OnRendererBecameVisible.Remove(this, &Animal::OnRendererVisible);
         r->OnRendererBecameInvisible.Remove(this, &Animal::OnRendererInvisible);
     }
-    FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter, &Animal::OnHeadDetectorExit);
-    FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, false, &Animal::OnBodyDetectorEnter, &Animal::OnBodyDetectorExit);
+    FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
+                   &Animal::OnHeadDetectorExit);
+    FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
+                   &Animal::OnEyeDetectorExit);
+    FollowDetector(specialDetectors.body, this, false, &Animal::OnBodyDetectorEnter,
+                   &Animal::OnBodyDetectorExit);
     FollowDetector(specialDetectors.mouth, this, false, &Animal::OnMouthDetectorEnter,
                    &Animal::OnMouthDetectorExit);
     GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
@@ -343,9 +350,7 @@ void Animal::CancelTimers() {
     StopProduceCooldown();
 }
 
-
 // ---- removal ----
-
 
 void Animal::Remove() {
     if (isRemoving) return;
@@ -371,8 +376,6 @@ void Animal::RaiseRecycle() {
     OnAnimalRecycle();
     animalEvents.OnRecycle.Raise(*this);
 }
-
-
 
 void Animal::ResetForReuse() {
     CharacterObject::ResetForReuse();
@@ -416,12 +419,13 @@ void Animal::DisableForceStopEvoluton() {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                            \
-    engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                          \
-        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) : shotEffects.f.Get(); \
-    }                                                                                               \
-    engine::AssetName Animal::Get##F##ShotSound() {                                                 \
-        return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;           \
+#define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                              \
+    engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                            \
+        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) \
+                                             : shotEffects.f.Get();                                   \
+    }                                                                                                 \
+    engine::AssetName Animal::Get##F##ShotSound() {                                                   \
+        return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;             \
     }
 GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
 #undef GAME_ANIMAL_ACTION_GETTERS
@@ -431,8 +435,6 @@ GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
-
-
 
 // ---- parents ----
 

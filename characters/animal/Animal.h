@@ -98,8 +98,9 @@ class WaterArea;
 
 // The names of the nine rows of every animal presentation table.
 struct AnimalStateRows {
-    static constexpr std::array<std::string_view, 9> kNames{
-        "idle", "previewing", "collecting", "sitting", "sleeping", "swimming", "clinging", "holding", "touching"};
+    static constexpr std::array<std::string_view, 9> kNames{"idle",     "previewing", "collecting",
+                                                            "sitting",  "sleeping",   "swimming",
+                                                            "clinging", "holding",    "touching"};
 };
 
 // The second character kind beside the human: a draggable object that spots, water areas and
@@ -351,27 +352,57 @@ public:
     AnimalWantType currentWant = AnimalWantType::None;
 
     // ---- properties ----
-    AnimalState CurrentState() const { return currentState; }
-    AnimalState PreviousState() const { return previousState; }
-    AnimalWantType CurrentWant() const { return currentWant; }
-    bool IsInitAnimal() const { return isInitAnimal; }
-    bool IsBurnedStatus() const { return isBurnedStatus; }
-    bool IsFrozenStatus() const { return isFrozenStatus; }
-    bool IsPoisonedStatus() const { return isPoisonedStatus; }
-    bool IsSickStatus() const { return isSickStatus; }
-    bool AllowCollect() const { return allowCollect; }
-    bool AllowSit() const { return allowSit; }
-    bool AllowSleep() const { return allowSleep; }
-    bool AllowSwim() const { return allowSwim; }
-    bool AllowCling() const { return allowCling; }
-    bool AllowHold() const { return allowHold; }
+    AnimalState CurrentState() const {
+        return currentState;
+    }
+    AnimalState PreviousState() const {
+        return previousState;
+    }
+    AnimalWantType CurrentWant() const {
+        return currentWant;
+    }
+    bool IsInitAnimal() const {
+        return isInitAnimal;
+    }
+    bool IsBurnedStatus() const {
+        return isBurnedStatus;
+    }
+    bool IsFrozenStatus() const {
+        return isFrozenStatus;
+    }
+    bool IsPoisonedStatus() const {
+        return isPoisonedStatus;
+    }
+    bool IsSickStatus() const {
+        return isSickStatus;
+    }
+    bool AllowCollect() const {
+        return allowCollect;
+    }
+    bool AllowSit() const {
+        return allowSit;
+    }
+    bool AllowSleep() const {
+        return allowSleep;
+    }
+    bool AllowSwim() const {
+        return allowSwim;
+    }
+    bool AllowCling() const {
+        return allowCling;
+    }
+    bool AllowHold() const {
+        return allowHold;
+    }
     IdleSpot* IdleSpotParent() const;
     SitSpot* SitSpotParent() const;
     SleepSpot* SleepSpotParent() const;
     WaterArea* WaterAreaParent() const;
     ClingSpot* ClingSpotParent() const;
     Human* HumanHoldParent() const;
-    HumanHoldPoint HumanHoldParentPoint() const { return humanHoldParentPoint; }
+    HumanHoldPoint HumanHoldParentPoint() const {
+        return humanHoldParentPoint;
+    }
     // The body animator's transform: the visual pivot.
 
     Animal();
@@ -400,7 +431,7 @@ public:
     void OnSwitchTimeCycleEvent();
 
     // ---- one-shot effects and sounds ----
-#define GAME_ANIMAL_ACTION_GETTERS(f, F)              \
+#define GAME_ANIMAL_ACTION_GETTERS(f, F)                  \
     virtual engine::ParticleEffect* Get##F##ShotEffect(); \
     virtual engine::AssetName Get##F##ShotSound();
     GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
@@ -438,27 +469,7 @@ public:
     GAME_ANIMAL_ROW_GETTERS(Custom, custom, Custom)
 #undef GAME_ANIMAL_ROW_GETTERS
 
-    virtual std::string GetImage(AnimalState state);
-    virtual engine::Vector2 GetOffset(AnimalState state);
-    virtual float GetRotation(AnimalState state, bool ignoreFlip);
-    virtual float GetScale(AnimalState state);
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects(AnimalState state);
-    virtual engine::ParticleEffect* GetLoopEffect(AnimalState state);
-    virtual engine::AssetName GetLoopSound(AnimalState state);
-    virtual std::string GetImage();
-    engine::Vector2 GetOffset() override;
-    virtual float GetRotation(bool ignoreFlip);
-    virtual float GetScale();
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects();
-    virtual engine::ParticleEffect* GetLoopEffect();
-    virtual engine::AssetName GetLoopSound();
-    virtual std::string GetDisplayImage();
-    engine::Vector2 GetDisplayOffset() override;
-    float GetDisplayRotation(bool ignoreFlip) override;
-    float GetDisplayScale() override;
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetDisplayActivateObjects();
-    virtual engine::ParticleEffect* GetDisplayLoopEffect();
-    virtual engine::AssetName GetDisplayLoopSound();
+    GAME_CHARACTER_LOOKUP_DECLARATIONS(AnimalState)
 
     virtual void ApplyImage();
     virtual void ApplyActivateObjects();
@@ -600,7 +611,8 @@ public:
     // A lasting effect under a key, at most one per key: spawned under the axis at the axis's
     // position (or at `position`), scaled by enhanceEffectScale.
     virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect);
-    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect, engine::Vector3 position);
+    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect,
+                                  engine::Vector3 position);
     // Gives the effect of that key back to the pools.
     virtual void RemoveEnhanceEffect(const std::string& key);
 
@@ -658,11 +670,17 @@ public:
     virtual void OnAnimalDragStart() {}
     virtual void OnAnimalDragEnd() {}
     virtual void OnAnimalClick() {}
-    void StartHook() override { OnAnimalStart(); }
-    void DestroyHook() override { OnAnimalDestroy(); }
+    void StartHook() override {
+        OnAnimalStart();
+    }
+    void DestroyHook() override {
+        OnAnimalDestroy();
+    }
 
     void VisitFields(engine::FieldVisitor& v) override;
-    std::string_view TypeName() const override { return "Animal"; }
+    std::string_view TypeName() const override {
+        return "Animal";
+    }
 
 protected:
     void Deauthenticate() override;

@@ -49,7 +49,9 @@ engine::Vector3 Animal::GetSizeTouch() {
 }
 
 character_look::Footprint Animal::CurrentFootprint(bool ignoreFlip) {
-    return {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()};
+    return {objectSize.x, objectSize.y,
+            GetOffset(),  GetRotation(ignoreFlip),
+            GetScale(),   !ignoreFlip && IsMirrored()};
 }
 
 float Animal::GetLeftExtents(bool ignoreFlip) {
@@ -77,6 +79,5 @@ engine::Vector3 Animal::GetAxisLocalPosition() {
 engine::Vector2 Animal::GetAxisOffset() {
     return GetOffset();
 }
-
 
 }  // namespace game

@@ -96,7 +96,8 @@ void Animal::BrushTeeth() {}
 void Animal::RubSoap() {}
 void Animal::Excrete(bool /*forced*/) {}
 bool Animal::IsNotOwnAccessory(Item* item) {
-    return item && item != accessories.head.Get() && item != accessories.eye.Get() && item != accessories.body.Get();
+    return item && item != accessories.head.Get() && item != accessories.eye.Get() &&
+           item != accessories.body.Get();
 }
 bool Animal::IsHateFood(Item_Food* /*food*/) {
     return false;
@@ -175,7 +176,8 @@ void Animal::AddEnhanceEffect(const std::string& key, engine::ParticleEffect* ef
     AddEnhanceEffect(key, effect, axis ? axis->GetPosition() : GetTransform().GetPosition());
 }
 
-void Animal::AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect, engine::Vector3 position) {
+void Animal::AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect,
+                              engine::Vector3 position) {
     if (!effect || enhanceEffects.contains(key)) return;
     engine::Transform* parent = Axis();
     engine::ParticleEffect* copy =

@@ -28,8 +28,9 @@ struct ChildModes {
 
 ChildModes ChildModesFor(bool touched, DraggableMode mode) {
     const bool locked = mode == DraggableMode::Lock;
-    if (touched) return locked ? ChildModes{DraggableMode::Lock, ControlSpotMode::Lock}
-                               : ChildModes{DraggableMode::Collect, ControlSpotMode::Collect};
+    if (touched)
+        return locked ? ChildModes{DraggableMode::Lock, ControlSpotMode::Lock}
+                      : ChildModes{DraggableMode::Collect, ControlSpotMode::Collect};
     if (locked || mode == DraggableMode::Collect) return {DraggableMode::Lock, ControlSpotMode::Lock};
     return {DraggableMode::Child, ControlSpotMode::Normal};
 }
@@ -113,8 +114,6 @@ void Animal::RefreshState(bool animate) {
     ApplyLoopSound();
 }
 
-
-
 bool Animal::IsDoingSomething() {
     return isEating || isBrushing || isBrushingTeeth || isRubbingSoap || isExcreting || isExtinguishing ||
            isDefrosting || isDetoxifying || isHealing || isEvolving || isRemoving;
@@ -133,41 +132,21 @@ GAME_ANIMAL_ROW_GETTERS(Touching, kTouchingRow)
 #undef GAME_ANIMAL_STATE_ROW_GETTERS
 #undef GAME_ANIMAL_ROW_GETTERS
 
-std::string Animal::GetCustomImage() {
-    return "blank";
-}
-engine::Vector2 Animal::GetCustomOffset() {
-    return {};
-}
-float Animal::GetCustomRotation(bool /*ignoreFlip*/) {
-    return 0;
-}
-float Animal::GetCustomScale() {
-    return 1;
-}
-std::vector<engine::Ref<engine::SceneObject>> Animal::GetCustomActivateObjects() {
-    return {};
-}
-engine::ParticleEffect* Animal::GetCustomLoopEffect() {
-    return nullptr;
-}
-engine::AssetName Animal::GetCustomLoopSound() {
-    return {};
-}
+GAME_CHARACTER_CUSTOM_GETTER_DEFINITIONS(Animal)
 
 // By state: the state's row, the Custom values for Custom and any other value.
-#define GAME_ANIMAL_BY_STATE(Type, Table, Params, Args)          \
-    Type Animal::Get##Table(AnimalState state Params) {          \
-        switch (state) {                                         \
-            GAME_ANIMAL_STATE_ROWS(GAME_ANIMAL_BY_STATE_CASE_##Table) \
-            default:                                             \
-                return GetCustom##Table(Args);                   \
-        }                                                        \
-    }                                                            \
-    Type Animal::Get##Table(Params##_ONLY) {                     \
-        return Get##Table(currentState Args##_COMMA);            \
-    }                                                            \
-    Type Animal::GetDisplay##Table(Params##_ONLY) {              \
+#define GAME_ANIMAL_BY_STATE(Type, Table, Params, Args)                                       \
+    Type Animal::Get##Table(AnimalState state Params) {                                       \
+        switch (state) {                                                                      \
+            GAME_ANIMAL_STATE_ROWS(GAME_ANIMAL_BY_STATE_CASE_##Table)                         \
+            default:                                                                          \
+                return GetCustom##Table(Args);                                                \
+        }                                                                                     \
+    }                                                                                         \
+    Type Animal::Get##Table(Params##_ONLY) {                                                  \
+        return Get##Table(currentState Args##_COMMA);                                         \
+    }                                                                                         \
+    Type Animal::GetDisplay##Table(Params##_ONLY) {                                           \
         return isTouching ? GetTouching##Table(Args) : Get##Table(currentState Args##_COMMA); \
     }
 
@@ -195,7 +174,8 @@ GAME_ANIMAL_BY_STATE(std::string, Image, GAME_NO_PARAMS, GAME_NO_ARGS)
 GAME_ANIMAL_BY_STATE(engine::Vector2, Offset, GAME_NO_PARAMS, GAME_NO_ARGS)
 GAME_ANIMAL_BY_STATE(float, Rotation, GAME_FLIP_PARAMS, GAME_FLIP_ARGS)
 GAME_ANIMAL_BY_STATE(float, Scale, GAME_NO_PARAMS, GAME_NO_ARGS)
-GAME_ANIMAL_BY_STATE(std::vector<engine::Ref<engine::SceneObject>>, ActivateObjects, GAME_NO_PARAMS, GAME_NO_ARGS)
+GAME_ANIMAL_BY_STATE(std::vector<engine::Ref<engine::SceneObject>>, ActivateObjects, GAME_NO_PARAMS,
+                     GAME_NO_ARGS)
 GAME_ANIMAL_BY_STATE(engine::ParticleEffect*, LoopEffect, GAME_NO_PARAMS, GAME_NO_ARGS)
 GAME_ANIMAL_BY_STATE(engine::AssetName, LoopSound, GAME_NO_PARAMS, GAME_NO_ARGS)
 
@@ -211,17 +191,9 @@ void Animal::ApplyImage() {
     if (HasStateImage()) SetImage(GetDisplayImage());
 }
 
-
-
-
-
-
-
-
 void Animal::ApplyActivateObjects() {
     character_look::ApplyObjects(activateObjects, GetDisplayActivateObjects());
 }
-
 
 void Animal::ApplyLoopEffect() {
     character_look::ApplyLoopEffects(*this, loopEffects, GetDisplayLoopEffect());
@@ -236,7 +208,6 @@ void Animal::ApplyShadow(bool animate) {
     const bool shown = !isTouching && !levitate && currentState == AnimalState::Idle;
     character_look::ApplyShadow(GetInstanceID(), shadow.Get(), shown, animate, IsNoGravity());
 }
-
 
 void Animal::RefreshAnimator(bool animate) {
     using character_look::Play;
@@ -267,17 +238,15 @@ void Animal::ResetAnimator() {
     using character_look::SetBool;
     engine::Animator* body = anim.Get();
     engine::Animator* face = faceAnim.Get();
-    for (const char* b : {"isTouching", "isIdleState", "isCollectState", "isSleepState", "isBurnedStatus",
-                          "isFrozenStatus"})
-        SetBool(body, b, false);
     for (const char* b :
-         {"isIdleState", "isSleepState", "isBurnedStatus", "isFrozenStatus", "isPoisonedStatus", "isSickStatus"})
+         {"isTouching", "isIdleState", "isCollectState", "isSleepState", "isBurnedStatus", "isFrozenStatus"})
+        SetBool(body, b, false);
+    for (const char* b : {"isIdleState", "isSleepState", "isBurnedStatus", "isFrozenStatus",
+                          "isPoisonedStatus", "isSickStatus"})
         SetBool(face, b, false);
     character_look::Play(body, "idle");
     character_look::Play(face, "idle");
 }
-
-
 
 void Animal::StateSimulation(AnimalState /*state*/) {}
 

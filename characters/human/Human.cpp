@@ -3,10 +3,10 @@
 #include "characters/animal/Animal.h"
 #include "engine/tween/Tweens.h"
 #include "spots/IdleSpot.h"
-#include "world/Area.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
+#include "world/Area.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
-#include "characters/human/HumanHoldPoint.h"
 #include "game-data/GameEnums.h"
 #include "world/DraggableObject.h"
 

@@ -222,7 +222,8 @@ bool Spirit_SkyFairy::FlyStep() {
     const bool inside = b.minAreaX <= p.x - b.leftExtents && p.x + b.rightExtents <= b.maxAreaX &&
                         b.minAreaY <= p.y - b.bottomExtents && p.y + b.topExtents <= b.maxAreaY;
     if (inside) {
-        const float fx = EdgeFactor(p.x - b.leftExtents, p.x + b.rightExtents, b.minAreaX, b.maxAreaX, flyDirection.x);
+        const float fx =
+            EdgeFactor(p.x - b.leftExtents, p.x + b.rightExtents, b.minAreaX, b.maxAreaX, flyDirection.x);
         const float fy =
             EdgeFactor(p.y - b.bottomExtents, p.y + b.topExtents, b.minAreaY, b.maxAreaY, flyDirection.y);
         p.x += flyLegSpeed * flyDirection.x * fx;
@@ -275,7 +276,8 @@ bool Spirit_LampFairy::FlyStep() {
     const bool inside = b.minAreaX <= p.x - b.leftExtents && p.x + b.rightExtents <= b.maxAreaX &&
                         b.minAreaY <= p.y - b.bottomExtents;
     if (inside) {
-        const float fx = EdgeFactor(p.x - b.leftExtents, p.x + b.rightExtents, b.minAreaX, b.maxAreaX, flyDirection.x);
+        const float fx =
+            EdgeFactor(p.x - b.leftExtents, p.x + b.rightExtents, b.minAreaX, b.maxAreaX, flyDirection.x);
         p.x += flyLegSpeed.x * flyDirection.x * fx;
         p.y += flyLegSpeed.y;
     } else {

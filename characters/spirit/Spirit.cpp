@@ -22,10 +22,6 @@ GAME_ENUM_DEFINE_ENTRIES(SpiritStrength, GAME_SPIRIT_STRENGTH_NAMES)
 
 namespace game {
 
-namespace {
-
-}  // namespace
-
 void Spirit::SpiritInfo::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "name", name);
     engine::Visit(v, "spiritCharacterId", spiritCharacterId);
@@ -56,7 +52,6 @@ void Spirit::VisitFields(engine::FieldVisitor& v) {
 IdleSpot* Spirit::IdleSpotParent() const {
     return idleSpotParent.Get();
 }
-
 
 // ---- set-up ----
 
@@ -250,8 +245,6 @@ void Spirit::DropToDragObjectParent(Item* item, bool animate) {
 
 // ---- removal ----
 
-
-
 void Spirit::Remove() {
     if (isRemoving) return;
     isRemoving = true;
@@ -275,9 +268,6 @@ void Spirit::RaiseRecycle() {
     spiritEvents.OnRecycle.Raise(*this);
 }
 
-
-
-
 void Spirit::Deauthenticate() {
     World::Deauthentication(this);
 }
@@ -289,7 +279,5 @@ void Spirit::Deauthenticate() {
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
-
-
 
 }  // namespace game

@@ -223,27 +223,7 @@ public:
     GAME_SPIRIT_ROW_GETTERS(Custom)
 #undef GAME_SPIRIT_ROW_GETTERS
 
-    virtual std::string GetImage(SpiritState state);
-    virtual engine::Vector2 GetOffset(SpiritState state);
-    virtual float GetRotation(SpiritState state, bool ignoreFlip);
-    virtual float GetScale(SpiritState state);
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects(SpiritState state);
-    virtual engine::ParticleEffect* GetLoopEffect(SpiritState state);
-    virtual engine::AssetName GetLoopSound(SpiritState state);
-    virtual std::string GetImage();
-    engine::Vector2 GetOffset() override;
-    virtual float GetRotation(bool ignoreFlip);
-    virtual float GetScale();
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetActivateObjects();
-    virtual engine::ParticleEffect* GetLoopEffect();
-    virtual engine::AssetName GetLoopSound();
-    virtual std::string GetDisplayImage();
-    engine::Vector2 GetDisplayOffset() override;
-    float GetDisplayRotation(bool ignoreFlip) override;
-    float GetDisplayScale() override;
-    virtual std::vector<engine::Ref<engine::SceneObject>> GetDisplayActivateObjects();
-    virtual engine::ParticleEffect* GetDisplayLoopEffect();
-    virtual engine::AssetName GetDisplayLoopSound();
+    GAME_CHARACTER_LOOKUP_DECLARATIONS(SpiritState)
 
     virtual void ApplyStateVisuals(bool animate);
     virtual void RefreshAnimator(bool animate);
@@ -279,7 +259,9 @@ public:
     virtual engine::Vector3 GetAxisLocalPosition();
 
     void VisitFields(engine::FieldVisitor& v) override;
-    std::string_view TypeName() const override { return "Spirit"; }
+    std::string_view TypeName() const override {
+        return "Spirit";
+    }
 
 protected:
     void Deauthenticate() override;

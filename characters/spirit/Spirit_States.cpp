@@ -55,48 +55,28 @@ GAME_SPIRIT_ROW_GETTERS(Touching, kTouchingRow)
 #undef GAME_SPIRIT_STATE_ROW_GETTERS
 #undef GAME_SPIRIT_ROW_GETTERS
 
-std::string Spirit::GetCustomImage() {
-    return "blank";
-}
-engine::Vector2 Spirit::GetCustomOffset() {
-    return {};
-}
-float Spirit::GetCustomRotation(bool /*ignoreFlip*/) {
-    return 0;
-}
-float Spirit::GetCustomScale() {
-    return 1;
-}
-std::vector<engine::Ref<engine::SceneObject>> Spirit::GetCustomActivateObjects() {
-    return {};
-}
-engine::ParticleEffect* Spirit::GetCustomLoopEffect() {
-    return nullptr;
-}
-engine::AssetName Spirit::GetCustomLoopSound() {
-    return {};
-}
+GAME_CHARACTER_CUSTOM_GETTER_DEFINITIONS(Spirit)
 
 // By state (Custom and any other value read the fallback), for the current state, and as shown
 // now (the touching row while touched).
 #define GAME_SPIRIT_CASE(Row, State, Table, ...) \
     case SpiritState::State:                     \
         return Get##Row##Table(__VA_ARGS__);
-#define GAME_SPIRIT_LOOKUPS(Type, Table)                                                  \
-    Type Spirit::Get##Table(SpiritState state) {                                          \
-        switch (state) {                                                                  \
-            GAME_SPIRIT_CASE(Idle, Idle, Table)                                           \
-            GAME_SPIRIT_CASE(Previewing, Preview, Table)                                  \
-            GAME_SPIRIT_CASE(Collecting, Collect, Table)                                  \
-            default:                                                                      \
-                return GetCustom##Table();                                                \
-        }                                                                                 \
-    }                                                                                     \
-    Type Spirit::Get##Table() {                                                           \
-        return Get##Table(currentState);                                                  \
-    }                                                                                     \
-    Type Spirit::GetDisplay##Table() {                                                    \
-        return isTouching ? GetTouching##Table() : Get##Table(currentState);              \
+#define GAME_SPIRIT_LOOKUPS(Type, Table)                                     \
+    Type Spirit::Get##Table(SpiritState state) {                             \
+        switch (state) {                                                     \
+            GAME_SPIRIT_CASE(Idle, Idle, Table)                              \
+            GAME_SPIRIT_CASE(Previewing, Preview, Table)                     \
+            GAME_SPIRIT_CASE(Collecting, Collect, Table)                     \
+            default:                                                         \
+                return GetCustom##Table();                                   \
+        }                                                                    \
+    }                                                                        \
+    Type Spirit::Get##Table() {                                              \
+        return Get##Table(currentState);                                     \
+    }                                                                        \
+    Type Spirit::GetDisplay##Table() {                                       \
+        return isTouching ? GetTouching##Table() : Get##Table(currentState); \
     }
 GAME_SPIRIT_LOOKUPS(std::string, Image)
 GAME_SPIRIT_LOOKUPS(engine::Vector2, Offset)
@@ -152,7 +132,8 @@ void Spirit::RefreshAnimator(bool animate) {
 
 void Spirit::ResetAnimator() {
     engine::Animator* a = anim.Get();
-    for (const char* b : {"isTouching", "isIdleState", "isCollectState"}) character_look::SetBool(a, b, false);
+    for (const char* b : {"isTouching", "isIdleState", "isCollectState"})
+        character_look::SetBool(a, b, false);
     character_look::Play(a, "idle");
 }
 
@@ -161,17 +142,9 @@ void Spirit::ApplyShadow(bool animate) {
     character_look::ApplyShadow(GetInstanceID(), shadow.Get(), shown, animate, IsNoGravity());
 }
 
-
 void Spirit::ApplyImage() {
     if (HasStateImage()) SetImage(GetDisplayImage());
 }
-
-
-
-
-
-
-
 
 void Spirit::ApplyActivateObjects() {
     DeactivateAllStateObjects();
@@ -185,7 +158,6 @@ void Spirit::DeactivateAllStateObjects() {
 void Spirit::ActivateCurrentStateObjects() {
     SetActivateObject(GetDisplayActivateObjects(), true);
 }
-
 
 void Spirit::ApplyLoopEffect() {
     character_look::ApplyLoopEffects(*this, loopEffects, GetDisplayLoopEffect());
@@ -212,11 +184,7 @@ void Spirit::PlayCurrentLoopSound() {
     PlaySound(GetDisplayLoopSound(), true);
 }
 
-
-
-
 void Spirit::StateSimulation(SpiritState /*state*/) {}
-
 
 // ---- geometry ----
 
@@ -245,22 +213,21 @@ engine::Vector3 Spirit::GetSizeTouch() {
 }
 
 float Spirit::GetLeftExtents(bool ignoreFlip) {
-    return character_look::LeftExtent(
-        {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()});
+    return character_look::LeftExtent({objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip),
+                                       GetScale(), !ignoreFlip && IsMirrored()});
 }
 float Spirit::GetRightExtents(bool ignoreFlip) {
-    return character_look::RightExtent(
-        {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()});
+    return character_look::RightExtent({objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip),
+                                        GetScale(), !ignoreFlip && IsMirrored()});
 }
 float Spirit::GetTopExtents(bool ignoreFlip) {
-    return character_look::TopExtent(
-        {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()});
+    return character_look::TopExtent({objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip),
+                                      GetScale(), !ignoreFlip && IsMirrored()});
 }
 float Spirit::GetBottomExtents(bool ignoreFlip) {
-    return character_look::BottomExtent(
-        {objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip), GetScale(), !ignoreFlip && IsMirrored()});
+    return character_look::BottomExtent({objectSize.x, objectSize.y, GetOffset(), GetRotation(ignoreFlip),
+                                         GetScale(), !ignoreFlip && IsMirrored()});
 }
-
 
 engine::Vector2 Spirit::GetAxisOffset() {
     return GetOffset();

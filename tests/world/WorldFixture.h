@@ -187,8 +187,8 @@ public:
     // the object's centre (5 below its base).
     // `prepare` runs before the object wakes (it adds the parts a character needs).
     template <class T = game::DraggableObject>
-    T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {}, const char* name = "Draggable",
-                     const std::function<void(T&)>& prepare = {}) {
+    T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {},
+                     const char* name = "Draggable", const std::function<void(T&)>& prepare = {}) {
         using engine::SceneObject;
         SceneObject& o = SceneObject::Create(name, &parent);
         o.SetActive(false);

@@ -32,7 +32,8 @@ TEST_F(AnimalPlacesTest, ParentsOneAtATimeEachReleasedByTheAnimalsOwnRequest) {
     auto& sleep = MakeSpot<game::SleepSpot>({800, -100, 0}, "Sleep");
     auto& water = MakeSpot<game::WaterArea>({900, -100, 0}, "Water");
     auto& cling = MakeSpot<game::ClingSpot>({1000, -100, 0}, "Cling");
-    game::Human& human = MakeDraggable<game::Human>(Objects(), {.position = {1100, 0, 0}, .tag = "Human"}, "Human");
+    game::Human& human =
+        MakeDraggable<game::Human>(Objects(), {.position = {1100, 0, 0}, .tag = "Human"}, "Human");
     struct Case {
         const char* holder;
         std::function<void()> take;
@@ -44,12 +45,12 @@ TEST_F(AnimalPlacesTest, ParentsOneAtATimeEachReleasedByTheAnimalsOwnRequest) {
          AnimalState::Idle},
         {"sit spot", [&] { sit.AddChildAnimal(&a, false); }, [&] { return a.SitSpotParent() == &sit; },
          AnimalState::Sit},
-        {"sleep spot", [&] { sleep.AddChildAnimal(&a, false); }, [&] { return a.SleepSpotParent() == &sleep; },
-         AnimalState::Sleep},
-        {"water area", [&] { water.AddChildAnimal(&a, false); }, [&] { return a.WaterAreaParent() == &water; },
-         AnimalState::Swim},
-        {"cling spot", [&] { cling.AddChildAnimal(&a, false); }, [&] { return a.ClingSpotParent() == &cling; },
-         AnimalState::Cling},
+        {"sleep spot", [&] { sleep.AddChildAnimal(&a, false); },
+         [&] { return a.SleepSpotParent() == &sleep; }, AnimalState::Sleep},
+        {"water area", [&] { water.AddChildAnimal(&a, false); },
+         [&] { return a.WaterAreaParent() == &water; }, AnimalState::Swim},
+        {"cling spot", [&] { cling.AddChildAnimal(&a, false); },
+         [&] { return a.ClingSpotParent() == &cling; }, AnimalState::Cling},
         {"right hand",
          [&] {
              a.ReleaseParent();
@@ -58,7 +59,10 @@ TEST_F(AnimalPlacesTest, ParentsOneAtATimeEachReleasedByTheAnimalsOwnRequest) {
              a.ChildMode();
              a.HoldState(false);
          },
-         [&] { return a.HumanHoldParent() == &human && a.HumanHoldParentPoint() == game::HumanHoldPoint::RightHand; },
+         [&] {
+             return a.HumanHoldParent() == &human &&
+                    a.HumanHoldParentPoint() == game::HumanHoldPoint::RightHand;
+         },
          AnimalState::Hold},
     };
     int parentChanges = 0;
@@ -137,7 +141,8 @@ TEST_F(AnimalDropTest, AnAnimalOnAnIdleSpotHandsItsRiderToThatSpotAtOnce) {
 // the human's water, one fixed step and 0.5 s after the drop, unless the rider is grabbed first.
 TEST_F(AnimalDropTest, TheTopMostCarriersWaterTakesTheRiderAfterTheHandOverDelay) {
     SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();
-    game::Human& human = MakeDraggable<game::Human>(Objects(), {.position = {1000, 0, 0}, .tag = "Human"}, "Human");
+    game::Human& human =
+        MakeDraggable<game::Human>(Objects(), {.position = {1000, 0, 0}, .tag = "Human"}, "Human");
     auto& water = MakeSpot<game::WaterArea>({1000, -150, 0});
     water.AddChildHuman(&human, false);
     game::Animal& held = MakeAnimal({.position = {1000, 50, 0}});
@@ -166,7 +171,8 @@ TEST_F(AnimalDropTest, UnderACarrierItemOnAKeepSpotItemsJoinTheSpotAndHumansDoNo
     game::Animal& rider = MakeAnimal({.position = {1000, 100, 0}});
     rider.GetTransform().SetParent(&box.GetTransform(), true);
     game::Item& bow = MakeItem({1000, 200, 0});
-    game::Human& human = MakeDraggable<game::Human>(Objects(), {.position = {1100, 0, 0}, .tag = "Human"}, "Human");
+    game::Human& human =
+        MakeDraggable<game::Human>(Objects(), {.position = {1100, 0, 0}, .tag = "Human"}, "Human");
     rider.DropToDragObjectParent(&bow, false);
     rider.DropToDragObjectParent(&human, false);
     EXPECT_EQ(bow.keepSpotParent.Get(), &keep);
@@ -205,11 +211,19 @@ TEST_F(AnimalGeometryTest, ExtentsFollowTheRotationBands) {
         float left, right, top, bottom;
     };
     const Case cases[] = {
-        {0, false, 135, 165, 105, 45},    {45, false, 135, 165, 105, 45},   {90, false, 105, 45, 165, 135},
-        {134, false, 105, 45, 165, 135},  {135, false, 165, 135, 45, 105},  {180, false, 165, 135, 45, 105},
-        {225, false, 165, 135, 45, 105},  {270, false, 45, 105, 135, 165},  {315, false, 135, 165, 105, 45},
+        {0, false, 135, 165, 105, 45},
+        {45, false, 135, 165, 105, 45},
+        {90, false, 105, 45, 165, 135},
+        {134, false, 105, 45, 165, 135},
+        {135, false, 165, 135, 45, 105},
+        {180, false, 165, 135, 45, 105},
+        {225, false, 165, 135, 45, 105},
+        {270, false, 45, 105, 135, 165},
+        {315, false, 135, 165, 105, 45},
         // Mirrored, the row's rotation reads 360 - r and the offset turns round.
-        {0, true, 165, 135, 105, 45},     {90, true, 45, 105, 165, 135},    {180, true, 135, 165, 45, 105},
+        {0, true, 165, 135, 105, 45},
+        {90, true, 45, 105, 165, 135},
+        {180, true, 135, 165, 45, 105},
         {270, true, 105, 45, 135, 165},
     };
     for (const Case& c : cases) {
@@ -227,8 +241,13 @@ TEST_F(AnimalGeometryTest, ExtentsFollowTheRotationBands) {
 }
 
 TEST_F(AnimalGeometryTest, SizeLiesOnItsSideOnlyInsideTheOpenBands) {
-    for (const auto& [r, sideways] : {std::pair{90.0f, true}, {134.0f, true}, {135.0f, false}, {45.0f, false},
-                                      {270.0f, true}, {225.0f, false}, {0.0f, false}}) {
+    for (const auto& [r, sideways] : {std::pair{90.0f, true},
+                                      {134.0f, true},
+                                      {135.0f, false},
+                                      {45.0f, false},
+                                      {270.0f, true},
+                                      {225.0f, false},
+                                      {0.0f, false}}) {
         SCOPED_TRACE(r);
         game::Animal& a = SitWith(r, false);
         EXPECT_EQ(a.IsSideways(), sideways);

@@ -25,8 +25,10 @@ TEST_F(SpiritTest, EachStateSwitchesItsCommandsAnimatorAndShadow) {
         bool shadow;
     };
     const Row rows[] = {
-        {&game::Spirit::PreviewState, SpiritState::Preview, false, true, false, "idle", "img_previewing", false},
-        {&game::Spirit::CollectState, SpiritState::Collect, false, false, true, "collect", "img_collecting", false},
+        {&game::Spirit::PreviewState, SpiritState::Preview, false, true, false, "idle", "img_previewing",
+         false},
+        {&game::Spirit::CollectState, SpiritState::Collect, false, false, true, "collect", "img_collecting",
+         false},
         {&game::Spirit::IdleState, SpiritState::Idle, true, true, false, "idle", "img_idle", true},
     };
     game::Spirit& s = MakeSpirit({.gravityScale = 0}, [](game::Spirit& x) {
@@ -165,7 +167,7 @@ TEST_F(FairyTest, EdgeFactorSlowsNearABound) {
         float low, high, d, factor;
     };
     const Case cases[] = {
-        {25, 85, -1, 0.5f}, {25, 85, 1, 1},     {2, 62, -1, 0.1f}, {10, 70, 1, 0.4f},
+        {25, 85, -1, 0.5f}, {25, 85, 1, 1},      {2, 62, -1, 0.1f},    {10, 70, 1, 0.4f},
         {500, 560, 1, 1},   {960, 980, 1, 0.4f}, {960, 980, -1, 0.8f},
     };
     for (const Case& c : cases) {
