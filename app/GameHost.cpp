@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/ShellComponents.h"
+#include "characters/CharacterComponents.h"
 #include "engine/content/Assets.h"
 #include "engine/content/BoundOperations.h"
 #include "engine/content/ProjectSettings.h"
@@ -26,6 +27,7 @@ void GameHost::RegisterComponents() {
     engine::RegisterToolkitComponents();
     RegisterShellComponents();
     RegisterWorldComponents();
+    RegisterCharacterComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
     engine::DeclareEngineOperations();

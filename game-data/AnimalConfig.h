@@ -24,7 +24,9 @@ class SceneObject;
     X(wantToilet, WantToilet) X(wantBed, WantBed) X(wantDay, WantDay) X(wantNight, WantNight)
 #define GAME_ANIMAL_SHOT_EVENTS(X) \
     X(click, Click) X(dragStart, DragStart) X(dragEnd, DragEnd) X(touchStart, TouchStart) \
-    X(touchEnd, TouchEnd) X(drop, Drop) \
+    X(touchEnd, TouchEnd) X(drop, Drop) GAME_ANIMAL_ACTION_EVENTS(X)
+// The events of an animal's own actions, with an effect and a sound of their own.
+#define GAME_ANIMAL_ACTION_EVENTS(X) \
     X(eat, Eat) X(brush, Brush) X(brushTeeth, BrushTeeth) X(rubSoap, RubSoap) X(excrete, Excrete) \
     X(extinguish, Extinguish) X(defrost, Defrost) X(detoxify, Detoxify) X(heal, Heal) X(deepSleep, DeepSleep) \
     X(evolutionBegin, EvolutionBegin) X(evolutionComplete, EvolutionComplete) \

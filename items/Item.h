@@ -9,9 +9,14 @@
 
 namespace game {
 
+class IdleSpot;
+class KeepSpot;
+class WaterArea;
+
 // Stands in for the item base until the items are built: the identity (special item id and
-// family), the registry switch, the removal and recycle events and flag, and the Idle state that
-// a recycled item comes back in, which the world, the areas and their recycle items use.
+// family), the registry switch, the removal and recycle events and flag, the Idle state that a
+// recycled item comes back in, which the world, the areas and their recycle items use, and the
+// spots holding it, which the characters' drops read.
 class Item : public DraggableObject {
 public:
     struct ItemInfo {
@@ -36,6 +41,10 @@ public:
     bool allowCollect = true;
     ItemEvent itemEvents;
     bool isRemoving = false;
+    // What holds the item now; the spots set these.
+    engine::Ref<IdleSpot> idleSpotParent;
+    engine::Ref<KeepSpot> keepSpotParent;
+    engine::Ref<WaterArea> waterAreaParent;
 
     template <class C>
     void AddOnRemove(C* listenerOwner, void (C::*listener)(Item&)) {

@@ -1,13 +1,12 @@
 #include "world/WorldComponents.h"
 
-#include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
-#include "characters/spirit/Spirit.h"
 #include "dock/DockPanel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item.h"
 #include "spots/ClingSpot.h"
 #include "spots/IdleSpot.h"
+#include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
@@ -29,14 +28,13 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<AbilityPoint>("AbilityPoint");
     ComponentRegistry::Register<BlockArea>("BlockArea");
     ComponentRegistry::Register<Human>("Human");
-    ComponentRegistry::Register<Animal>("Animal");
-    ComponentRegistry::Register<Spirit>("Spirit");
     ComponentRegistry::Register<Item>("Item");
     ComponentRegistry::Register<IdleSpot>("IdleSpot");
     ComponentRegistry::Register<ClingSpot>("ClingSpot");
     ComponentRegistry::Register<SitSpot>("SitSpot");
     ComponentRegistry::Register<SleepSpot>("SleepSpot");
     ComponentRegistry::Register<WaterArea>("WaterArea");
+    ComponentRegistry::Register<KeepSpot>("KeepSpot");
     ComponentRegistry::Register<DockPanel>("DockPanel");
 }
 

@@ -1,31 +1,520 @@
+// The records and the lifecycle of Animal: set-up, enabling and disabling, the staged removal and
+// the return to the pool, the one-shot effects and sounds, and the parents.
 #include "characters/animal/Animal.h"
 
+#include "app/GameEvent.h"
+#include "app/GameManager.h"
+#include "app/PoolExtensions.h"
+#include "characters/DropToParent.h"
+#include "characters/human/Human.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TouchItem.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/SpiritConfig.h"
+#include "items/Item.h"
 #include "spots/ClingSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
+#include "world/Detector.h"
+#include "world/FixedObject.h"
+#include "world/ShotEffects.h"
+#include "world/World.h"
+
+GAME_ENUM_DEFINE_ENTRIES(AnimalState, GAME_ANIMAL_STATE_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(AnimalWantType, GAME_ANIMAL_WANT_TYPE_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(AnimalStrength, GAME_ANIMAL_STRENGTH_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(AnimalWearPoint, GAME_ANIMAL_WEAR_POINT_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(AnimalProduceTrigger, GAME_ANIMAL_PRODUCE_TRIGGER_NAMES)
 
 namespace game {
 
+namespace {
+
+// Subscribes or unsubscribes a handler to a detector's trigger enter and exit.
+void FollowDetector(const engine::Ref<Detector>& detector, Animal* animal, bool follow,
+                    void (Animal::*enter)(engine::Collider2D&), void (Animal::*exit)(engine::Collider2D&)) {
+    Detector* d = detector.Get();
+    if (!d) return;
+    if (follow) {
+        d->OnDetectorTriggerEnter.Add(animal, enter);
+        d->OnDetectorTriggerExit.Add(animal, exit);
+    } else {
+        d->OnDetectorTriggerEnter.Remove(animal, enter);
+        d->OnDetectorTriggerExit.Remove(animal, exit);
+    }
+}
+
+void SetDetectorOn(const engine::Ref<Detector>& detector, bool on) {
+    if (Detector* d = detector.Get())
+        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
+}
+
+// A body point without its detector cannot notice what is brought to it; the rest still works.
+void ReportMissingDetectors(const Animal& animal) {
+    const Animal::AnimalDetector& d = animal.specialDetectors;
+    const std::pair<const char*, bool> points[] = {{"head", d.head && d.head->detectorCollider},
+                                                   {"eye", d.eye && d.eye->detectorCollider},
+                                                   {"mouth", d.mouth && d.mouth->detectorCollider},
+                                                   {"body", d.body && d.body->detectorCollider}};
+    for (const auto& [point, present] : points)
+        if (!present)
+            engine::Log::Warning("Animal : \"" + animal.GetSceneObject().GetName() +
+                                 "\" sets no specialDetectors." + point +
+                                 " with a detectorCollider; nothing brought to its " + point + " is noticed");
+}
+
+int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
+    const engine::SortingGroup* g = group.Get();
+    return g ? g->GetSortingOrder() : 0;
+}
+
+}  // namespace
+
+// ---- records ----
+
+const std::vector<FoodData>& Animal::AnimalInfo::FavFoodsData() const {
+    return useGlobalFavFoods ? AnimalConfig::Data().FavFoodsData() : favFoodsData;
+}
+const std::vector<FoodData>& Animal::AnimalInfo::HateFoodsData() const {
+    return useGlobalHateFoods ? AnimalConfig::Data().HateFoodsData() : hateFoodsData;
+}
+const ItemData& Animal::AnimalInfo::PooData() const {
+    return useGlobalPoo ? AnimalConfig::Data().PooData() : pooData;
+}
+
 void Animal::AnimalInfo::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "name", name);
     engine::Visit(v, "animalCharacterId", animalCharacterId);
     engine::Visit(v, "typeId", typeId);
     engine::Visit(v, "subtypeId", subtypeId);
     engine::Visit(v, "subtype2Id", subtype2Id);
     engine::Visit(v, "prefabId", prefabId);
-    engine::Visit(v, "name", name);
     engine::Visit(v, "gender", gender);
     engine::Visit(v, "rarityLevel", rarityLevel);
+    engine::Visit(v, "strengths", strengths);
+    engine::Visit(v, "strengthLevel", strengthLevel);
+    engine::Visit(v, "useGlobalFavFoods", useGlobalFavFoods);
+    engine::Visit(v, "favFoodsData", favFoodsData);
+    engine::Visit(v, "useGlobalHateFoods", useGlobalHateFoods);
+    engine::Visit(v, "hateFoodsData", hateFoodsData);
+    engine::Visit(v, "useGlobalPoo", useGlobalPoo);
+    engine::Visit(v, "pooData", pooData);
+    engine::Visit(v, "sickChance", sickChance);
+    engine::Visit(v, "sleepOnDayChance", sleepOnDayChance);
+    engine::Visit(v, "sleepOnNightChance", sleepOnNightChance);
+    engine::Visit(v, "maxEatTimes", maxEatTimes);
+    engine::Visit(v, "eatCooldown", eatCooldown);
+    engine::Visit(v, "brushCooldown", brushCooldown);
+    engine::Visit(v, "brushTeethCooldown", brushTeethCooldown);
+    engine::Visit(v, "rubSoapCooldown", rubSoapCooldown);
+    engine::Visit(v, "excreteCooldown", excreteCooldown);
+    engine::Visit(v, "enhanceEffectScale", enhanceEffectScale);
+}
+
+void Animal::AnimalPoint::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "head", head);
+    engine::Visit(v, "eye", eye);
+    engine::Visit(v, "mouth", mouth);
+    engine::Visit(v, "body", body);
+    engine::Visit(v, "ass", ass);
+    engine::Visit(v, "produce", produce);
+}
+
+void Animal::AnimalPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "head", head);
+    engine::Visit(v, "eye", eye);
+    engine::Visit(v, "body", body);
+}
+
+void Animal::AnimalDetector::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "head", head);
+    engine::Visit(v, "eye", eye);
+    engine::Visit(v, "mouth", mouth);
+    engine::Visit(v, "body", body);
+}
+
+void Animal::AnimalAccessory::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "starterHead", starterHead);
+    engine::Visit(v, "starterEye", starterEye);
+    engine::Visit(v, "starterBody", starterBody);
+}
+
+void Animal::AnimalControlSpot::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "sitSpot", sitSpot);
+    engine::Visit(v, "clingSpot", clingSpot);
+}
+
+void Animal::AnimalShotEffect::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
+#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
+    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
+#undef GAME_VISIT_ACTION
+}
+
+void Animal::AnimalShotSound::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
+#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
+    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
+#undef GAME_VISIT_ACTION
 }
 
 void Animal::VisitFields(engine::FieldVisitor& v) {
-    DraggableObject::VisitFields(v);
+    CharacterObject::VisitFields(v);
+    engine::Visit(v, "faceAnim", faceAnim);
+    engine::Visit(v, "mindIcon", mindIcon);
+    engine::Visit(v, "mindPoint", mindPoint);
+    engine::Visit(v, "mindUiItem", mindUiItem);
+    engine::Visit(v, "mindDialog", mindDialog);
     engine::Visit(v, "data", data);
+    engine::Visit(v, "points", points);
+    engine::Visit(v, "pointSortingGroups", pointSortingGroups);
+    engine::Visit(v, "specialDetectors", specialDetectors);
+    engine::Visit(v, "accessories", accessories);
+    engine::Visit(v, "images", images);
+    engine::Visit(v, "offsets", offsets);
+    engine::Visit(v, "rotations", rotations);
+    engine::Visit(v, "scales", scales);
+    engine::Visit(v, "activateObjects", activateObjects);
+    engine::Visit(v, "loopEffects", loopEffects);
+    engine::Visit(v, "loopSounds", loopSounds);
+    engine::Visit(v, "shotEffects", shotEffects);
+    engine::Visit(v, "shotSounds", shotSounds);
+    engine::Visit(v, "controlSpots", controlSpots);
+    engine::Visit(v, "allowCollect", allowCollect);
+    engine::Visit(v, "allowSit", allowSit);
+    engine::Visit(v, "allowSleep", allowSleep);
+    engine::Visit(v, "allowSwim", allowSwim);
+    engine::Visit(v, "allowCling", allowCling);
+    engine::Visit(v, "allowHold", allowHold);
 }
 
-void Animal::DragEndHook() {
-    animalEvents.OnDragEnd.Raise(*this);
+// ---- properties ----
+
+IdleSpot* Animal::IdleSpotParent() const {
+    return idleSpotParent.Get();
+}
+SitSpot* Animal::SitSpotParent() const {
+    return sitSpotParent.Get();
+}
+SleepSpot* Animal::SleepSpotParent() const {
+    return sleepSpotParent.Get();
+}
+WaterArea* Animal::WaterAreaParent() const {
+    return waterAreaParent.Get();
+}
+ClingSpot* Animal::ClingSpotParent() const {
+    return clingSpotParent.Get();
+}
+Human* Animal::HumanHoldParent() const {
+    return humanHoldParent.Get();
+}
+
+// ---- set-up ----
+
+Animal::Animal() = default;
+
+void Animal::AwakeHook() {
+    InitAnimal();
+    OnAnimalInit();
+}
+
+void Animal::Init() {
+    DraggableObject::Init();
+    InitAnimal();
+}
+
+void Animal::InitAnimal() {
+    if (isInitAnimal) return;
+    GetSceneObject().SetTag("Animal");
+    ReportMissingDetectors(*this);
+    InitAnimators();
+    InitEvolution();
+    ResetWants();
+    InitPointSortingOrders();
+    InitStarterAccessories();
+    IdleState(false);
+    isInitAnimal = true;
+}
+
+void Animal::InitAnimators() {
+    character_look::InitAnimator(anim.Get());
+    character_look::InitAnimator(faceAnim.Get());
+    DisableAnimators();
+}
+
+void Animal::EnableAnimators() {
+    character_look::EnableAnimator(anim.Get(), true);
+    character_look::EnableAnimator(faceAnim.Get(), true);
+}
+
+void Animal::DisableAnimators() {
+    character_look::EnableAnimator(anim.Get(), false);
+    character_look::EnableAnimator(faceAnim.Get(), false);
+}
+
+void Animal::InitPointSortingOrders() {
+    pointSortingGroups.defaultHeadSortingOrder = OrderOf(pointSortingGroups.head);
+    pointSortingGroups.defaultEyeSortingOrder = OrderOf(pointSortingGroups.eye);
+    pointSortingGroups.defaultBodySortingOrder = OrderOf(pointSortingGroups.body);
+}
+
+// ---- enabling and disabling ----
+
+void Animal::EnableHook() {
+    RefreshTimeCycle(false);
+    RefreshWantTimers();
+    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Animal::OnMindClick);
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Add(this, &Animal::OnRendererVisible);
+        r->OnRendererBecameInvisible.Add(this, &Animal::OnRendererInvisible);
+    }
+    FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
+                   &Animal::OnHeadDetectorExit);
+    FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
+    FollowDetector(specialDetectors.body, this, true, &Animal::OnBodyDetectorEnter,
+                   &Animal::OnBodyDetectorExit);
+    FollowDetector(specialDetectors.mouth, this, true, &Animal::OnMouthDetectorEnter,
+                   &Animal::OnMouthDetectorExit);
+    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    OnAnimalEnable();
+}
+
+void Animal::DisableHook() {
+    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Animal::OnMindClick);
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Remove(this, &Animal::OnRendererVisible);
+        r->OnRendererBecameInvisible.Remove(this, &Animal::OnRendererInvisible);
+    }
+    FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
+                   &Animal::OnHeadDetectorExit);
+    FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
+                   &Animal::OnEyeDetectorExit);
+    FollowDetector(specialDetectors.body, this, false, &Animal::OnBodyDetectorEnter,
+                   &Animal::OnBodyDetectorExit);
+    FollowDetector(specialDetectors.mouth, this, false, &Animal::OnMouthDetectorEnter,
+                   &Animal::OnMouthDetectorExit);
+    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    OnAnimalDisable();
+}
+
+void Animal::OnRendererVisible() {
+    EnableAnimators();
+    RefreshAnimator(false);
+}
+
+void Animal::OnRendererInvisible() {
+    DisableAnimators();
+}
+
+void Animal::OnSwitchTimeCycleEvent() {
+    RefreshTimeCycle(true);
+}
+
+void Animal::EnableSpecialDetectors() {
+    SetDetectorOn(specialDetectors.head, true);
+    SetDetectorOn(specialDetectors.eye, true);
+    SetDetectorOn(specialDetectors.body, true);
+    SetDetectorOn(specialDetectors.mouth, true);
+}
+
+void Animal::DisableSpecialDetectors() {
+    SetDetectorOn(specialDetectors.head, false);
+    SetDetectorOn(specialDetectors.eye, false);
+    SetDetectorOn(specialDetectors.body, false);
+    SetDetectorOn(specialDetectors.mouth, false);
+}
+
+void Animal::CancelTimers() {
+    DraggableObject::CancelTimers();
+    StopHideMind();
+    StopWantSomethingTimer();
+    StopWantTimeOutTimer();
+    StopWantExcreteTimeOutTimer();
+    StopBurnedTimer();
+    StopFrozenTimer();
+    StopEatCooldown();
+    StopBrushCooldown();
+    StopBrushTeethCooldown();
+    StopRubSoapCooldown();
+    StopExcreteCooldown();
+    StopProduceCooldown();
+}
+
+// ---- removal ----
+
+void Animal::Remove() {
+    if (isRemoving) return;
+    isRemoving = true;
+    ReleaseChildObjects();
+    OnAnimalRemove();
+    animalEvents.OnRemove.Raise(*this);
+    DisableFocusZPosition();
+    DisableForceStopEvoluton();
+    DisableForceHideMind();
+    CancelTimers();
+    KillTweens();
+    ResetActions();
+    ResetAnimator();
+    LockForRemoval();
+}
+
+bool Animal::HasRecycleListeners() {
+    return animalEvents.HasOnRecycleListeners();
+}
+
+void Animal::RaiseRecycle() {
+    OnAnimalRecycle();
+    animalEvents.OnRecycle.Raise(*this);
+}
+
+void Animal::ResetForReuse() {
+    CharacterObject::ResetForReuse();
+    isBurnedStatus = false;
+    isFrozenStatus = false;
+    isPoisonedStatus = false;
+    isSickStatus = false;
+    std::vector<std::string> keys;
+    for (const auto& [key, effect] : enhanceEffects) keys.push_back(key);
+    for (const std::string& key : keys) RemoveEnhanceEffect(key);
+    enhanceEffects.clear();
+    ResetActions();
+    isEvolving = false;
+    eatTimes = 0;
+    ResetWants();
+}
+
+void Animal::Deauthenticate() {
+    World::Deauthentication(this);
+}
+
+void Animal::ResetActions() {
+    isEating = false;
+    isBrushing = false;
+    isBrushingTeeth = false;
+    isRubbingSoap = false;
+    isExcreting = false;
+    isExtinguishing = false;
+    isDefrosting = false;
+    isDetoxifying = false;
+    isHealing = false;
+}
+
+void Animal::EnableForceStopEvoluton() {
+    isForceStopEvolution = true;
+}
+
+void Animal::DisableForceStopEvoluton() {
+    isForceStopEvolution = false;
+}
+
+// ---- one-shot effects and sounds ----
+
+#define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                              \
+    engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                            \
+        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) \
+                                             : shotEffects.f.Get();                                   \
+    }                                                                                                 \
+    engine::AssetName Animal::Get##F##ShotSound() {                                                   \
+        return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;             \
+    }
+GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
+#undef GAME_ANIMAL_ACTION_GETTERS
+
+#define GAME_SHOT_OWNER Animal
+#define GAME_SHOT_CONFIG AnimalConfig
+GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
+#undef GAME_SHOT_CONFIG
+#undef GAME_SHOT_OWNER
+
+// ---- parents ----
+
+void Animal::ParentChanged() {
+    OnAnimalParentChange();
+    animalEvents.OnParentChange.Raise(*this);
+}
+
+void Animal::SetParent(IdleSpot* spot) {
+    ClearParents();
+    idleSpotParent = spot;
+    ParentChanged();
+}
+void Animal::SetParent(SitSpot* spot) {
+    ClearParents();
+    sitSpotParent = spot;
+    ParentChanged();
+}
+void Animal::SetParent(SleepSpot* spot) {
+    ClearParents();
+    sleepSpotParent = spot;
+    ParentChanged();
+}
+void Animal::SetParent(WaterArea* area) {
+    ClearParents();
+    waterAreaParent = area;
+    ParentChanged();
+}
+void Animal::SetParent(ClingSpot* spot) {
+    ClearParents();
+    clingSpotParent = spot;
+    ParentChanged();
+}
+void Animal::SetParent(Human* human, HumanHoldPoint point) {
+    ClearParents();
+    humanHoldParent = human;
+    if (human) humanHoldParentPoint = point;
+    ParentChanged();
+}
+
+void Animal::ClearParents() {
+    idleSpotParent = nullptr;
+    sitSpotParent = nullptr;
+    sleepSpotParent = nullptr;
+    waterAreaParent = nullptr;
+    clingSpotParent = nullptr;
+    humanHoldParent = nullptr;
+    humanHoldParentPoint = HumanHoldPoint::None;
+}
+
+bool Animal::IsHasParent() {
+    return idleSpotParent || sitSpotParent || sleepSpotParent || waterAreaParent || clingSpotParent ||
+           humanHoldParent;
+}
+
+void Animal::ReleaseParent() {
+    if (IdleSpot* s = idleSpotParent.Get()) s->RemoveChildAnimal(this, true);
+    if (SitSpot* s = sitSpotParent.Get()) s->RemoveChildAnimal(true);
+    if (SleepSpot* s = sleepSpotParent.Get()) s->RemoveChildAnimal(true);
+    if (WaterArea* w = waterAreaParent.Get()) w->RemoveChildAnimal(this, true);
+    if (ClingSpot* s = clingSpotParent.Get()) s->RemoveChildAnimal(true);
+    if (Human* h = humanHoldParent.Get()) {
+        if (humanHoldParentPoint == HumanHoldPoint::RightHand) h->RemoveAnimalFromRightHand(true);
+        if (humanHoldParentPoint == HumanHoldPoint::LeftHand) h->RemoveAnimalFromLeftHand(true);
+    }
+}
+
+// ---- dropping released children ----
+
+void Animal::DropToDragObjectParent(Item* item, bool animate) {
+    if (item) game::DropToDragObjectParent(*this, *item, animate);
+}
+void Animal::DropToDragObjectParent(Human* human, bool animate) {
+    if (human) game::DropToDragObjectParent(*this, *human, animate);
+}
+void Animal::DropToDragObjectParent(Animal* animal, bool animate) {
+    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
+}
+void Animal::DropToDragObjectParent(Spirit* spirit, bool animate) {
+    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
 }
 
 }  // namespace game

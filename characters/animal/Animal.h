@@ -1,61 +1,699 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "characters/CharacterLook.h"
+#include "characters/CharacterObject.h"
+#include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/ConfigRecords.h"
+#include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
 #include "world/DraggableObject.h"
 
+// clang-format off
+#define GAME_ANIMAL_STATE_NAMES(X) \
+    X(Idle) X(Preview) X(Collect) X(Sit) X(Sleep) X(Swim) X(Cling) X(Hold) X(Custom)
+#define GAME_ANIMAL_WANT_TYPE_NAMES(X) \
+    X(None) X(Food) X(Brush) X(BrushTeeth) X(RubSoap) X(Excrete) X(Toilet) X(Bed) X(Day) X(Night)
+#define GAME_ANIMAL_STRENGTH_NAMES(X) \
+    X(Cute) X(Strong) X(Smart) X(Magic) X(Lucky) X(Bravery) X(Mystery)
+#define GAME_ANIMAL_WEAR_POINT_NAMES(X) \
+    X(None) X(Head) X(Eye) X(Body)
+#define GAME_ANIMAL_PRODUCE_TRIGGER_NAMES(X) \
+    X(OnClick) X(OnEat) X(OnEatWhileWanted) X(OnEatRequiredFoodWhileWanted) X(OnBrush) \
+    X(OnBrushWhileWanted) X(OnBrushCompleteWhileWanted) X(OnDay) X(OnDayWhileWanted) X(OnNight) \
+    X(OnNightWhileWanted)
+// The rows of the animal's presentation tables: (Getter part, row field, state), the touching
+// row last with no state of its own.
+#define GAME_ANIMAL_STATE_ROWS(X) \
+    X(Idle, idle, Idle) X(Previewing, previewing, Preview) X(Collecting, collecting, Collect) \
+    X(Sitting, sitting, Sit) X(Sleeping, sleeping, Sleep) X(Swimming, swimming, Swim) \
+    X(Clinging, clinging, Cling) X(Holding, holding, Hold)
+// clang-format on
+
+namespace engine {
+class Animator;
+class Collider2D;
+class ParticleEffect;
+class SceneObject;
+class SortingGroup;
+class SpriteRenderer;
+class TouchItem;
+class Transform;
+}  // namespace engine
+
 namespace game {
 
+// What an animal is doing, which decides how it looks: Idle, Sit, Swim and Cling are the free
+// states, in which it wants things, takes care and produces.
+GAME_ENUM(AnimalState, GAME_ANIMAL_STATE_NAMES, 9)
+// What an animal wants now; the value indexes the want chances.
+GAME_ENUM(AnimalWantType, GAME_ANIMAL_WANT_TYPE_NAMES, 10)
+// An animal's strength, shown in the book.
+GAME_ENUM(AnimalStrength, GAME_ANIMAL_STRENGTH_NAMES, 7)
+// Where an animal wears an accessory.
+GAME_ENUM(AnimalWearPoint, GAME_ANIMAL_WEAR_POINT_NAMES, 4)
+// The moments an animal may produce something; the value indexes its production entries.
+GAME_ENUM(AnimalProduceTrigger, GAME_ANIMAL_PRODUCE_TRIGGER_NAMES, 11)
+
+// Declared with the human's statuses and emotions.
+enum class Emotion : int32_t;
+
+}  // namespace game
+
+namespace engine {
+GAME_ENUM_TRAITS(AnimalState)
+GAME_ENUM_TRAITS(AnimalWantType)
+GAME_ENUM_TRAITS(AnimalStrength)
+GAME_ENUM_TRAITS(AnimalWearPoint)
+GAME_ENUM_TRAITS(AnimalProduceTrigger)
+}  // namespace engine
+
+namespace game {
+
+class Bed;
+class FixedObject;
+class RendererDetector;
 class ClingSpot;
+class Human;
 class IdleSpot;
+class Item;
+class Item_Food;
+class KeepSpot;
 class SitSpot;
 class SleepSpot;
+class Spirit;
+class Toilet;
 class WaterArea;
 
-// Stands in for the animal character until the animal characters are built: the identity (its
-// character id and the four ids of its kind, for the evolution line), the drag-end and removal
-// events, the removal flag and the spots holding it, which the world, the areas and their
-// restore read.
-class Animal : public DraggableObject {
+// The names of the nine rows of every animal presentation table.
+struct AnimalStateRows {
+    static constexpr std::array<std::string_view, 9> kNames{"idle",     "previewing", "collecting",
+                                                            "sitting",  "sleeping",   "swimming",
+                                                            "clinging", "holding",    "touching"};
+};
+
+// The second character kind beside the human: a draggable object that spots, water areas and
+// human hands hold, that wants things, takes care, evolves and produces. Its look follows its
+// state through seven tables set on the template, each with a `touching` row that a drag shows.
+//
+// Set up once at creation (tag "Animal", animators off until the body is seen, Idle state); it
+// follows its detectors, its mind bubble and the day/night cycle while enabled. Removal drops
+// what it wears and carries, silences every timer and tween, unregisters it, locks it, switches
+// it off one fixed step later and gives it back to its pool one second after that, reset for
+// its next use.
+//
+// Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
+// property getters and the handlers bound to events.
+class Animal : public CharacterObject {
 public:
+    // ---- records set on the template ----
     struct AnimalInfo {
+        std::string name = "?????";
         // The position of the animal's entry in AnimalConfig's list and in the saved list; -1 for
-        // a generic animal.
+        // an animal that is no character of the collection.
         int animalCharacterId = -1;
         int typeId = 0;
         int subtypeId = 0;
         int subtype2Id = 0;
         int prefabId = 0;
-        std::string name;
         game::Gender gender = game::Gender::Male;
         game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        AnimalData Identity() const { return AnimalData(typeId, subtypeId, subtype2Id, prefabId); }
+        AnimalStrength strengths = AnimalStrength::Cute;
+        int strengthLevel = 1;
+        bool useGlobalFavFoods = true;
+        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
+        bool useGlobalHateFoods = true;
+        std::vector<FoodData> hateFoodsData;
+        bool useGlobalPoo = true;
+        ItemData pooData;
+        // Percent.
+        float sickChance = 50;
+        float sleepOnDayChance = 0;
+        float sleepOnNightChance = 50;
+        int maxEatTimes = 5;
+        // Seconds.
+        float eatCooldown = 10;
+        float brushCooldown = 10;
+        float brushTeethCooldown = 10;
+        float rubSoapCooldown = 10;
+        float excreteCooldown = 10;
+        float enhanceEffectScale = 1;
+
+        int AnimalCharacterId() const { return animalCharacterId; }
+        int TypeId() const { return typeId; }
+        int SubtypeId() const { return subtypeId; }
+        int Subtype2Id() const { return subtype2Id; }
+        int PrefabId() const { return prefabId; }
+        game::Gender Gender() const { return gender; }
+        game::RarityLevel RarityLevel() const { return rarityLevel; }
+        AnimalStrength Strengths() const { return strengths; }
+        int StrengthLevel() const { return strengthLevel; }
+        float SickChance() const { return sickChance; }
+        float SleepOnDayChance() const { return sleepOnDayChance; }
+        float SleepOnNightChance() const { return sleepOnNightChance; }
+        int MaxEatTimes() const { return maxEatTimes; }
+        float EatCooldown() const { return eatCooldown; }
+        float BrushCooldown() const { return brushCooldown; }
+        float BrushTeethCooldown() const { return brushTeethCooldown; }
+        float RubSoapCooldown() const { return rubSoapCooldown; }
+        float ExcreteCooldown() const { return excreteCooldown; }
+        float EnhanceEffectScale() const { return enhanceEffectScale; }
+        // The global lists and item of AnimalConfig while the matching flag is set, else the
+        // record's own.
+        const std::vector<FoodData>& FavFoodsData() const;
+        const std::vector<FoodData>& HateFoodsData() const;
+        const ItemData& PooData() const;
+        // The animal's kind: the four ids in order.
+        AnimalData GetAnimalData() const { return AnimalData(typeId, subtypeId, subtype2Id, prefabId); }
+        AnimalData Identity() const { return GetAnimalData(); }
         void VisitFields(engine::FieldVisitor& v);
     };
+    // Where accessories sit, effects play and the poo and the products are placed.
+    struct AnimalPoint {
+        engine::Ref<engine::SceneObject> head;
+        engine::Ref<engine::SceneObject> eye;
+        engine::Ref<engine::SceneObject> mouth;
+        engine::Ref<engine::SceneObject> body;
+        engine::Ref<engine::SceneObject> ass;
+        engine::Ref<engine::SceneObject> produce;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The sorting groups of the wear points and their orders as the template has them.
+    struct AnimalPointSortingGroup {
+        engine::Ref<engine::SortingGroup> head;
+        engine::Ref<engine::SortingGroup> eye;
+        engine::Ref<engine::SortingGroup> body;
+        int defaultHeadSortingOrder = 0;
+        int defaultEyeSortingOrder = 0;
+        int defaultBodySortingOrder = 0;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The body-point detectors: on in Normal, Child and Fixed mode, off in Collect and Lock.
+    struct AnimalDetector {
+        engine::Ref<Detector> head;
+        engine::Ref<Detector> eye;
+        engine::Ref<Detector> mouth;
+        engine::Ref<Detector> body;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // Want settings; filled in with the wants.
+    struct AnimalWant {};
+    // Production settings; filled in with production.
+    struct AnimalProduce {};
+    // The starter accessories placed in the template and the ones worn now (accessory items).
+    struct AnimalAccessory {
+        engine::Ref<Item> starterHead;
+        engine::Ref<Item> starterEye;
+        engine::Ref<Item> starterBody;
+        engine::Ref<Item> head;
+        engine::Ref<Item> eye;
+        engine::Ref<Item> body;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The sit spot and cling spot on the animal's back; either may be absent.
+    struct AnimalControlSpot {
+        engine::Ref<SitSpot> sitSpot;
+        engine::Ref<ClingSpot> clingSpot;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The seven presentation tables, one row per state and a touching row.
+    using AnimalImage = StateTable<Texture2dString, AnimalStateRows>;
+    using AnimalOffset = StateTable<engine::Vector2, AnimalStateRows>;
+    using AnimalRotation = StateTable<float, AnimalStateRows>;
+    using AnimalScale = StateTable<float, AnimalStateRows>;
+    using AnimalActivateObject = StateTable<std::vector<engine::Ref<engine::SceneObject>>, AnimalStateRows>;
+    using AnimalLoopEffect = StateTable<engine::Ref<engine::ParticleEffect>, AnimalStateRows>;
+    using AnimalLoopSound = StateTable<engine::AssetName, AnimalStateRows>;
+    // One-shot effects (templates) and sounds per action; with useGlobalSettings the entries of
+    // AnimalConfig are played instead.
+    struct AnimalShotEffect {
+        bool useGlobalSettings = true;
+#define GAME_ANIMAL_ACTION_EFFECT(f, F) engine::Ref<engine::ParticleEffect> f;
+        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_EFFECT)
+#undef GAME_ANIMAL_ACTION_EFFECT
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct AnimalShotSound {
+        bool useGlobalSettings = true;
+#define GAME_ANIMAL_ACTION_SOUND(f, F) engine::AssetName f;
+        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_SOUND)
+#undef GAME_ANIMAL_ACTION_SOUND
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The animal's events, each passing the animal.
     struct AnimalEvent {
+        engine::Event<Animal&> OnClick;
+        engine::Event<Animal&> OnDragStart;
         engine::Event<Animal&> OnDragEnd;
+        engine::Event<Animal&> OnTouchStart;
+        engine::Event<Animal&> OnTouchEnd;
         engine::Event<Animal&> OnRemove;
+        // At the end of a removal, instead of the return to the pool.
+        engine::Event<Animal&> OnRecycle;
+        engine::Event<Animal&, bool> OnStateChange;
+        engine::Event<Animal&> OnParentChange;
+        // The old animal and the one that replaced it.
+        engine::Event<Animal&, Animal&> OnEvolution;
+        engine::Event<Animal&, Animal&> OnRollbackEvolution;
+
+        bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
     };
 
-    AnimalInfo data;
+    // ---- set on the template ----
+    engine::Ref<engine::Animator> faceAnim;
+    engine::Ref<engine::SpriteRenderer> mindIcon;
+    engine::Ref<engine::SceneObject> mindPoint;
+    engine::Ref<engine::TouchItem> mindUiItem;
+    engine::Ref<engine::SceneObject> mindDialog;
     AnimalEvent animalEvents;
-    // Set while the animal is being removed.
-    bool isRemoving = false;
+    AnimalInfo data;
+    AnimalWant wants;
+    AnimalProduce produces;
+    AnimalPoint points;
+    AnimalPointSortingGroup pointSortingGroups;
+    AnimalDetector specialDetectors;
+    AnimalAccessory accessories;
+    AnimalImage images;
+    AnimalOffset offsets;
+    AnimalRotation rotations;
+    AnimalScale scales{1.0f};
+    AnimalActivateObject activateObjects;
+    AnimalLoopEffect loopEffects;
+    AnimalLoopSound loopSounds;
+    AnimalShotEffect shotEffects;
+    AnimalShotSound shotSounds;
+    AnimalControlSpot controlSpots;
+    bool allowCollect = true;
+    bool allowSit = true;
+    bool allowSleep = true;
+    bool allowSwim = true;
+    bool allowCling = true;
+    bool allowHold = true;
+
+    // ---- kept at run time ----
+    engine::Ref<Item> headDetectedItem;
+    engine::Ref<Item> eyeDetectedItem;
+    engine::Ref<Item> bodyDetectedItem;
+    engine::Ref<Item> mouthDetectedItem;
     engine::Ref<IdleSpot> idleSpotParent;
-    engine::Ref<ClingSpot> clingSpotParent;
     engine::Ref<SitSpot> sitSpotParent;
     engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
+    engine::Ref<ClingSpot> clingSpotParent;
+    engine::Ref<Human> humanHoldParent;
+    HumanHoldPoint humanHoldParentPoint = HumanHoldPoint::None;
+    // The toilet and the bed in use (furniture).
+    engine::Ref<FixedObject> usingToilet;
+    engine::Ref<FixedObject> usingBed;
+    int eatTimes = 0;
+    int evolutionLineIndex = -1;
+    int evolutionStageIndex = -1;
+    int remainingExp = 0;
+    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
+    bool isEvolving = false;
+    bool isForceStopEvolution = false;
+    bool isForceHideMind = false;
+    bool isHideMind = false;
+    bool isEating = false;
+    bool isEatCooldown = false;
+    bool isBrushing = false;
+    bool isBrushCooldown = false;
+    bool isBrushingTeeth = false;
+    bool isBrushTeethCooldown = false;
+    bool isRubbingSoap = false;
+    bool isRubSoapCooldown = false;
+    bool isExcreting = false;
+    bool isExcreteCooldown = false;
+    bool isExtinguishing = false;
+    bool isDefrosting = false;
+    bool isDetoxifying = false;
+    bool isHealing = false;
+    bool isUsingToilet = false;
+    bool isUsingBed = false;
+    bool isProduceCooldown = false;
+    bool isInitAnimal = false;
+    bool isBurnedStatus = false;
+    bool isFrozenStatus = false;
+    bool isPoisonedStatus = false;
+    bool isSickStatus = false;
+    AnimalState previousState = AnimalState::Idle;
+    AnimalState currentState = AnimalState::Idle;
+    AnimalWantType currentWant = AnimalWantType::None;
 
+    // ---- properties ----
+    AnimalState CurrentState() const {
+        return currentState;
+    }
+    AnimalState PreviousState() const {
+        return previousState;
+    }
+    AnimalWantType CurrentWant() const {
+        return currentWant;
+    }
+    bool IsInitAnimal() const {
+        return isInitAnimal;
+    }
+    bool IsBurnedStatus() const {
+        return isBurnedStatus;
+    }
+    bool IsFrozenStatus() const {
+        return isFrozenStatus;
+    }
+    bool IsPoisonedStatus() const {
+        return isPoisonedStatus;
+    }
+    bool IsSickStatus() const {
+        return isSickStatus;
+    }
+    bool AllowCollect() const {
+        return allowCollect;
+    }
+    bool AllowSit() const {
+        return allowSit;
+    }
+    bool AllowSleep() const {
+        return allowSleep;
+    }
+    bool AllowSwim() const {
+        return allowSwim;
+    }
+    bool AllowCling() const {
+        return allowCling;
+    }
+    bool AllowHold() const {
+        return allowHold;
+    }
+    IdleSpot* IdleSpotParent() const;
+    SitSpot* SitSpotParent() const;
+    SleepSpot* SleepSpotParent() const;
+    WaterArea* WaterAreaParent() const;
+    ClingSpot* ClingSpotParent() const;
+    Human* HumanHoldParent() const;
+    HumanHoldPoint HumanHoldParentPoint() const {
+        return humanHoldParentPoint;
+    }
+    // The body animator's transform: the visual pivot.
+
+    Animal();
+
+    // ---- lifecycle (records and lifecycle) ----
+    void Init() override;
+    virtual void InitAnimal();
+    virtual void InitAnimators();
+    virtual void EnableAnimators();
+    virtual void DisableAnimators();
+    virtual void InitPointSortingOrders();
+    virtual void Remove();
+    // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
+    // no enhance effect, no want, no action.
+    void ResetForReuse() override;
+    virtual void ResetActions();
+    virtual void EnableForceStopEvoluton();
+    virtual void DisableForceStopEvoluton();
+    void AwakeHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+    void CancelTimers() override;
+    // Handlers.
+    void OnRendererVisible();
+    void OnRendererInvisible();
+    void OnSwitchTimeCycleEvent();
+
+    // ---- one-shot effects and sounds ----
+#define GAME_ANIMAL_ACTION_GETTERS(f, F)                  \
+    virtual engine::ParticleEffect* Get##F##ShotEffect(); \
+    virtual engine::AssetName Get##F##ShotSound();
+    GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
+#undef GAME_ANIMAL_ACTION_GETTERS
+    engine::ParticleEffect* GetClickEffect() override;
+    engine::ParticleEffect* GetDragStartEffect() override;
+    engine::ParticleEffect* GetDragEndEffect() override;
+    engine::ParticleEffect* GetTouchStartEffect() override;
+    engine::ParticleEffect* GetTouchEndEffect() override;
+    engine::ParticleEffect* GetDropEffect() override;
+    engine::AssetName GetClickSound() override;
+    engine::AssetName GetDragStartSound() override;
+    engine::AssetName GetDragEndSound() override;
+    engine::AssetName GetTouchStartSound() override;
+    engine::AssetName GetTouchEndSound() override;
+    engine::AssetName GetDropSound() override;
+    // At the axis's world position, under the parent or the area's effect parent.
+
+    // ---- states and presentation ----
+    virtual void IdleState(bool animate);
+    virtual void PreviewState(bool animate);
+    virtual void CollectState(bool animate);
+    virtual void SitState(bool animate);
+    virtual void SleepState(bool animate);
+    virtual void SwimState(bool animate);
+    virtual void ClingState(bool animate);
+    virtual void HoldState(bool animate);
+    virtual void ReturnToPreviousState(bool animate);
+    virtual void RefreshState(bool animate);
+    virtual bool IsDoingSomething();
+
+#define GAME_ANIMAL_ROW_GETTERS(Row, row, State) GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)
+    GAME_ANIMAL_STATE_ROWS(GAME_ANIMAL_ROW_GETTERS)
+    GAME_ANIMAL_ROW_GETTERS(Touching, touching, Custom)
+    GAME_ANIMAL_ROW_GETTERS(Custom, custom, Custom)
+#undef GAME_ANIMAL_ROW_GETTERS
+
+    GAME_CHARACTER_LOOKUP_DECLARATIONS(AnimalState)
+
+    virtual void ApplyImage();
+    virtual void ApplyActivateObjects();
+    virtual void ApplyLoopEffect();
+    virtual void ApplyLoopSound();
+    virtual void ApplyShadow(bool animate);
+    virtual void RefreshAnimator(bool animate);
+    virtual void ResetAnimator();
+    virtual bool HasStateImage();
+    // The content editor's preview; nothing while the game runs.
+    virtual void StateSimulation(AnimalState state);
+
+    void TouchStartHook() override;
+    void DragStartHook() override;
     void DragEndHook() override;
+    void ClickHook() override;
+    void TouchEndHook() override;
+    void ScheduleTouchRefresh() override;
+    void RefreshChildMode() override;
+    void EnableSpecialDetectors() override;
+    void DisableSpecialDetectors() override;
+
+    // ---- parents ----
+    virtual void SetParent(IdleSpot* spot);
+    virtual void SetParent(SitSpot* spot);
+    virtual void SetParent(SleepSpot* spot);
+    virtual void SetParent(WaterArea* area);
+    virtual void SetParent(ClingSpot* spot);
+    virtual void SetParent(Human* human, HumanHoldPoint point);
+    virtual void ClearParents();
+    virtual bool IsHasParent();
+    virtual void ReleaseParent();
+
+    // ---- dropping released children ----
+    virtual void DropToDragObjectParent(Item* item, bool animate);
+    virtual void DropToDragObjectParent(Human* human, bool animate);
+    virtual void DropToDragObjectParent(Animal* animal, bool animate);
+    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
+
+    // ---- size, extents, axis and flip ----
+    virtual bool IsSideways();
+    virtual bool IsSideways(AnimalState state);
+    virtual bool IsTouchingSideways();
+    engine::Vector3 GetSize() override;
+    virtual engine::Vector3 GetSize(bool includeAccessories);
+    virtual engine::Vector3 GetSize(AnimalState state, bool includeAccessories);
+    virtual engine::Vector3 GetSizeTouch();
+    float GetLeftExtents(bool ignoreFlip) override;
+    float GetRightExtents(bool ignoreFlip) override;
+    float GetTopExtents(bool ignoreFlip) override;
+    float GetBottomExtents(bool ignoreFlip) override;
+    virtual engine::Vector3 GetAxisPosition();
+    virtual engine::Vector3 GetAxisLocalPosition();
+    virtual engine::Vector2 GetAxisOffset();
+
+    // ---- wants, timers and the mind bubble (filled in with the wants) ----
+    virtual void SetWant(AnimalWantType want, bool forced);
+    virtual int RandomWant();
+    virtual FoodData RandomFavFood();
+    virtual void StartWantSomethingTimer();
+    virtual void StopWantSomethingTimer();
+    virtual void OnWantSomething();
+    virtual void StartWantTimeOutTimer();
+    virtual void StopWantTimeOutTimer();
+    virtual void OnWantTimeOut();
+    virtual void StartWantExcreteTimeOutTimer();
+    virtual void StopWantExcreteTimeOutTimer();
+    virtual void OnWantExcreteTimeOut();
+    virtual void ResumeWantTimer();
+    virtual void RefreshWantTimers();
+    virtual void ResetWants();
+    virtual void RefreshMind();
+    virtual void RefreshMindIcon();
+    void OnMindClick();
+    virtual void EnableForceHideMind();
+    virtual void DisableForceHideMind();
+    virtual void HideMindFor(float seconds);
+    virtual void StopHideMind();
+    virtual void OnHideMindEnd();
+    virtual void StartEatCooldown();
+    virtual void StopEatCooldown();
+    virtual void StartBrushCooldown();
+    virtual void StopBrushCooldown();
+    virtual void StartBrushTeethCooldown();
+    virtual void StopBrushTeethCooldown();
+    virtual void StartRubSoapCooldown();
+    virtual void StopRubSoapCooldown();
+    virtual void StartExcreteCooldown();
+    virtual void StopExcreteCooldown();
+
+    // ---- care and body points (filled in with care) ----
+    virtual void Eat(Item_Food* food);
+    virtual void Brush();
+    virtual void BrushTeeth();
+    virtual void RubSoap();
+    virtual void Excrete(bool forced);
+    virtual bool IsNotOwnAccessory(Item* item);
+    virtual bool IsHateFood(Item_Food* food);
+    void OnHeadDetectorEnter(engine::Collider2D& collider);
+    void OnHeadDetectorExit(engine::Collider2D& collider);
+    void OnEyeDetectorEnter(engine::Collider2D& collider);
+    void OnEyeDetectorExit(engine::Collider2D& collider);
+    void OnMouthDetectorEnter(engine::Collider2D& collider);
+    void OnMouthDetectorExit(engine::Collider2D& collider);
+    void OnBodyDetectorEnter(engine::Collider2D& collider);
+    void OnBodyDetectorExit(engine::Collider2D& collider);
+    // Lets go of the items tracked over the body points.
+    virtual void ReleaseDetectedItems();
+
+    // ---- sleep, bed, toilet and day/night (filled in with sleep) ----
+    virtual void LightSleep();
+    virtual void DeepSleep();
+    virtual void WakeUp();
+    virtual void StartUseBed(Bed* bed);
+    virtual void StopUseBed();
+    virtual void StartUseToilet(Toilet* toilet);
+    virtual void StopUseToilet();
+    virtual void OnDay();
+    virtual void OnNight();
+    virtual void RefreshTimeCycle(bool animate);
+
+    // ---- statuses, cures, emotions and enhance effects (filled in with statuses) ----
+    virtual void SetBurnedStatus(bool on, float seconds);
+    virtual void SetFrozenStatus(bool on, float seconds);
+    virtual void SetPoisonedStatus(bool on);
+    virtual void SetSickStatus(bool on);
+    virtual void Extinguish();
+    virtual void Defrost();
+    virtual void Detoxify();
+    virtual void Heal();
+    virtual void StartBurnedTimer(float seconds);
+    virtual void StopBurnedTimer();
+    virtual void OnBurnedTimerEnd();
+    virtual void StartFrozenTimer(float seconds);
+    virtual void StopFrozenTimer();
+    virtual void OnFrozenTimerEnd();
+    virtual void TryGetSick();
+    virtual void EmotionDisplay(Emotion emotion, bool withEffect);
+    // A lasting effect under a key, at most one per key: spawned under the axis at the axis's
+    // position (or at `position`), scaled by enhanceEffectScale.
+    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect);
+    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect,
+                                  engine::Vector3 position);
+    // Gives the effect of that key back to the pools.
+    virtual void RemoveEnhanceEffect(const std::string& key);
+
+    // ---- accessories and riders (filled in with accessories) ----
+    virtual void AddAccessoryToHead(Item* accessory, bool animate);
+    virtual void AddAccessoryToEye(Item* accessory, bool animate);
+    virtual void AddAccessoryToBody(Item* accessory, bool animate);
+    virtual void RemoveAccessoryFromHead(bool animate);
+    virtual void RemoveAccessoryFromEye(bool animate);
+    virtual void RemoveAccessoryFromBody(bool animate);
+    virtual void DropAccessoryFromHead(bool animate);
+    virtual void DropAccessoryFromEye(bool animate);
+    virtual void DropAccessoryFromBody(bool animate);
+    virtual void OrganizeHeadWearAccessory(bool animate);
+    virtual void OrganizeEyeWearAccessory(bool animate);
+    virtual void OrganizeBodyWearAccessory(bool animate);
+    virtual void FocusHeadWearAccessory();
+    virtual void FocusEyeWearAccessory();
+    virtual void FocusBodyWearAccessory();
+    virtual void InitStarterAccessories();
+    void ReleaseChildObjects() override;
+    using DraggableObject::CollectChildObject;
+    void CollectChildObject(bool onlySpecialItems, bool animate) override;
+    virtual void DropHumanInChildSitSpot(bool animate);
+    virtual void DropAnimalInChildSitSpot(bool animate);
+    virtual void DropAnimalInChildClingSpot(bool animate);
+
+    // ---- evolution (filled in with evolution) ----
+    virtual void InitEvolution();
+    virtual void EarnExp(int exp);
+    virtual void Evolution(bool animate);
+    virtual void RollbackEvolution(bool animate);
+    virtual bool VerifyEvolutionStone(Item* stone);
+    virtual bool VerifyRollbackStone(Item* stone);
+    virtual void UseEvolutionStone(Item* stone, bool animate);
+    virtual void UseRollbackStone(Item* stone, bool animate);
+
+    // ---- production (filled in with production) ----
+    virtual void Produce(AnimalProduceTrigger trigger, bool animate);
+    virtual void StartProduceCooldown();
+    virtual void StopProduceCooldown();
+
+    // ---- extension points, empty here ----
+    virtual void OnAnimalInit() {}
+    virtual void OnAnimalStart() {}
+    virtual void OnAnimalEnable() {}
+    virtual void OnAnimalDisable() {}
+    virtual void OnAnimalDestroy() {}
+    virtual void OnAnimalRemove() {}
+    virtual void OnAnimalRecycle() {}
+    virtual void OnAnimalStateChange(bool /*animate*/) {}
+    virtual void OnAnimalParentChange() {}
+    virtual void OnAnimalTouchStart() {}
+    virtual void OnAnimalTouchEnd() {}
+    virtual void OnAnimalDragStart() {}
+    virtual void OnAnimalDragEnd() {}
+    virtual void OnAnimalClick() {}
+    void StartHook() override {
+        OnAnimalStart();
+    }
+    void DestroyHook() override {
+        OnAnimalDestroy();
+    }
 
     void VisitFields(engine::FieldVisitor& v) override;
-    std::string_view TypeName() const override { return "Animal"; }
+    std::string_view TypeName() const override {
+        return "Animal";
+    }
+
+protected:
+    void Deauthenticate() override;
+    bool HasRecycleListeners() override;
+    void RaiseRecycle() override;
+    // The state setters' common steps.
+    void EnterState(AnimalState state, bool movement, bool destroy, bool animate);
+    // The footprint of the current state as the extents measure it.
+    character_look::Footprint CurrentFootprint(bool ignoreFlip);
+    bool IsMirrored() const;
+    // The steps of the removal's delayed calls.
+    // Raises OnParentChange after the extension point.
+    void ParentChanged();
 };
 
 }  // namespace game

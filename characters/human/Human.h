@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
@@ -10,6 +11,7 @@
 
 namespace game {
 
+class Animal;
 class IdleSpot;
 class SitSpot;
 class SleepSpot;
@@ -17,7 +19,8 @@ class WaterArea;
 
 // Stands in for the human character until the human characters are built: the identity, the
 // drag-end event and the spots holding the human, which the world, the areas and their restore
-// read. A human is a draggable object like any other here.
+// read, and the animals in its hands, which an animal asks to let it go. A human is a draggable
+// object like any other here.
 class Human : public DraggableObject {
 public:
     struct HumanInfo {
@@ -38,13 +41,26 @@ public:
         engine::Event<Human&> OnDragEnd;
     };
 
+    // The animals held in the hands.
+    struct HumanCarryAnimal {
+        engine::Ref<Animal> starterLeftHand;
+        engine::Ref<Animal> starterRightHand;
+        engine::Ref<Animal> leftHand;
+        engine::Ref<Animal> rightHand;
+    };
+
     HumanInfo data;
+    HumanCarryAnimal carryAnimals;
     HumanEvent humanEvents;
     // What holds the human now; the spots set and clear these.
     engine::Ref<IdleSpot> idleSpotParent;
     engine::Ref<SitSpot> sitSpotParent;
     engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
+
+    // The hand lets its animal go: under the area's object parent, no parent, Normal and Idle.
+    virtual void RemoveAnimalFromLeftHand(bool animate);
+    virtual void RemoveAnimalFromRightHand(bool animate);
 
     void DragEndHook() override;
 

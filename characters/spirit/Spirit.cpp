@@ -1,23 +1,283 @@
+// The records, lifecycle, hover tracking, touch hooks, parent and removal of Spirit.
 #include "characters/spirit/Spirit.h"
 
+#include "app/PoolExtensions.h"
+#include "characters/DropToParent.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "game-data/SpiritConfig.h"
+#include "items/Item.h"
 #include "spots/IdleSpot.h"
+#include "world/Detector.h"
+#include "world/ShotEffects.h"
+#include "world/World.h"
+
+GAME_ENUM_DEFINE_ENTRIES(SpiritState, GAME_SPIRIT_STATE_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(SpiritStrength, GAME_SPIRIT_STRENGTH_NAMES)
 
 namespace game {
 
 void Spirit::SpiritInfo::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "spiritCharacterId", spiritCharacterId);
     engine::Visit(v, "name", name);
+    engine::Visit(v, "spiritCharacterId", spiritCharacterId);
+    engine::Visit(v, "typeId", typeId);
+    engine::Visit(v, "subtypeId", subtypeId);
+    engine::Visit(v, "subtype2Id", subtype2Id);
+    engine::Visit(v, "prefabId", prefabId);
     engine::Visit(v, "gender", gender);
     engine::Visit(v, "rarityLevel", rarityLevel);
+    engine::Visit(v, "strengths", strengths);
+    engine::Visit(v, "strengthLevel", strengthLevel);
 }
 
 void Spirit::VisitFields(engine::FieldVisitor& v) {
-    DraggableObject::VisitFields(v);
+    CharacterObject::VisitFields(v);
+    engine::Visit(v, "specialDetector", specialDetector);
     engine::Visit(v, "data", data);
+    engine::Visit(v, "images", images);
+    engine::Visit(v, "offsets", offsets);
+    engine::Visit(v, "rotations", rotations);
+    engine::Visit(v, "scales", scales);
+    engine::Visit(v, "activateObjects", activateObjects);
+    engine::Visit(v, "loopEffects", loopEffects);
+    engine::Visit(v, "loopSounds", loopSounds);
+    engine::Visit(v, "allowCollect", allowCollect);
+}
+
+IdleSpot* Spirit::IdleSpotParent() const {
+    return idleSpotParent.Get();
+}
+
+// ---- set-up ----
+
+void Spirit::AwakeHook() {
+    InitSpirit();
+    OnSpiritInit();
+}
+
+void Spirit::Init() {
+    DraggableObject::Init();
+    InitSpirit();
+}
+
+void Spirit::InitSpirit() {
+    if (isInitSpirit) return;
+    GetSceneObject().SetTag("Spirit");
+    InitAnimators();
+    IdleState(false);
+    isInitSpirit = true;
+}
+
+void Spirit::InitAnimators() {
+    character_look::InitAnimator(anim.Get());
+}
+
+void Spirit::EnableAnimators() {
+    character_look::EnableAnimator(anim.Get(), true);
+}
+
+void Spirit::DisableAnimators() {
+    character_look::EnableAnimator(anim.Get(), false);
+}
+
+void Spirit::StartHook() {
+    OnSpiritStart();
+}
+
+void Spirit::DestroyHook() {
+    OnSpiritDestroy();
+}
+
+// ---- enabling and disabling ----
+
+void Spirit::EnableHook() {
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Add(this, &Spirit::OnRendererVisible);
+        r->OnRendererBecameInvisible.Add(this, &Spirit::OnRendererInvisible);
+    }
+    if (Detector* d = specialDetector.Get()) {
+        d->OnDetectorTriggerEnter.Add(this, &Spirit::HandleSpecialTriggerEnter);
+        d->OnDetectorTriggerExit.Add(this, &Spirit::HandleSpecialTriggerExit);
+    }
+    OnSpiritEnable();
+}
+
+void Spirit::ScheduleTouchRefresh() {
+    DraggableObject::ScheduleTouchRefresh();
+    ReleaseHoverItem();
+}
+
+void Spirit::DisableHook() {
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Remove(this, &Spirit::OnRendererVisible);
+        r->OnRendererBecameInvisible.Remove(this, &Spirit::OnRendererInvisible);
+    }
+    if (Detector* d = specialDetector.Get()) {
+        d->OnDetectorTriggerEnter.Remove(this, &Spirit::HandleSpecialTriggerEnter);
+        d->OnDetectorTriggerExit.Remove(this, &Spirit::HandleSpecialTriggerExit);
+    }
+    OnSpiritDisable();
+}
+
+void Spirit::OnRendererVisible() {
+    EnableAnimators();
+    RefreshAnimator(false);
+}
+
+void Spirit::OnRendererInvisible() {
+    DisableAnimators();
+}
+
+void Spirit::EnableSpecialDetectors() {
+    if (Detector* d = specialDetector.Get())
+        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(true);
+}
+
+void Spirit::DisableSpecialDetectors() {
+    if (Detector* d = specialDetector.Get())
+        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(false);
+}
+
+// ---- hover tracking ----
+
+void Spirit::HandleSpecialTriggerEnter(engine::Collider2D& collider) {
+    engine::SceneObject& other = collider.GetSceneObject();
+    if (!other.CompareTag("Item") || hoverItem) return;
+    Item* item = other.GetComponent<Item>();
+    if (!item || !item->IsTouching() || !item->IsDragging()) return;
+    hoverItem = item;
+    item->AddOnTouchEnd(this, &Spirit::OnHoverItemRelease);
+    item->EnableFocusZPosition();
+}
+
+void Spirit::HandleSpecialTriggerExit(engine::Collider2D& collider) {
+    engine::SceneObject& other = collider.GetSceneObject();
+    Item* item = hoverItem.Get();
+    if (!other.CompareTag("Item") || !item || !item->IsTouching()) return;
+    if (item->GetSceneObject().GetInstanceID() != other.GetInstanceID()) return;
+    ReleaseHoverItem();
+}
+
+void Spirit::OnHoverItemRelease(DraggableObject& /*item*/) {
+    ReleaseHoverItem();
+}
+
+void Spirit::ReleaseHoverItem() {
+    Item* item = hoverItem.Get();
+    hoverItem = nullptr;
+    if (!item) return;
+    item->DisableFocusZPosition();
+    item->RemoveOnTouchEnd(this, &Spirit::OnHoverItemRelease);
+}
+
+// ---- touch hooks ----
+
+void Spirit::TouchStartHook() {
+    OnSpiritTouchStart();
+    spiritEvents.OnTouchStart.Raise(*this);
+}
+
+void Spirit::DragStartHook() {
+    ApplyStateVisuals(true);
+    OnSpiritDragStart();
+    spiritEvents.OnDragStart.Raise(*this);
 }
 
 void Spirit::DragEndHook() {
+    SnapToAxis();
+    OnSpiritDragEnd();
     spiritEvents.OnDragEnd.Raise(*this);
 }
+
+void Spirit::ClickHook() {
+    OnSpiritClick();
+    spiritEvents.OnClick.Raise(*this);
+}
+
+void Spirit::TouchEndHook() {
+    ApplyStateVisuals(true);
+    OnSpiritTouchEnd();
+    spiritEvents.OnTouchEnd.Raise(*this);
+}
+
+// ---- parent ----
+
+void Spirit::SetParent(IdleSpot* spot) {
+    ClearParents();
+    idleSpotParent = spot;
+    OnSpiritParentChange();
+    spiritEvents.OnParentChange.Raise(*this);
+}
+
+void Spirit::ClearParents() {
+    idleSpotParent = nullptr;
+}
+
+void Spirit::ReleaseParent() {
+    if (IdleSpot* spot = idleSpotParent.Get()) spot->RemoveChildSpirit(this, true);
+}
+
+bool Spirit::IsHasParent() {
+    return idleSpotParent.Get() != nullptr;
+}
+
+bool Spirit::IsDoingSomething() {
+    return isRemoving;
+}
+
+void Spirit::DropToDragObjectParent(Human* human, bool animate) {
+    if (human) game::DropToDragObjectParent(*this, *human, animate);
+}
+void Spirit::DropToDragObjectParent(Animal* animal, bool animate) {
+    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
+}
+void Spirit::DropToDragObjectParent(Spirit* spirit, bool animate) {
+    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
+}
+void Spirit::DropToDragObjectParent(Item* item, bool animate) {
+    if (item) game::DropToDragObjectParent(*this, *item, animate);
+}
+
+// ---- removal ----
+
+void Spirit::Remove() {
+    if (isRemoving) return;
+    isRemoving = true;
+    ReleaseChildObjects();
+    OnSpiritRemove();
+    spiritEvents.OnRemove.Raise(*this);
+    DisableFocusZPosition();
+    CancelTimers();
+    KillTweens();
+    OnSpiritRemoveEnd();
+    ResetAnimator();
+    LockForRemoval();
+}
+
+bool Spirit::HasRecycleListeners() {
+    return spiritEvents.HasOnRecycleListeners();
+}
+
+void Spirit::RaiseRecycle() {
+    OnSpiritRecycle();
+    spiritEvents.OnRecycle.Raise(*this);
+}
+
+void Spirit::Deauthenticate() {
+    World::Deauthentication(this);
+}
+
+// ---- one-shot effects and sounds ----
+
+#define GAME_SHOT_OWNER Spirit
+#define GAME_SHOT_CONFIG SpiritConfig
+GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
+#undef GAME_SHOT_CONFIG
+#undef GAME_SHOT_OWNER
 
 }  // namespace game

@@ -1,45 +1,286 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "characters/CharacterLook.h"
+#include "characters/CharacterObject.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/ConfigRecords.h"
+#include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
+#include "game-data/IdentityRecords.h"
 #include "world/DraggableObject.h"
+
+// clang-format off
+#define GAME_SPIRIT_STATE_NAMES(X) \
+    X(Idle) X(Preview) X(Collect) X(Custom)
+#define GAME_SPIRIT_STRENGTH_NAMES(X) \
+    X(Cute) X(Strong) X(Smart) X(Magic) X(Lucky) X(Bravery) X(Mystery)
+// The rows of the spirit's presentation tables that belong to a state: (Getter part, state).
+#define GAME_SPIRIT_STATE_ROWS(X) \
+    X(Idle, Idle) X(Previewing, Preview) X(Collecting, Collect)
+// clang-format on
+
+namespace engine {
+class Animator;
+class Collider2D;
+class ParticleEffect;
+class SceneObject;
+class SpriteRenderer;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
-class IdleSpot;
+// Idle in the world, Preview on a book page, Collect in a dock box; Custom has no entry.
+GAME_ENUM(SpiritState, GAME_SPIRIT_STATE_NAMES, 4)
+// A spirit's strength, shown in the book by its upper-cased name.
+GAME_ENUM(SpiritStrength, GAME_SPIRIT_STRENGTH_NAMES, 7)
 
-// Stands in for the spirit character until the spirits are built: the identity, the drag-end and
-// removal events, the removal flag and the idle spot holding it, which the world, the areas and
-// their restore read.
-class Spirit : public DraggableObject {
+}  // namespace game
+
+namespace engine {
+GAME_ENUM_TRAITS(SpiritState)
+GAME_ENUM_TRAITS(SpiritStrength)
+}  // namespace engine
+
+namespace game {
+
+class Animal;
+class RendererDetector;
+class Human;
+class IdleSpot;
+class Item;
+
+// The names of the four rows of every spirit presentation table.
+struct SpiritStateRows {
+    static constexpr std::array<std::string_view, 4> kNames{"idle", "previewing", "collecting", "touching"};
+};
+
+// The third character kind: a draggable object with four states and a look per state, held
+// only by idle spots, that reacts to nothing. A dragged item passing over it is drawn in front
+// of it. Removal locks it, switches it off one fixed step later and gives it back to its pool
+// (reset for its next use) one second after that. The fairies are its subclasses.
+class Spirit : public CharacterObject {
 public:
     struct SpiritInfo {
+        std::string name = "?????";
         // The position of the spirit's entry in SpiritConfig's list and in the saved list; -1 for
-        // a generic spirit.
+        // a spirit that is no character of the collection.
         int spiritCharacterId = -1;
-        std::string name;
+        // typeId 0: a general spirit, 1: a fairy.
+        int typeId = 0;
+        int subtypeId = 0;
+        int subtype2Id = 0;
+        int prefabId = 0;
         game::Gender gender = game::Gender::Male;
         game::RarityLevel rarityLevel = game::RarityLevel::Common;
+        SpiritStrength strengths = SpiritStrength::Cute;
+        int strengthLevel = 1;
+
+        int SpiritCharacterId() const { return spiritCharacterId; }
+        int TypeId() const { return typeId; }
+        int SubtypeId() const { return subtypeId; }
+        int Subtype2Id() const { return subtype2Id; }
+        int PrefabId() const { return prefabId; }
+        game::Gender Gender() const { return gender; }
+        game::RarityLevel RarityLevel() const { return rarityLevel; }
+        SpiritStrength Strengths() const { return strengths; }
+        int StrengthLevel() const { return strengthLevel; }
+        SpiritData GetSpiritData() const { return SpiritData(typeId, subtypeId, subtype2Id, prefabId); }
         void VisitFields(engine::FieldVisitor& v);
     };
     struct SpiritEvent {
+        engine::Event<Spirit&> OnClick;
+        engine::Event<Spirit&> OnDragStart;
         engine::Event<Spirit&> OnDragEnd;
+        engine::Event<Spirit&> OnTouchStart;
+        engine::Event<Spirit&> OnTouchEnd;
         engine::Event<Spirit&> OnRemove;
+        engine::Event<Spirit&> OnRecycle;
+        engine::Event<Spirit&, bool> OnStateChange;
+        engine::Event<Spirit&> OnParentChange;
+
+        bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
     };
+    using SpiritImage = StateTable<Texture2dString, SpiritStateRows>;
+    using SpiritOffset = StateTable<engine::Vector2, SpiritStateRows>;
+    using SpiritRotation = StateTable<float, SpiritStateRows>;
+    using SpiritScale = StateTable<float, SpiritStateRows>;
+    using SpiritActivateObject = StateTable<std::vector<engine::Ref<engine::SceneObject>>, SpiritStateRows>;
+    using SpiritLoopEffect = StateTable<engine::Ref<engine::ParticleEffect>, SpiritStateRows>;
+    using SpiritLoopSound = StateTable<engine::AssetName, SpiritStateRows>;
 
-    SpiritInfo data;
+    // ---- set on the template ----
+    engine::Ref<Detector> specialDetector;
     SpiritEvent spiritEvents;
-    bool isRemoving = false;
-    engine::Ref<IdleSpot> idleSpotParent;
+    SpiritInfo data;
+    SpiritImage images;
+    SpiritOffset offsets;
+    SpiritRotation rotations;
+    SpiritScale scales{1.0f};
+    SpiritActivateObject activateObjects;
+    SpiritLoopEffect loopEffects;
+    SpiritLoopSound loopSounds;
+    bool allowCollect = true;
 
+    // ---- kept at run time ----
+    engine::Ref<Item> hoverItem;
+    engine::Ref<IdleSpot> idleSpotParent;
+    bool isInitSpirit = false;
+    SpiritState currentState = SpiritState::Idle;
+    SpiritState previousState = SpiritState::Idle;
+
+    // ---- properties ----
+    bool AllowCollect() const { return allowCollect; }
+    IdleSpot* IdleSpotParent() const;
+    bool IsInitSpirit() const { return isInitSpirit; }
+    SpiritState CurrentState() const { return currentState; }
+    // The body animator's transform: the visual pivot.
+
+    // ---- records and lifecycle ----
+    void Init() override;
+    virtual void InitSpirit();
+    virtual void InitAnimators();
+    virtual void EnableAnimators();
+    virtual void DisableAnimators();
+    virtual void SetParent(IdleSpot* spot);
+    virtual void ClearParents();
+    virtual void ReleaseParent();
+    virtual bool IsHasParent();
+    virtual bool IsDoingSomething();
+    virtual void Remove();
+    virtual void DropToDragObjectParent(Human* human, bool animate);
+    virtual void DropToDragObjectParent(Animal* animal, bool animate);
+    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
+    virtual void DropToDragObjectParent(Item* item, bool animate);
+    void OnRendererVisible();
+    void OnRendererInvisible();
+    void HandleSpecialTriggerEnter(engine::Collider2D& collider);
+    void HandleSpecialTriggerExit(engine::Collider2D& collider);
+    void OnHoverItemRelease(DraggableObject& item);
+
+    // Hooks of the subclasses, empty here.
+    virtual void OnSpiritEnable() {}
+    virtual void OnSpiritTouchStart() {}
+    virtual void OnSpiritDragStart() {}
+    virtual void OnSpiritRemoveEnd() {}
+    virtual void OnSpiritDragEnd() {}
+    virtual void OnSpiritDisable() {}
+    virtual void OnSpiritClick() {}
+    virtual void OnSpiritTouchEnd() {}
+    virtual void OnSpiritParentChange() {}
+    virtual void OnSpiritDestroy() {}
+    virtual void OnSpiritRecycle() {}
+    virtual void OnSpiritStateChange(bool /*animate*/) {}
+    virtual void OnSpiritRemove() {}
+    virtual void OnSpiritStart() {}
+    virtual void OnSpiritInit() {}
+
+    void AwakeHook() override;
+    void StartHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+    void DestroyHook() override;
+    void TouchStartHook() override;
+    void TouchEndHook() override;
+    void DragStartHook() override;
     void DragEndHook() override;
+    void ClickHook() override;
+    void EnableSpecialDetectors() override;
+    void DisableSpecialDetectors() override;
+    void ScheduleTouchRefresh() override;
+    engine::ParticleEffect* GetClickEffect() override;
+    engine::ParticleEffect* GetDragStartEffect() override;
+    engine::ParticleEffect* GetDragEndEffect() override;
+    engine::ParticleEffect* GetTouchStartEffect() override;
+    engine::ParticleEffect* GetTouchEndEffect() override;
+    engine::ParticleEffect* GetDropEffect() override;
+    engine::AssetName GetClickSound() override;
+    engine::AssetName GetDragStartSound() override;
+    engine::AssetName GetDragEndSound() override;
+    engine::AssetName GetTouchStartSound() override;
+    engine::AssetName GetTouchEndSound() override;
+    engine::AssetName GetDropSound() override;
+    // At the axis's world position, under the parent or the area's effect parent.
+
+    // ---- states and presentation ----
+    virtual void IdleState(bool animate);
+    virtual void PreviewState(bool animate);
+    virtual void CollectState(bool animate);
+
+#define GAME_SPIRIT_ROW_GETTERS(Row) GAME_CHARACTER_ROW_GETTER_DECLARATIONS(Row)
+    GAME_SPIRIT_ROW_GETTERS(Idle)
+    GAME_SPIRIT_ROW_GETTERS(Previewing)
+    GAME_SPIRIT_ROW_GETTERS(Collecting)
+    GAME_SPIRIT_ROW_GETTERS(Touching)
+    GAME_SPIRIT_ROW_GETTERS(Custom)
+#undef GAME_SPIRIT_ROW_GETTERS
+
+    GAME_CHARACTER_LOOKUP_DECLARATIONS(SpiritState)
+
+    virtual void ApplyStateVisuals(bool animate);
+    virtual void RefreshAnimator(bool animate);
+    virtual void ResetAnimator();
+    virtual void ApplyShadow(bool animate);
+    virtual void ApplyImage();
+    virtual bool HasStateImage();
+    virtual void ApplyActivateObjects();
+    virtual void DeactivateAllStateObjects();
+    virtual void ActivateCurrentStateObjects();
+    virtual void ApplyLoopEffect();
+    virtual void StopAllLoopEffects();
+    virtual void PlayCurrentLoopEffect();
+    virtual void ApplyLoopSound();
+    virtual void StopLoopSound();
+    virtual void PlayCurrentLoopSound();
+    // The content editor's preview; nothing while the game runs.
+    virtual void StateSimulation(SpiritState state);
+
+    // ---- geometry ----
+    virtual bool IsSideways();
+    virtual bool IsSideways(SpiritState state);
+    virtual bool IsTouchingSideways();
+    engine::Vector3 GetSize() override;
+    virtual engine::Vector3 GetSize(SpiritState state);
+    virtual engine::Vector3 GetSizeTouch();
+    float GetLeftExtents(bool ignoreFlip) override;
+    float GetRightExtents(bool ignoreFlip) override;
+    float GetTopExtents(bool ignoreFlip) override;
+    float GetBottomExtents(bool ignoreFlip) override;
+    virtual engine::Vector2 GetAxisOffset();
+    virtual engine::Vector3 GetAxisPosition();
+    virtual engine::Vector3 GetAxisLocalPosition();
 
     void VisitFields(engine::FieldVisitor& v) override;
-    std::string_view TypeName() const override { return "Spirit"; }
+    std::string_view TypeName() const override {
+        return "Spirit";
+    }
+
+protected:
+    void Deauthenticate() override;
+    bool HasRecycleListeners() override;
+    void RaiseRecycle() override;
+    void EnterState(SpiritState state, bool interactive, bool animate);
+    bool IsMirrored() const;
+    // Lets go of the hovering item: its focus depth released, its touch end no longer followed.
+    void ReleaseHoverItem();
+};
+
+// The two families of spirit templates (type 0 and 1); they add nothing.
+class Spirit_General : public Spirit {
+public:
+    std::string_view TypeName() const override { return "Spirit_General"; }
+};
+class Spirit_Fairy : public Spirit {
+public:
+    std::string_view TypeName() const override { return "Spirit_Fairy"; }
 };
 
 }  // namespace game

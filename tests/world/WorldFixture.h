@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct DraggableSpec {
     bool invertScaleOnDrag = false;
     bool forceTouchPosition = false;
     bool withPhysicalDetector = true;
+    // Left inactive (a template) when false.
+    bool active = true;
 };
 
 // The game scene built in code: a game manager with its camera (centred on y = 0, 768 world units
@@ -182,9 +185,10 @@ public:
     // 100x100 object collider with a touch item and a drag item on it, a sorting group, a sound
     // source and a child physical detector whose solid 80x20 box rises from its pivot, 55 below
     // the object's centre (5 below its base).
+    // `prepare` runs before the object wakes (it adds the parts a character needs).
     template <class T = game::DraggableObject>
     T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {},
-                     const char* name = "Draggable") {
+                     const char* name = "Draggable", const std::function<void(T&)>& prepare = {}) {
         using engine::SceneObject;
         SceneObject& o = SceneObject::Create(name, &parent);
         o.SetActive(false);
@@ -221,7 +225,8 @@ public:
         d.levitate = spec.levitate;
         d.invertScaleOnDrag = spec.invertScaleOnDrag;
         d.forceTouchPosition = spec.forceTouchPosition;
-        o.SetActive(true);
+        if (prepare) prepare(d);
+        o.SetActive(spec.active);
         return d;
     }
 

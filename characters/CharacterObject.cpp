@@ -1,0 +1,150 @@
+#include "characters/CharacterObject.h"
+
+#include "app/PoolExtensions.h"
+#include "characters/CharacterLook.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "world/Detector.h"
+#include "world/ShotEffects.h"
+
+namespace game {
+
+namespace {
+constexpr float kRecycleDelay = 1;
+}  // namespace
+
+void CharacterObject::VisitFields(engine::FieldVisitor& v) {
+    DraggableObject::VisitFields(v);
+    engine::Visit(v, "anim", anim);
+    engine::Visit(v, "sprite", sprite);
+    engine::Visit(v, "shadow", shadow);
+    engine::Visit(v, "rendererDetector", rendererDetector);
+}
+
+engine::Transform* CharacterObject::Axis() const {
+    engine::Animator* a = anim.Get();
+    return a ? &a->GetTransform() : nullptr;
+}
+
+// ---- the look ----
+
+void CharacterObject::ApplyOffset(bool animate) {
+    SetOffset(GetDisplayOffset(), animate);
+}
+
+void CharacterObject::ApplyRotation(bool animate) {
+    SetRotation(GetDisplayRotation(false), animate);
+}
+
+void CharacterObject::ApplyScale(bool animate) {
+    SetScale(GetDisplayScale(), animate);
+}
+
+void CharacterObject::SetImage(const std::string& name) {
+    if (engine::SpriteRenderer* s = sprite.Get()) s->SetSprite(name);
+}
+
+void CharacterObject::SetOffset(engine::Vector2 offset, bool animate) {
+    character_look::SetOffset(GetInstanceID(), Axis(), objectCollider.Get(), defaultColliderOffset, offset,
+                              animate);
+}
+
+void CharacterObject::SetRotation(float z, bool animate) {
+    character_look::SetRotation(GetInstanceID(), GetTransform(), z, animate);
+}
+
+void CharacterObject::SetScale(float s, bool animate) {
+    character_look::SetScale(GetInstanceID(), GetTransform(), s, animate);
+}
+
+void CharacterObject::SetShadowAlpha(float alpha) {
+    character_look::SetShadowAlpha(shadow.Get(), alpha);
+}
+
+void CharacterObject::SetActivateObject(const std::vector<engine::Ref<engine::SceneObject>>& objects,
+                                        bool active) {
+    character_look::SetObjectsActive(objects, active);
+}
+
+void CharacterObject::RefreshRotation(bool animate) {
+    ApplyRotation(animate);
+}
+
+void CharacterObject::RefreshScale(bool animate) {
+    ApplyScale(animate);
+}
+
+void CharacterObject::SnapToAxis() {
+    if (engine::Transform* axis = Axis()) GetTransform().SetPosition(axis->GetPosition());
+    SetOffset(GetOffset(), false);
+}
+
+void CharacterObject::TriggerAnimate() {
+    character_look::TriggerAnimate(GetInstanceID(), GetTransform(),
+                                   [self = engine::Ref<CharacterObject>(this)] {
+                                       CharacterObject* c = self.Get();
+                                       return c ? c->GetDisplayScale() : 1.0f;
+                                   });
+}
+
+void CharacterObject::Flip(float direction, bool force) {
+    character_look::Flip(*this, direction, force, [this] { ApplyRotation(false); });
+}
+
+void CharacterObject::KillTweens() {
+    DraggableObject::KillTweens();
+    character_look::KillLookTweens(GetInstanceID());
+}
+
+void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) {
+    engine::Transform* axis = Axis();
+    PlayShotEffect(effect, parent, axis ? axis->GetPosition() : GetTransform().GetPosition());
+}
+
+void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect) {
+    PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
+}
+
+// ---- removal ----
+
+void CharacterObject::ScheduleDelayedCall(float seconds, void (CharacterObject::*step)()) {
+    engine::Tweens::DelayedCall(seconds,
+                                [self = engine::Ref<CharacterObject>(this), step] {
+                                    if (CharacterObject* c = self.Get()) (c->*step)();
+                                })
+        .SetId(DelayedCallTweenId())
+        .SetIgnoreTimeScale(true);
+}
+
+void CharacterObject::LockForRemoval() {
+    Deauthenticate();
+    LockMode();
+    SetSortingOrder(-1);
+    ScheduleDelayedCall(engine::Time::FixedDeltaTime(), &CharacterObject::DeactivateForRecycle);
+}
+
+void CharacterObject::DeactivateForRecycle() {
+    GetSceneObject().SetActive(false);
+    ScheduleDelayedCall(kRecycleDelay, &CharacterObject::Recycle);
+}
+
+void CharacterObject::Recycle() {
+    isRemoving = false;
+    if (HasRecycleListeners()) {
+        RaiseRecycle();
+        return;
+    }
+    ResetForReuse();
+    PoolExtensions::Recycle(this);
+}
+
+void CharacterObject::ResetForReuse() {
+    NormalMode();
+    SetSortingOrder(0);
+}
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#include "characters/human/HumanHoldPoint.h"
+
+GAME_ENUM_DEFINE_ENTRIES(HumanHoldPoint, GAME_HUMAN_HOLD_POINT_NAMES)
