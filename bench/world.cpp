@@ -40,7 +40,7 @@ class SampleGame {
 public:
     SampleGame() {
         engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot("content");  // run from the project root
+        engine::Assets::SetContentRoot(engine::Assets::FindContentRoot());
         game::GameHost::RegisterComponents();
         engine::Services::Reset();
         game::GameData::Shutdown();
@@ -94,7 +94,7 @@ public:
 
 // Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.
 bool Ready(const SampleGame& game, benchmark::State& state) {
-    if (!game.ok) state.SkipWithError("the sample content is missing: run from the project root");
+    if (!game.ok) state.SkipWithError("no sample content found beside the benchmark or in the source tree");
     return game.ok;
 }
 
