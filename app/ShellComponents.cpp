@@ -17,6 +17,7 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<UiObject>("UiObject");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<ResultPopup>("ResultPopup");
+    engine::BoundOperations::Declare<GameManager>("GameManager");
 }
 
 }  // namespace game
