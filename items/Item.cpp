@@ -7,6 +7,7 @@
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
 #include "dock/DockPanel.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
@@ -145,9 +146,23 @@ void Item::Init() {
     InitItem();
 }
 
+// Bad content: an item template without its special detector or its axis still plays, but
+// nothing is noticed over it and its picture keeps still; one line names what is missing.
+namespace {
+void ReportMissingParts(const Item& item) {
+    const std::string who = "Item : \"" + item.GetSceneObject().GetName() + "\" sets no ";
+    if (!item.specialDetector || !item.specialDetector->detectorCollider)
+        engine::Log::Warning(
+            who +
+            "specialDetector with a detectorCollider; nothing dragged over it or touching it is noticed");
+    if (!item.axis) engine::Log::Warning(who + "axis; its state offsets and effects stay at its pivot");
+}
+}  // namespace
+
 void Item::InitItem() {
     if (isInitItem) return;
     GetSceneObject().SetTag("Item");
+    ReportMissingParts(*this);
     InitStackSpot();
     IdleState(false);
     isInitItem = true;

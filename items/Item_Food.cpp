@@ -5,6 +5,7 @@
 #include "app/PlayScreenHud.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -170,7 +171,14 @@ Item_Food::FoodEffectData Item_Food::PickFoodEffect() {
 void Item_Food::DiscoverSpecialFood() {
     if (specialFoodId < 0) return;
     const size_t id = static_cast<size_t>(specialFoodId);
-    if (id >= GameData::SpecialFoods.size() || GameData::SpecialFoods[id].IsDiscovered) return;
+    if (id >= GameData::SpecialFoods.size()) {
+        engine::Log::Warning("Item_Food : \"" + GetSceneObject().GetName() + "\" specialFoodId " +
+                             std::to_string(specialFoodId) + " has no saved record (" +
+                             std::to_string(GameData::SpecialFoods.size()) +
+                             " kept); its discovery is not kept");
+        return;
+    }
+    if (GameData::SpecialFoods[id].IsDiscovered) return;
     GameData::SpecialFoods[id].IsDiscovered = true;
     GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
     engine::Tweens::DelayedCall(1.0f, [self = engine::Ref<Item_Food>(this), index = specialFoodId] {

@@ -340,3 +340,33 @@ TEST_F(ItemTest, DataOnlyKindsReadTheirDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Bad content is named and the game goes on: an item template without its detector or axis, a
+// transformation result without a template, a special food beyond the saved records.
+TEST_F(ItemTest, BadContentIsNamedAndPlayGoesOn) {
+    Item& bare = MakeItem({.position = {800, 0, 0}}, [](Item& i) {
+        i.specialDetector = nullptr;
+        i.axis = nullptr;
+    });
+    EXPECT_TRUE(log.Contains("Item : \"Item\" sets no specialDetector with a detectorCollider"));
+    EXPECT_TRUE(log.Contains("Item : \"Item\" sets no axis"));
+    bare.KeepState(true);
+    bare.IdleState(false);
+    EXPECT_EQ(bare.CurrentState(), ItemState::Idle);
+
+    Item& egg = MakeItem({.gravityScale = 0}, [](Item& i) {
+        i.transformations.events = {{true, game::ItemData(1, 0, 0, 311)}};
+    });
+    egg.Transformation(game::TransformationTrigger::OnClick, false);
+    EXPECT_FALSE(egg.IsRemoving());
+    EXPECT_TRUE(log.Contains("transformations.events names result 1/0/0/311, which has no item template"));
+
+    game::Item_Food& special = MakeFood(39);
+    special.specialFoodId = 100000;
+    special.DiscoverSpecialFood();
+    EXPECT_TRUE(log.Contains("specialFoodId 100000 has no saved record"));
+}
+
+}  // namespace

@@ -392,3 +392,30 @@ TEST_F(HumanBodyTest, AFoodOverTheMouthOpensItAndIsEatenOrForgottenOnRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HumanWantsTest, AFoodWantShowsThePreviewOfTheAskedFoodInTheBubble) {
+    Human& h = MakeHuman({}, [](Human& x) {
+        x.data.useGlobalFavFoods = false;
+        x.data.favFoodsData = {game::FoodData(7)};
+    });
+    h.SetWant(HumanWantType::Food, false);
+    ASSERT_EQ(h.mindPoint->GetTransform().ChildCount(), 1);
+    engine::SceneObject& shown = h.mindPoint->GetTransform().GetChild(0)->GetSceneObject();
+    auto* preview = shown.GetComponent<game::Item>();
+    ASSERT_TRUE(preview);
+    EXPECT_TRUE(shown.ActiveInHierarchy());
+    EXPECT_EQ(preview->data.prefabId, 7);
+    EXPECT_EQ(preview->CurrentState(), game::ItemState::Preview);
+    EXPECT_EQ(preview->GetDraggableMode(), game::DraggableMode::Lock);
+    EXPECT_EQ(h.mindIcon->GetSprite(), "blank");
+    // Met, the preview goes back to its pool.
+    h.SetWant(HumanWantType::None, false);
+    h.mindDialog->SetActive(true);
+    h.RefreshMindIcon();
+    StepOnce();
+    EXPECT_EQ(h.mindPoint->GetTransform().ChildCount(), 0);
+}
+
+}  // namespace
