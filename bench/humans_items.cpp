@@ -7,6 +7,8 @@
 //    its pool.
 #include <benchmark/benchmark.h>
 
+#include "support/SampleScene.h"
+
 #include <memory>
 #include <vector>
 
@@ -34,31 +36,9 @@ constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
 // The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleGame : public benchsupport::SampleScene {
 public:
-    SampleGame() {
-        engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot("content");  // run from the project root
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Human_Duchess") &&
-             engine::Assets::GetTemplate("Food_Apple");
-        if (!ok) return;
-        eng->Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng->Advance(1.1f);
-    }
-    ~SampleGame() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
+    SampleGame() : SampleScene({"Human_Duchess", "Food_Apple"}) {}
 
     engine::SceneObject* Place(const char* name, float x, float y) {
         game::Area* area = game::World::CurrentArea();
@@ -102,10 +82,8 @@ public:
             plates[i]->AddItemToStack(cups[i], false);
     }
 
-    std::unique_ptr<engine::Engine> eng;
     std::vector<engine::Ref<game::Human>> humans;
     std::vector<engine::Ref<game::Item>> items;
-    bool ok = false;
 };
 
 bool Ready(const SampleGame& game, benchmark::State& state) {

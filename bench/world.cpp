@@ -7,6 +7,8 @@
 //    face their motion).
 #include <benchmark/benchmark.h>
 
+#include "support/SampleScene.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -36,30 +38,9 @@ constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
 // The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleGame : public benchsupport::SampleScene {
 public:
-    SampleGame() {
-        engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot("content");  // run from the project root
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
-        if (!ok) return;
-        eng->Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng->Advance(1.1f);
-    }
-    ~SampleGame() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
+    SampleGame() : SampleScene({"Crate"}) {}
 
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {
@@ -87,9 +68,7 @@ public:
     // Runs frames until every object stands still on the ground.
     void Settle() { eng->Advance(3.0f); }
 
-    std::unique_ptr<engine::Engine> eng;
     std::vector<engine::Ref<game::DraggableObject>> draggables;
-    bool ok = false;
 };
 
 // Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.

@@ -410,6 +410,11 @@ TEST_F(HumanWantsTest, AFoodWantShowsThePreviewOfTheAskedFoodInTheBubble) {
     EXPECT_EQ(preview->CurrentState(), game::ItemState::Preview);
     EXPECT_EQ(preview->GetDraggableMode(), game::DraggableMode::Lock);
     EXPECT_EQ(h.mindIcon->GetSprite(), "blank");
+    RunFor(1);
+    const engine::Vector3 at = shown.GetTransform().GetPosition();
+    const engine::Vector3 point = h.mindPoint->GetTransform().GetPosition();
+    EXPECT_NEAR(at.x, point.x, 0.01);
+    EXPECT_NEAR(at.y, point.y, 0.01);
     // Met, the preview goes back to its pool.
     h.SetWant(HumanWantType::None, false);
     h.mindDialog->SetActive(true);
