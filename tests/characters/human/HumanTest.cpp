@@ -4,7 +4,9 @@
 #include "characters/human/HumanFixture.h"
 #include "engine/core/Random.h"
 #include "game-data/GameData.h"
+#include "fixed-objects/Toilet.h"
 #include "game-data/HumanConfig.h"
+#include "spots/KeepSpot.h"
 
 namespace {
 
@@ -421,6 +423,42 @@ TEST_F(HumanWantsTest, AFoodWantShowsThePreviewOfTheAskedFoodInTheBubble) {
     h.RefreshMindIcon();
     StepOnce();
     EXPECT_EQ(h.mindPoint->GetTransform().ChildCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// On a toilet the human excretes: the poo goes to the toilet's keep spot a second later and the
+// cooldown starts; a poo naming no template is logged and nothing is dropped.
+TEST_F(HumanCareTest, OnAToiletThePooGoesToItsKeepSpotAndAMissingPooTemplateIsNamed) {
+    Human& h = MakeHuman({.gravityScale = 0}, [](Human& x) {
+        x.data.useGlobalPoo = false;
+        x.data.pooData = game::ItemData(1, 0, 0, 3);
+    });
+    h.Excrete(false);
+    EXPECT_FALSE(h.isExcreting);  // not on a toilet
+    auto& toilet = MakeSpot<game::Toilet>({1000, -100, 0}, "Toilet");
+    toilet.keepSpot = &MakeSpot<game::KeepSpot>({1000, -150, 0}, "TheToiletsKeepSpot");
+    h.StartUseToilet(&toilet);
+    h.SetWant(HumanWantType::Toilet, true);
+    h.Excrete(false);
+    EXPECT_TRUE(h.isExcreting);
+    RunFor(1.05f);
+    const engine::Transform& kept = toilet.keepSpot->GetTransform();
+    ASSERT_EQ(kept.ChildCount(), 1);
+    EXPECT_EQ(kept.GetChild(0)->GetSceneObject().GetComponent<game::Item>()->data.prefabId, 3);
+    RunFor(1.05f);
+    EXPECT_FALSE(h.isExcreting);
+    EXPECT_TRUE(h.isExcreteCooldown);
+    EXPECT_EQ(h.CurrentWant(), HumanWantType::None);
+
+    h.StopExcreteCooldown();
+    h.data.pooData = game::ItemData(1, 0, 0, 311);
+    h.Excrete(false);
+    RunFor(1.05f);
+    EXPECT_TRUE(log.Contains("Human : \"Human\" poo item 1/311 has no item template; nothing is dropped"));
+    EXPECT_EQ(kept.ChildCount(), 1);
 }
 
 }  // namespace
