@@ -596,6 +596,49 @@ public:
     void ScheduleTouchRefresh() override;
 
     // ---- style, costume, accessories, hands and styling tools (filled in with them) ----
+#define GAME_HUMAN_STYLE_PARTS(X) \
+    X(SkinColor) X(HairStyle) X(HairColor) X(Brow) X(Eye) X(Nose) X(Cheek) X(Mustache) X(Mouth)
+#define GAME_HUMAN_COSTUME_PARTS(X) X(Onesie) X(Shirt) X(Pant) X(Skirt) X(Sock) X(Shoe) X(Underwear)
+#define GAME_HUMAN_WEAR_POINTS(X) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
+#define GAME_HUMAN_HANDS(X) X(LeftHand) X(RightHand)
+#define GAME_HUMAN_STYLE_OPERATION(Part) virtual void Change##Part(int id, bool animate);
+    GAME_HUMAN_STYLE_PARTS(GAME_HUMAN_STYLE_OPERATION)
+#undef GAME_HUMAN_STYLE_OPERATION
+    virtual void ApplyStyle(bool animate);
+    virtual void RandomStyle(bool animate);
+    virtual void RefreshTopHair();
+#define GAME_HUMAN_COSTUME_OPERATION(Part)           \
+    virtual void Change##Part(int id, bool animate); \
+    virtual void Drop##Part(bool animate);
+    GAME_HUMAN_COSTUME_PARTS(GAME_HUMAN_COSTUME_OPERATION)
+#undef GAME_HUMAN_COSTUME_OPERATION
+    virtual void ApplyCostume(bool animate);
+    virtual void RandomCostume(bool animate);
+    virtual void RefreshUnderwear();
+    virtual void DropAllCostume(bool animate);
+    virtual bool WearCostume(Item* costume, bool animate);
+#define GAME_HUMAN_WEAR_OPERATION(Point)                               \
+    virtual void AddAccessoryTo##Point(Item* accessory, bool animate); \
+    virtual void RemoveAccessoryFrom##Point(bool animate);             \
+    virtual void DropAccessoryFrom##Point(bool animate);               \
+    virtual void Organize##Point##WearAccessory(bool animate);         \
+    virtual void Focus##Point##WearAccessory();
+    GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_OPERATION)
+#undef GAME_HUMAN_WEAR_OPERATION
+#define GAME_HUMAN_HAND_OPERATION(Hand)                           \
+    virtual void AddAnimalTo##Hand(Animal* animal, bool animate); \
+    virtual void DropItemFrom##Hand(bool animate);                \
+    virtual void DropAnimalFrom##Hand(bool animate);              \
+    virtual void Organize##Hand(bool animate);                    \
+    virtual void Focus##Hand();
+    GAME_HUMAN_HANDS(GAME_HUMAN_HAND_OPERATION)
+#undef GAME_HUMAN_HAND_OPERATION
+    // Whether the animal is in neither of this human's hands.
+    virtual bool IsNotHeldAnimal(Animal* animal);
+    // The styling tools restyle hair, cheeks and mouth; false when the human refuses.
+    virtual bool UseHairStylingTool(Item* tool);
+    virtual bool UseCheekStylingTool(Item* tool);
+    virtual bool UseMouthStylingTool(Item* tool);
     virtual void InitStyle();
     virtual void InitCostume();
     virtual void InitPointSortingOrders();

@@ -82,6 +82,78 @@ void Human::RemoveAnimalFromRightHand(bool animate) {
     LetGoOfAnimal(*this, carryAnimals.rightHand, animate);
 }
 
+#define GAME_HUMAN_STYLE_STUB(Part) \
+    void Human::Change##Part(int /*id*/, bool /*animate*/) {}
+GAME_HUMAN_STYLE_PARTS(GAME_HUMAN_STYLE_STUB)
+#undef GAME_HUMAN_STYLE_STUB
+void Human::ApplyStyle(bool /*animate*/) {}
+void Human::RandomStyle(bool /*animate*/) {}
+void Human::RefreshTopHair() {}
+
+#define GAME_HUMAN_COSTUME_STUB(Part)                         \
+    void Human::Change##Part(int /*id*/, bool /*animate*/) {} \
+    void Human::Drop##Part(bool /*animate*/) {}
+GAME_HUMAN_COSTUME_PARTS(GAME_HUMAN_COSTUME_STUB)
+#undef GAME_HUMAN_COSTUME_STUB
+void Human::ApplyCostume(bool /*animate*/) {}
+void Human::RandomCostume(bool /*animate*/) {}
+void Human::RefreshUnderwear() {}
+void Human::DropAllCostume(bool /*animate*/) {}
+bool Human::WearCostume(Item* /*costume*/, bool /*animate*/) {
+    return false;
+}
+
+#define GAME_HUMAN_WEAR_STUB(Point)                                             \
+    void Human::AddAccessoryTo##Point(Item* /*accessory*/, bool /*animate*/) {} \
+    void Human::RemoveAccessoryFrom##Point(bool /*animate*/) {}                 \
+    void Human::DropAccessoryFrom##Point(bool /*animate*/) {}                   \
+    void Human::Organize##Point##WearAccessory(bool /*animate*/) {}             \
+    void Human::Focus##Point##WearAccessory() {}
+GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_STUB)
+#undef GAME_HUMAN_WEAR_STUB
+
+// Dropped from a hand, what it held falls where the human stands.
+void Human::DropItemFromLeftHand(bool animate) {
+    Item* item = carryItems.leftHand.Get();
+    RemoveItemFromLeftHand(animate);
+    DropToDragObjectParent(item, animate);
+}
+void Human::DropItemFromRightHand(bool animate) {
+    Item* item = carryItems.rightHand.Get();
+    RemoveItemFromRightHand(animate);
+    DropToDragObjectParent(item, animate);
+}
+void Human::DropAnimalFromLeftHand(bool animate) {
+    Animal* animal = carryAnimals.leftHand.Get();
+    RemoveAnimalFromLeftHand(animate);
+    DropToDragObjectParent(animal, animate);
+}
+void Human::DropAnimalFromRightHand(bool animate) {
+    Animal* animal = carryAnimals.rightHand.Get();
+    RemoveAnimalFromRightHand(animate);
+    DropToDragObjectParent(animal, animate);
+}
+void Human::AddAnimalToLeftHand(Animal* /*animal*/, bool /*animate*/) {}
+void Human::AddAnimalToRightHand(Animal* /*animal*/, bool /*animate*/) {}
+void Human::OrganizeLeftHand(bool /*animate*/) {}
+void Human::OrganizeRightHand(bool /*animate*/) {}
+void Human::FocusLeftHand() {}
+void Human::FocusRightHand() {}
+
+bool Human::IsNotHeldAnimal(Animal* animal) {
+    return animal && carryAnimals.leftHand.Get() != animal && carryAnimals.rightHand.Get() != animal;
+}
+
+bool Human::UseHairStylingTool(Item* /*tool*/) {
+    return false;
+}
+bool Human::UseCheekStylingTool(Item* /*tool*/) {
+    return false;
+}
+bool Human::UseMouthStylingTool(Item* /*tool*/) {
+    return false;
+}
+
 void Human::RefreshChildMode() {}
 void Human::CollectChildObject(bool /*onlySpecialItems*/, bool /*animate*/) {}
 
