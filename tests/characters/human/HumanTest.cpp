@@ -3,8 +3,8 @@
 
 #include "characters/human/HumanFixture.h"
 #include "engine/core/Random.h"
-#include "game-data/GameData.h"
 #include "fixed-objects/Toilet.h"
+#include "game-data/GameData.h"
 #include "game-data/HumanConfig.h"
 #include "spots/KeepSpot.h"
 
@@ -401,6 +401,7 @@ TEST_F(HumanWantsTest, AFoodWantShowsThePreviewOfTheAskedFoodInTheBubble) {
     Human& h = MakeHuman({}, [](Human& x) {
         x.data.useGlobalFavFoods = false;
         x.data.favFoodsData = {game::FoodData(7)};
+        x.mindDialog->SetActive(false);  // as the templates have it until there is something to show
     });
     h.SetWant(HumanWantType::Food, false);
     ASSERT_EQ(h.mindPoint->GetTransform().ChildCount(), 1);
@@ -417,6 +418,9 @@ TEST_F(HumanWantsTest, AFoodWantShowsThePreviewOfTheAskedFoodInTheBubble) {
     const engine::Vector3 point = h.mindPoint->GetTransform().GetPosition();
     EXPECT_NEAR(at.x, point.x, 0.01);
     EXPECT_NEAR(at.y, point.y, 0.01);
+    EXPECT_TRUE(preview->sprite->IsVisible());
+    EXPECT_TRUE(preview->sprite->IsActiveAndEnabled());
+    EXPECT_EQ(preview->sprite->GetSprite(), "food_apple");
     // Met, the preview goes back to its pool.
     h.SetWant(HumanWantType::None, false);
     h.mindDialog->SetActive(true);
