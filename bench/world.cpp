@@ -4,12 +4,10 @@
 //  - an area switch between two such areas, until the new one is shown and its objects have met
 //    the ground again;
 //  - the touch routine's cost per pressed object per fixed step (objects being dragged, turning to
-//    face their motion);
-//  - the play screen's mode switch Normal -> Menu -> Normal, at once and animated (the animated
-//    round trip includes the frames its timetable runs for);
-//  - an area switch that parks 100 registered humans, animals, spirits and special items each in
-//    the cache (and the found ones in the dock) and the switch back that restores them.
+//    face their motion).
 #include <benchmark/benchmark.h>
+
+#include "support/SampleScene.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,10 +15,6 @@
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
-#include "app/PlayScreen.h"
-#include "characters/animal/Animal.h"
-#include "characters/human/Human.h"
-#include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -31,7 +25,6 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
-#include "items/Item.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -45,30 +38,9 @@ constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
 // The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleGame : public benchsupport::SampleScene {
 public:
-    SampleGame() {
-        engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot(engine::Assets::FindContentRoot());
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
-        if (!ok) return;
-        eng->Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng->Advance(1.1f);
-    }
-    ~SampleGame() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
+    SampleGame() : SampleScene({"Crate"}) {}
 
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {
@@ -96,14 +68,12 @@ public:
     // Runs frames until every object stands still on the ground.
     void Settle() { eng->Advance(3.0f); }
 
-    std::unique_ptr<engine::Engine> eng;
     std::vector<engine::Ref<game::DraggableObject>> draggables;
-    bool ok = false;
 };
 
 // Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.
 bool Ready(const SampleGame& game, benchmark::State& state) {
-    if (!game.ok) state.SkipWithError("no sample content found beside the benchmark or in the source tree");
+    if (!game.ok) state.SkipWithError("the sample content is missing: run from the project root");
     return game.ok;
 }
 
@@ -174,100 +144,6 @@ void BM_TouchRoutine_PerPressedObjectPerFixedStep(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * pressed);
 }
 BENCHMARK(BM_TouchRoutine_PerPressedObjectPerFixedStep)->Arg(1)->Arg(50)->Arg(200);
-
-void BM_SwitchUiMode_NormalMenuNormal_AtOnce(benchmark::State& state) {
-    SampleGame game;
-    if (!Ready(game, state)) return;
-    game::PlayScreen& play = *game::GameManager::GetPlayScreen();
-    for (auto _ : state) {
-        play.SwitchUiMode(game::UiMode::Menu, false);
-        play.SwitchUiMode(game::UiMode::Normal, false);
-    }
-}
-BENCHMARK(BM_SwitchUiMode_NormalMenuNormal_AtOnce)->Unit(benchmark::kMicrosecond);
-
-void BM_SwitchUiMode_NormalMenuNormal_Animated(benchmark::State& state) {
-    SampleGame game;
-    if (!Ready(game, state)) return;
-    game::PlayScreen& play = *game::GameManager::GetPlayScreen();
-    // Each way takes 1 s of frames, and the Normal HUD 1.5 s to come back.
-    for (auto _ : state) {
-        play.SwitchUiMode(game::UiMode::Menu, true);
-        for (int i = 0; i < 33; i++) game.eng->RunFrame(kFrame);
-        play.SwitchUiMode(game::UiMode::Normal, true);
-        for (int i = 0; i < 48; i++) game.eng->RunFrame(kFrame);
-    }
-    state.counters["frames"] = 81;
-}
-BENCHMARK(BM_SwitchUiMode_NormalMenuNormal_Animated)->Unit(benchmark::kMillisecond);
-
-// 100 registered objects of each kind in the starter area, half of them found (they go to the
-// dock when parked).
-void FillWithTravellers(game::Area& area) {
-    constexpr int kEach = 100;
-    game::GameData::HumanCharacters.resize(kEach);
-    game::GameData::AnimalCharacters.resize(kEach);
-    game::GameData::SpiritCharacters.resize(kEach);
-    game::GameData::SpecialItems.resize(kEach);
-    engine::Transform* objects = area.DraggableObjectParent();
-    auto place = [&](const char* name, int i) -> engine::SceneObject* {
-        engine::SceneObject* t = engine::Assets::GetTemplate(name);
-        const engine::Vector3 at{100 + 20.0f * static_cast<float>(i), -150, 0};
-        return t ? engine::Instantiate(t, at, engine::Quaternion{}, objects) : nullptr;
-    };
-    for (int i = 0; i < kEach; i++) {
-        const bool found = i % 2 == 0;
-        game::GameData::HumanCharacters[static_cast<size_t>(i)].IsDiscovered = found;
-        game::GameData::AnimalCharacters[static_cast<size_t>(i)].IsDiscovered = found;
-        game::GameData::SpiritCharacters[static_cast<size_t>(i)].IsDiscovered = found;
-        game::GameData::SpecialItems[static_cast<size_t>(i)].IsDiscovered = found;
-        if (engine::SceneObject* o = place("Human_Duchess", i))
-            if (auto* h = o->GetComponent<game::Human>()) {
-                h->data.humanCharacterId = i;
-                game::World::Authentication(h);
-                area.AddHuman(h);
-            }
-        if (engine::SceneObject* o = place("Animal_WhiteCat", i))
-            if (auto* a = o->GetComponent<game::Animal>()) {
-                a->data.animalCharacterId = i;
-                a->data.typeId = 1000 + i;  // no evolution line: one registered animal each
-                game::World::Authentication(a);
-                area.AddAnimal(a);
-            }
-        if (engine::SceneObject* o = place("Spirit_General", i))
-            if (auto* x = o->GetComponent<game::Spirit>()) {
-                x->data.spiritCharacterId = i;
-                game::World::Authentication(x);
-                area.AddSpirit(x);
-            }
-        engine::SceneObject& itemObject = engine::SceneObject::Create("SpecialItem", objects);
-        itemObject.GetTransform().SetPosition({100 + 20.0f * static_cast<float>(i), -150, 0});
-        auto& item = itemObject.AddComponent<game::Item>();
-        item.data.specialItemId = i;
-        game::World::Authentication(&item);
-        area.AddItem(&item);
-    }
-}
-
-void BM_AreaCache_ParkAndRestore100OfEachKind(benchmark::State& state) {
-    SampleGame game;
-    if (!Ready(game, state)) return;
-    game::World& world = *game::World::instance;
-    game::Area& starter = *world.areas[0];
-    FillWithTravellers(starter);
-    game.Settle();
-    state.counters["humans"] = static_cast<double>(starter.ChildHumans().size());
-    state.counters["animals"] = static_cast<double>(starter.ChildAnimals().size());
-    state.counters["spirits"] = static_cast<double>(starter.ChildSpirits().size());
-    state.counters["items"] = static_cast<double>(starter.ChildItems().size());
-    for (auto _ : state) {
-        world.SwitchArea(game::AreaId::RoyalHall);   // parks the starter area's objects
-        world.SwitchArea(game::AreaId::FrontManor);  // and brings them back
-    }
-    state.counters["restored_humans"] = static_cast<double>(starter.ChildHumans().size());
-    game.eng->RunFrame(kFrame);
-}
-BENCHMARK(BM_AreaCache_ParkAndRestore100OfEachKind)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -109,8 +109,13 @@ void DockPanel::AddAnimalAtIndex(Animal* animal, int index, bool, bool) {
 void DockPanel::AddSpiritAtIndex(Spirit* spirit, int index, bool, bool) {
     Add(spirits, spirit, index, "AddSpiritAtIndex");
 }
-void DockPanel::AddItemAtIndex(Item* item, int index, bool, bool) {
+// An item taken into a box leaves its holder and shows in the dock's Collect mode and state.
+void DockPanel::AddItemAtIndex(Item* item, int index, bool, bool animate) {
+    if (!item) return;
+    item->ReleaseParent();
     Add(items, item, index, "AddItemAtIndex");
+    item->CollectMode();
+    item->CollectState(animate);
 }
 void DockPanel::RemoveHuman(Human* human, bool) {
     Remove(humans, human, &ToCurrentArea<Human, &Area::AddHuman>, "RemoveHuman");
@@ -126,3 +131,4 @@ void DockPanel::RemoveItem(Item* item, bool) {
 }
 
 }  // namespace game
+

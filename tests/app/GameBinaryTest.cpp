@@ -196,4 +196,65 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
                                                "stdout.txt"}));
 }
 
+// A player's session in the starter area, scripted on a fresh save: the starter human wants the
+// apple after her want cooldown and eats it at her mouth, paid in stars; the hated cake angers
+// her and the egg brought inside the eat cooldown is refused; the hot pepper burns her and the
+// watering can puts her out, paid in hearts; the cup goes onto the plate and follows it; the
+// torch boils the egg. A second run keeps where she stands and the money.
+TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsItsPay) {
+    // The starter area's camera shows world x 521 onward at 0.9375 pixels a unit, y = 0 at the
+    // middle of the 720-pixel screen.
+    const auto sx = [](float x) { return (x - 521) * 0.9375f; };
+    const auto sy = [](float y) { return 360 + y * 0.9375f; };
+    std::ostringstream script;
+    script << "5 press 0 640 300\n5.1 release 0\n";  // Play
+    const auto drag = [&](float t, float x0, float y0, float x1, float y1) {
+        script << t << " press 0 " << sx(x0) << ' ' << sy(y0) << '\n';
+        for (int i = 1; i <= 10; i++) {
+            const float f = static_cast<float>(i) / 10;
+            script << t + 0.4f + f << " move 0 " << sx(x0 + (x1 - x0) * f) << ' ' << sy(y0 + (y1 - y0) * f)
+                   << '\n';
+        }
+        script << t + 1.6f << " release 0\n";
+    };
+    const float mouthX = 708, mouthY = -92;
+    drag(16, 980, -170, mouthX, mouthY);     // the apple she asks for
+    drag(21, 560, -170, mouthX, mouthY);     // the cake she hates
+    drag(25.5, 1040, -172, mouthX, mouthY);  // the egg, refused while she will not eat
+    drag(31.5, 620, -170, mouthX, mouthY);   // the hot pepper
+    drag(37, 1850, -165, 655, -150);         // the watering can's spout on her body
+    drag(41, 1530, -175, 1755, -163);        // the cup onto the plate
+    drag(44, 1755, -196, 1700, -196);        // the plate, cup and all
+    drag(47, 1100, -150, 708, -217);         // the torch's flame on the egg
+    shelltest::TempFolder dir;
+    dir.Write("session.txt", script.str());
+    std::vector<std::string> args = Args(dir, "52");
+    args.insert(args.end(), {"--script", dir.File("session.txt")});
+    const GameRun first = RunGame(dir, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("screen Play"), std::string::npos) << first.err;
+    int stars = 0, hearts = 0;
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        stars = save.Secure().GetInt("ZUNO_Player_Money_0", -1);
+        hearts = save.Secure().GetInt("ZUNO_Player_Money_1", -1);
+        // Five payments of two stars for the asked apple (the default purse holds 100 stars and
+        // 20 hearts); the cure pays one to three hearts.
+        EXPECT_GE(stars, 110);
+        EXPECT_GE(hearts, 21);
+        EXPECT_LE(hearts, 23);
+        EXPECT_EQ(save.Plain().GetInt("ZUNO_HumanCharacter_5_IsDiscovered", 0), 1);
+        EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    }
+
+    const GameRun second = RunGame(dir, Args(dir, "3"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_0", -1), stars);
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_1", -1), hearts);
+    EXPECT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_HumanCharacterSize", 0), 1);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
+}
+
 }  // namespace
