@@ -66,13 +66,13 @@ protected:
     // Types a number on the gate's keypad.
     void Answer(int number) {
         for (char c : std::to_string(number))
-            Tap(Find("GameManager/Popups/ParentalGate/Numpad/" + std::string(1, c)));
+            Tap(Find("GameManager/CameraRig/MainCamera/Popups/ParentalGate/Numpad/" + std::string(1, c)));
     }
 };
 
 TEST_F(SampleUiContentTest, TheSettingsOpenBehindTheQuizGateAndSwitchTheMusicOff) {
-    const std::string setting = "GameManager/Popups/Setting";
-    Tap(Find("GameManager/Screens/Home/SettingButton"));
+    const std::string setting = "GameManager/CameraRig/MainCamera/Popups/Setting";
+    Tap(Find("GameManager/CameraRig/MainCamera/Home/SettingButton"));
     EXPECT_FALSE(GameManager::GetPopup(GamePopupId::Setting)->IsActivate());  // the reset is behind the gate
     ASSERT_TRUE(Gate().IsActivate());
 
@@ -136,11 +136,11 @@ TEST_F(SampleUiContentTest, TheSmallPopupsAreTheirOwnClasses) {
     EXPECT_EQ(rate->titleText->GetText(), "Enjoying " + engine::Services::AppInfo().productName + " ?");
 
     for (const char* b : {"Link", "StoreLink"}) {
-        auto* button = Find(std::string("GameManager/Popups/Setting/") + b).GetComponent<game::GatedButton>();
+        auto* button = Find(std::string("GameManager/CameraRig/MainCamera/Popups/Setting/") + b).GetComponent<game::GatedButton>();
         ASSERT_NE(button, nullptr) << b;
         EXPECT_TRUE(button->parentalGate) << b;
     }
-    EXPECT_TRUE(Find("GameManager/Popups/Setting/Reset").GetComponent<game::ResetButton>()->resetGameData);
+    EXPECT_TRUE(Find("GameManager/CameraRig/MainCamera/Popups/Setting/Reset").GetComponent<game::ResetButton>()->resetGameData);
     Gate().SetActivate(true);  // closed from the start, it sets itself up when it first opens
     EXPECT_TRUE(Gate().isValid);
     EXPECT_TRUE(Gate().numpad->isValid);
