@@ -26,6 +26,8 @@
 #include "ui/ParentalGatePopup.h"
 #include "ui/SettingButtons.h"
 #include "ui/SmallPopups.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 using engine::SceneObject;
 using game::GameManager;
@@ -175,6 +177,35 @@ TEST_F(SampleUiContentTest, TheMusicBoxCyclesItsPicturesWithItsCooldown) {
     EXPECT_EQ(playing, (std::vector<bool>{true, false, false, true, false}));
     // The sign came up two seconds after the area woke.
     EXPECT_TRUE(Find("GameManager/World/FrontManor/Environment/Sign/Board").ActiveSelf());
+}
+
+// The door at the end of the starter area leads to the royal hall and the one there leads back:
+// the starter area's characters wait in the cache meanwhile and stand where they were again.
+TEST_F(SampleUiContentTest, TheDoorsLeadToTheRoyalHallAndBackWithEverythingWhereItWas) {
+    GameManager::SwitchScreen(game::ScreenType::Play, false);
+    eng.Advance(1.2f);
+    game::World& world = *game::World::instance;
+    game::Area& front = *world.areas[0];
+    const size_t humans = front.ChildHumans().size();
+    const size_t animals = front.ChildAnimals().size();
+    ASSERT_GT(humans + animals, 0u);
+    const engine::Vector3 duchess =
+        Find("GameManager/World/FrontManor/Objects/Duchess").GetTransform().GetPosition();
+    GameManager::GetPlayScreen()->SetCameraPosition(2400);  // the door comes into view
+    Tap(Find("GameManager/World/FrontManor/Environment/Door"));
+    eng.Advance(1.2f);
+    EXPECT_EQ(world.CurrentWorldArea(), game::AreaId::RoyalHall);
+    EXPECT_TRUE(front.ChildHumans().empty());
+    EXPECT_TRUE(world.cacheData.areas[0].isCached);
+    Tap(Find("GameManager/World/RoyalHall/Environment/Door"));
+    eng.Advance(1.2f);
+    EXPECT_EQ(world.CurrentWorldArea(), game::AreaId::FrontManor);
+    EXPECT_EQ(front.ChildHumans().size(), humans);
+    EXPECT_EQ(front.ChildAnimals().size(), animals);
+    const engine::Vector3 back =
+        Find("GameManager/World/FrontManor/Objects/Duchess").GetTransform().GetPosition();
+    EXPECT_NEAR(back.x, duchess.x, 0.5f);
+    EXPECT_NEAR(back.y, duchess.y, 0.5f);
 }
 
 }  // namespace
