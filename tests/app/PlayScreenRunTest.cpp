@@ -58,23 +58,26 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-// A player's session with a fixed seed: the settings (behind the gate) where the music goes off
-// and the store page opens behind the gate again, into the Play screen, the menu open and closed,
-// the crate dragged into the right edge zone (the camera scrolls while it is held), the music box
-// tapped four times, and through the door to the royal hall and back.
+// A player's session with a fixed seed: into the Play screen, the menu open and closed, home
+// through the menu for the settings (behind the gate) where the music goes off and the store page
+// opens behind the gate again, into the Play screen once more, the crate dragged into the right
+// edge zone (the camera scrolls while it is held), the music box tapped four times, and through
+// the door to the royal hall and back.
 TEST(PlayScreenRunTest, AScriptedSessionPlaysTheHudTheSettingsTheEdgeScrollAndTheAreaSwitch) {
     shelltest::TempFolder dir;
     Script s;
-    // Home: the settings button, behind the gate.
-    double t = s.Tap(2.5, 500, 300);
+    double t = s.Tap(2.5, 0, -64);  // Home: Play
+    t = s.Tap(4.0, -600, 310);      // the menu opens...
+    t = s.Tap(5.5, -600, 310);      // ...and closes
+    t = s.Tap(7.0, -600, 310);      // open again, then home
+    t = s.Tap(8.3, -480, 310);
+    t = s.Tap(10.0, 500, 300);  // the settings button, behind the gate
     t = s.AnswerGate(t + 0.5);
     t = s.Tap(t, -200, 120);       // music off
     t = s.Tap(t + 0.5, 300, -80);  // the store link, behind the gate
     t = s.AnswerGate(t + 0.5);
-    t = s.Tap(t, 600, 320);         // close the settings
-    t = s.Tap(t + 0.5, 0, -64);     // Play
-    t = s.Tap(t + 1.5, -600, 310);  // the menu opens...
-    t = s.Tap(t + 1.5, -600, 310);  // ...and closes
+    t = s.Tap(t, 600, 320);      // close the settings
+    t = s.Tap(t + 0.5, 0, -64);  // Play again
     t += 1.5;
     // The crate (world x 900, the camera at 1200) dragged into the right edge zone and held.
     const double drag = t;
