@@ -131,4 +131,3 @@ void DockPanel::RemoveItem(Item* item, bool) {
 }
 
 }  // namespace game
-

@@ -219,10 +219,10 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
     };
     const float mouthX = 708, mouthY = -92;
     drag(16, 980, -170, mouthX, mouthY);     // the apple she asks for
-    drag(21, 560, -170, mouthX, mouthY);     // the cake she hates
+    drag(21, 1470, -170, mouthX, mouthY);    // the cake she hates
     drag(25.5, 1040, -172, mouthX, mouthY);  // the egg, refused while she will not eat
-    drag(31.5, 620, -170, mouthX, mouthY);   // the hot pepper
-    drag(37, 1850, -165, 655, -150);         // the watering can's spout on her body
+    drag(31.5, 1400, -170, mouthX, mouthY);  // the hot pepper
+    drag(37, 1610, -165, 655, -150);         // the watering can's spout on her body
     drag(41, 1530, -175, 1755, -163);        // the cup onto the plate
     drag(44, 1755, -196, 1700, -196);        // the plate, cup and all
     drag(47, 1100, -150, 708, -217);         // the torch's flame on the egg
