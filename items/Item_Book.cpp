@@ -29,7 +29,7 @@ void ShowOpenedLook(Item& item, const OpenedLook& look, bool withImage, bool hid
 // The opened look gives way to the current state's.
 void ShowStateLook(Item& item, const OpenedLook& look, bool withImage, bool restoreShadow) {
     if (restoreShadow) item.ApplyShadow(false);
-    if (withImage) item.SetImage(item.GetDisplayImage());
+    if (withImage && item.HasStateImage()) item.SetImage(item.GetDisplayImage());
     if (engine::SceneObject* o = look.openedObject.Get()) o->SetActive(false);
     item.StopEffect(look.openedLoopEffect.Get(), false);
     item.StopSound();

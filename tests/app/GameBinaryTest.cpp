@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -14,53 +10,15 @@
 #include <utility>
 #include <vector>
 
+#include "GameBinary.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
 
-extern char** environ;
-
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string err;
-    std::string out;
-};
-
-// Runs the game binary with the arguments (no shell involved), its standard error in a file,
-// and its standard output in another; from `workingDir` when one is given.
-GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args, const std::string& workingDir = {}) {
-    const std::string binary = std::string(GAME_BIN_DIR) + "/game";
-    const std::string errFile = dir.File("stderr.txt");
-    args.insert(args.begin(), binary);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string outFile = dir.File("stdout.txt");
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-    pid_t pid = 0;
-    GameRun run;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::ifstream out(outFile);
-    run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
-    return run;
-}
-
-std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
-    return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
-}
+using gamebinary::Args;
+using gamebinary::GameRun;
+using gamebinary::RunGame;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
@@ -97,7 +55,8 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
 // engine's own analytics off, that there was no save and that it wrote the defaults.
 TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarnings) {
     shelltest::TempFolder dir;
-    const GameRun run = RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
     std::istringstream lines(run.err);
@@ -129,7 +88,8 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes(24, '\0');
     in.read(bytes.data(), 24);
-    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
     auto word = [&](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; i++) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
@@ -161,7 +121,8 @@ TEST(GameBinaryTest, AHeadlessRunDrawsItsLastFrameIntoAScreenshotAndStillSaves) 
     args.insert(args.end(), {"--screenshot", dir.File("no/such/folder/last.png")});
     const GameRun failed = RunGame(dir, args);
     EXPECT_EQ(failed.exitCode, 1) << failed.err;
-    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")), std::string::npos)
+    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")),
+              std::string::npos)
         << failed.err;
 }
 
@@ -194,10 +155,11 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
         {"a folder as the save",
          [](const shelltest::TempFolder& dir) {
              dir.Write("photos/beach.png", "picture");
-             return std::vector<std::string>{"--headless", "--seconds", "2", "--save", dir.File("photos"),
-                                             "--content", GAME_CONTENT_DIR};
+             return std::vector<std::string>{"--headless", "--seconds",     "2", "--save", dir.File("photos"),
+                                             "--content",  GAME_CONTENT_DIR};
          },
-         "is a folder, not a save file; nothing is moved or created there and progress is not saved this run"},
+         "is a folder, not a save file; nothing is moved or created there and progress is not saved this "
+         "run"},
         {"a drag of two billion steps",
          [](const shelltest::TempFolder& dir) {
              dir.Write("touches.txt", "0 drag 0 0 0 1280 720 1 2000000000\n");
@@ -223,7 +185,8 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         names.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt", "stdout.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt",
+                                               "stdout.txt"}));
 }
 
 }  // namespace
