@@ -146,5 +146,33 @@ TEST(SummonTest, AKindWithoutTemplateSummonsNothingAndSaysSo) {
     EXPECT_EQ(log.Count("\"SummonOrb\" resultSpiritsData names spirit 1/0/0/60"), 1) << Joined(log);
 }
 
+
+// A character summoned for the first time is recorded as found (and the dialog opens for it two
+// seconds later, while it is still out); the next summon of that kind finds it known.
+TEST(SummonTest, AFirstSummonRecordsTheAnimalAsFound) {
+    SampleItemRun run;
+    game::Item_BookOfSummon& book = run.Object<game::Item_BookOfSummon>("SummoningBook");
+    game::AnimalData dog;
+    for (const game::AnimalData& kind : book.resultAnimalsData)
+        if (kind.GetPrefabName() == "ShibaDog") dog = kind;
+    ASSERT_EQ(dog.GetPrefabName(), "ShibaDog");
+    book.resultAnimalsData = {dog};
+    book.resultAnimalChances = {1};
+    book.totalAnimalChance = 0;
+    auto& record = game::GameData::AnimalCharacters.at(1);
+    record.IsDiscovered = false;
+    book.SetBookState(true, true);
+    run.Advance(1.1f);
+    ASSERT_NE(book.SummonedAnimal(), nullptr);
+    EXPECT_EQ(book.SummonedAnimal()->data.animalCharacterId, 1);
+    EXPECT_TRUE(record.IsDiscovered);
+    book.SetBookState(false, true);
+    run.Advance(1.2f);
+    book.SetBookState(true, true);
+    run.Advance(1.1f);
+    EXPECT_NE(book.SummonedAnimal(), nullptr);
+    EXPECT_TRUE(record.IsDiscovered);
+}
+
 }  // namespace
 }  // namespace itemtest
