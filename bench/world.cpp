@@ -23,6 +23,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
+#include "support/SampleGame.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -41,13 +42,7 @@ public:
     SampleGame() {
         engine::Log::SetStderr(false);
         engine::Assets::SetContentRoot("content");  // run from the project root
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
+        eng = benchsupport::StartGameEngine();
         ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
         if (!ok) return;
         eng->Advance(1.1f);

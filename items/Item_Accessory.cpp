@@ -1,8 +1,11 @@
 #include "items/Item_Accessory.h"
 
 #include <algorithm>
+#include <string>
 
 #include "characters/human/Human.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "fixed-objects/Mannequin.h"
 
 GAME_ENUM_DEFINE_ENTRIES(HumanWearPoint, GAME_HUMAN_WEAR_POINT_NAMES)
@@ -43,6 +46,14 @@ void Item_Accessory::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "allowAnimal", allowAnimal);
     engine::Visit(v, "humanWearSettings", humanWearSettings);
     engine::Visit(v, "animalWearSettings", animalWearSettings);
+}
+
+void Item_Accessory::OnItemInit() {
+    if (Family() < static_cast<int>(AccessoryFamily::Helmet) ||
+        Family() > static_cast<int>(AccessoryFamily::Bow))
+        engine::Log::Warning("Item_Accessory : \"" + GetSceneObject().GetName() + "\" data.subtypeId " +
+                             std::to_string(Family()) +
+                             " names no accessory family (0 helmet to 5 bow); no wear point takes it");
 }
 
 // ---- wearers ----

@@ -145,6 +145,9 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> GetTouchingActivateObjects() override;
     void ApplyImage() override;
     void DeactivateAllStateObjects() override;
+    // Bad content: a family no wearer has a point for is named once; such an accessory is
+    // refused by every point.
+    void OnItemInit() override;
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override {

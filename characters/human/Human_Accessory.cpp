@@ -188,9 +188,16 @@ GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_DEFINITIONS)
 #undef GAME_HUMAN_WEAR_DEFINITIONS
 
 void Human::InitPointSortingOrders() {
-    for (const WearPoint& w : kWearPoints)
+    static constexpr const char* kNames[] = {"head", "eye", "leftEar", "rightEar", "back"};
+    for (const WearPoint& w : kWearPoints) {
         if (engine::SortingGroup* g = (pointSortingGroups.*w.group).Get())
             pointSortingGroups.*w.defaultOrder = g->GetSortingOrder();
+        // Bad content: what is worn at a point the template leaves out hangs on the human itself.
+        if (!(points.*w.transform))
+            engine::Log::Warning(human_parts::WhoIs(*this) + "sets no points." +
+                                 kNames[static_cast<int>(w.point) - 1] +
+                                 "; what is worn there hangs on the human itself");
+    }
 }
 
 void Human::InitStarterAccessories() {

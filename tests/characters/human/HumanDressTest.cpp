@@ -288,6 +288,23 @@ TEST_F(HumanDressTest, PressedHairbandShowsTheHairItHidesUntilItHasFlownBack) {
     EXPECT_EQ(h.accessories.head.Get(), &hairband);
 }
 
+TEST_F(HumanDressTest, BadAccessoryContentIsNamedAndTheGameGoesOn) {
+    log.Clear();
+    Human& h = MakeHuman([](Human& human) { human.points.eye = nullptr; });
+    EXPECT_TRUE(log.Contains("\"Human\" sets no points.eye; what is worn there hangs on the human itself"))
+        << Logged();
+    auto& odd = MakeAccessory(static_cast<AccessoryFamily>(9), "OddGear");
+    auto& glasses = MakeAccessory(AccessoryFamily::Glasses, "Glasses");
+    StepOnce(2);
+    EXPECT_TRUE(log.Contains("Item_Accessory : \"OddGear\" data.subtypeId 9 names no accessory family"))
+        << Logged();
+    h.AddAccessoryToHead(&odd, false);
+    EXPECT_EQ(h.accessories.head.Get(), nullptr);
+    h.AddAccessoryToEye(&glasses, false);
+    EXPECT_EQ(h.accessories.eye.Get(), &glasses);
+    EXPECT_EQ(glasses.GetTransform().GetParent(), &h.GetTransform());
+}
+
 // ---- tracking and release ----
 
 struct ReleaseCase {
