@@ -4,6 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 
+#include <filesystem>
+#include <vector>
+
+#include "engine/content/Assets.h"
+
 namespace humantest {
 namespace {
 
@@ -500,6 +505,85 @@ TEST_F(StylingToolTest, ToolTakenAwayTooSoonOrOfferingOnlyDefaultChangesNothing)
     tool.hairStyles.resize(1);
     h.UseHairStylingTool(&tool, false);
     EXPECT_EQ(h.styles.hairstyleId, 0) << "no list for her gender";
+}
+
+}  // namespace
+}  // namespace humantest
+
+namespace humantest {
+namespace {
+
+// With the sample adult costume items in the content.
+class CostumeItemTest : public HumanDressTest {
+public:
+    void PrepareContent() override {
+        const std::filesystem::path dir(engine::Assets::ContentRoot());
+        const std::filesystem::path to = dir / "templates";
+        std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / "settings.json",
+                                   dir / "settings.json", std::filesystem::copy_options::overwrite_existing);
+        for (const char* name :
+             {"Costume_Adult_Onesies_001", "Costume_Adult_Shirt_001", "Costume_Adult_Pants_001",
+              "Costume_Adult_Sock_001", "Costume_Adult_Shoes_001"})
+            std::filesystem::copy_file(
+                std::filesystem::path(GAME_CONTENT_DIR) / "templates" / (std::string(name) + ".json"),
+                to / (std::string(name) + ".json"), std::filesystem::copy_options::overwrite_existing);
+    }
+    std::vector<game::Item_Human_Costume*> Garments() {
+        std::vector<game::Item_Human_Costume*> all;
+        for (auto* c : Objects().GetSceneObject().GetComponentsInChildren<game::Item_Human_Costume>())
+            if (!c->IsRemoving()) all.push_back(c);
+        return all;
+    }
+};
+
+TEST_F(CostumeItemTest, OnesiePutOnTakesEverythingButUnderwearOffAsOneStack) {
+    Human& h = MakeHuman([](Human& human) {
+        human.costumes.shirtId = 1;
+        human.costumes.pantId = 1;
+        human.costumes.sockId = 1;
+        human.costumes.shoeId = 1;
+    });
+    auto& onesie = MakeItem<game::Item_Human_Costume>("Onesie", [](game::Item_Human_Costume& c) {
+        c.data.typeId = static_cast<int>(game::ItemType::Human_Costume);
+        c.data.subtype2Id = static_cast<int>(game::CostumePart::Onesie);
+        c.data.prefabId = 1;
+    });
+    StepOnce(2);
+    h.WearCostume(&onesie, false);
+    EXPECT_TRUE(onesie.IsRemoving());
+    EXPECT_EQ(h.costumes.onesieId, 1);
+    EXPECT_EQ(h.costumes.shirtId + h.costumes.pantId + h.costumes.sockId + h.costumes.shoeId, 0) << Logged();
+    EXPECT_EQ(h.costumes.underwearId, 0);
+    const auto garments = Garments();
+    ASSERT_EQ(garments.size(), 4u);
+    game::Item* bottom = nullptr;
+    for (auto* g : garments)
+        if (!g->ItemStackParent()) bottom = g;
+    ASSERT_NE(bottom, nullptr);
+    std::vector<int> parts;
+    for (game::Item* i = bottom; i; i = i->stackSpot.stackItem.Get()) parts.push_back(i->data.subtype2Id);
+    EXPECT_EQ(parts, (std::vector<int>{1, 2, 4, 5})) << "shirt at the bottom, then pants, socks, shoes";
+}
+
+TEST_F(CostumeItemTest, ShirtOverAOnesieDropsTheOnesieAsAnItem) {
+    Human& h = MakeHuman([](Human& human) { human.costumes.onesieId = 1; });
+    auto& shirt = MakeItem<game::Item_Human_Costume>("Shirt", [](game::Item_Human_Costume& c) {
+        c.data.typeId = static_cast<int>(game::ItemType::Human_Costume);
+        c.data.subtype2Id = static_cast<int>(game::CostumePart::Shirt);
+        c.data.prefabId = 3;
+    });
+    StepOnce(2);
+    Grab(shirt);
+    h.OnBodyDetectorEnter(ColliderOf(shirt));
+    LetGoAt(shirt, At(h.specialDetectors.body, 20));
+    EXPECT_EQ(h.costumes.onesieId, 0);
+    EXPECT_EQ(h.costumes.shirtId, 3);
+    EXPECT_EQ(Image(h.costumes.shirtCenterFrontSprite), "shirt3");
+    EXPECT_TRUE(Shown(h.costumes.underwearBottomSprite)) << "no pants cover it";
+    const auto garments = Garments();
+    ASSERT_EQ(garments.size(), 1u);
+    EXPECT_EQ(garments[0]->data.subtype2Id, 0);
+    EXPECT_EQ(garments[0]->data.prefabId, 1);
 }
 
 }  // namespace
