@@ -484,6 +484,38 @@ TEST_F(StylingToolTest, HairToolHeldAtTheHeadHalfASecondRestylesHalfASecondLater
     EXPECT_EQ(Image(h.styles.hairTopFrontSprite), "hair2_tf");
 }
 
+TEST_F(StylingToolTest, CheekAndMouthToolsWorkAtTheMouthAndHonourTheirOwnLocks) {
+    Human& h = MakeHuman([](Human& human) { human.styles.lockCheek = true; });
+    auto& cheek = MakeItem<game::Item_CheekStylingTool>("Blush", [](game::Item_CheekStylingTool& t) {
+        t.data.typeId = static_cast<int>(game::ItemType::Tool);
+        game::CheekStyleData lists;
+        lists.adult = {2};
+        t.cheekStyles = {lists, lists};
+    });
+    auto& mouth = MakeItem<game::Item_MouthStylingTool>("Lipstick", [](game::Item_MouthStylingTool& t) {
+        t.data.typeId = static_cast<int>(game::ItemType::Tool);
+        game::MouthStyleData lists;
+        lists.adult = {1};
+        t.mouthStyles = {lists, lists};
+    });
+    StepOnce(2);
+    for (game::Item* tool : {static_cast<game::Item*>(&cheek), static_cast<game::Item*>(&mouth)}) {
+        Grab(*tool);
+        h.OnMouthDetectorEnter(ColliderOf(*tool));
+        RunFor(1.2f);
+        LetGoAt(*tool, At(h.specialDetectors.mouth, 200));
+        h.OnMouthDetectorExit(ColliderOf(*tool));
+    }
+    EXPECT_EQ(h.styles.cheekId, 0) << "cheeks are locked";
+    EXPECT_EQ(h.styles.mouthId, 1);
+    EXPECT_EQ(Image(h.styles.mouthSprite), "mouth1");
+    h.styles.lockStyle = true;
+    h.UseMouthStylingTool(&mouth, false);
+    h.ChangeMouth(0, false);
+    h.UseMouthStylingTool(&mouth, false);
+    EXPECT_EQ(h.styles.mouthId, 0) << "the style lock stops every tool";
+}
+
 TEST_F(StylingToolTest, ToolTakenAwayTooSoonOrOfferingOnlyDefaultChangesNothing) {
     Human& h = MakeHuman();
     auto& tool = MakeHairTool({2});
