@@ -50,8 +50,9 @@ struct HandKind<Animal> {
 template <class T>
 struct Hand {
     using Handler = void (Human::*)(T&);
+    using Carry = typename HandKind<T>::Carry;
     HumanHoldPoint hand;
-    engine::Ref<T> HandKind<T>::Carry::*held;
+    engine::Ref<T> Carry::*held;
     engine::Ref<engine::SceneObject> Human::HumanPoint::*transform;
     std::string_view armBool;
     Handler dragStart, touchStart, touchEnd, remove;
