@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/AttachmentSlot.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
 #include "characters/Emotion.h"
@@ -368,6 +369,10 @@ public:
     bool allowHold = true;
 
     // ---- kept at run time ----
+    // The three wear points, each naming its accessory in `accessories`.
+    AttachmentSlot headSlot{accessories.head};
+    AttachmentSlot eyeSlot{accessories.eye};
+    AttachmentSlot bodySlot{accessories.body};
     engine::Ref<Item> headDetectedItem;
     engine::Ref<Item> eyeDetectedItem;
     engine::Ref<Item> bodyDetectedItem;
@@ -800,6 +805,20 @@ protected:
     // A point of the body's detector area: the body point moved by a random point of the unit disc
     // scaled by the body detector's half-extents.
     engine::Vector3 RandomBodyPosition();
+    // The parts of one wear point.
+    struct WearPointParts {
+        AttachmentSlot& slot;
+        engine::Ref<engine::SceneObject>& anchor;
+        engine::Ref<engine::SortingGroup>& group;
+        int defaultOrder;
+    };
+    WearPointParts PartsOf(AnimalWearPoint point);
+    // Putting on, placing, lifting and taking off at one point.
+    void AddAccessory(AnimalWearPoint point, Item* accessory, bool animate);
+    void OrganizeAccessory(AnimalWearPoint point, bool animate);
+    void FocusAccessory(AnimalWearPoint point);
+    void RemoveAccessory(AnimalWearPoint point, bool animate);
+    void DropAccessory(AnimalWearPoint point, bool animate);
     bool IsFreeState() const;
     bool HasStatus() const;
     // The cures' shared shape: refused while busy or without the status; the flag set and the

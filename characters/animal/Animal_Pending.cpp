@@ -11,40 +11,6 @@
 
 namespace game {
 
-// ---- accessories and riders ----
-
-void Animal::AddAccessoryToHead(Item* /*accessory*/, bool /*animate*/) {}
-void Animal::AddAccessoryToEye(Item* /*accessory*/, bool /*animate*/) {}
-void Animal::AddAccessoryToBody(Item* /*accessory*/, bool /*animate*/) {}
-void Animal::RemoveAccessoryFromHead(bool /*animate*/) {}
-void Animal::RemoveAccessoryFromEye(bool /*animate*/) {}
-void Animal::RemoveAccessoryFromBody(bool /*animate*/) {}
-void Animal::DropAccessoryFromHead(bool /*animate*/) {}
-void Animal::DropAccessoryFromEye(bool /*animate*/) {}
-void Animal::DropAccessoryFromBody(bool /*animate*/) {}
-void Animal::OrganizeHeadWearAccessory(bool /*animate*/) {}
-void Animal::OrganizeEyeWearAccessory(bool /*animate*/) {}
-void Animal::OrganizeBodyWearAccessory(bool /*animate*/) {}
-void Animal::FocusHeadWearAccessory() {}
-void Animal::FocusEyeWearAccessory() {}
-void Animal::FocusBodyWearAccessory() {}
-void Animal::InitStarterAccessories() {}
-
-// What the animal wears and carries goes into the world, each animated.
-void Animal::ReleaseChildObjects() {
-    DropAccessoryFromHead(true);
-    DropAccessoryFromEye(true);
-    DropAccessoryFromBody(true);
-    DropHumanInChildSitSpot(true);
-    DropAnimalInChildSitSpot(true);
-    DropAnimalInChildClingSpot(true);
-}
-
-void Animal::CollectChildObject(bool /*onlySpecialItems*/, bool /*animate*/) {}
-void Animal::DropHumanInChildSitSpot(bool /*animate*/) {}
-void Animal::DropAnimalInChildSitSpot(bool /*animate*/) {}
-void Animal::DropAnimalInChildClingSpot(bool /*animate*/) {}
-
 // ---- evolution ----
 
 void Animal::InitEvolution() {}
