@@ -81,6 +81,7 @@ GAME_ENUM_TRAITS(AnimalProduceTrigger)
 
 namespace game {
 
+class Area;
 class Bed;
 class FixedObject;
 class RendererDetector;
@@ -819,6 +820,26 @@ protected:
     void FocusAccessory(AnimalWearPoint point);
     void RemoveAccessory(AnimalWearPoint point, bool animate);
     void DropAccessory(AnimalWearPoint point, bool animate);
+    // What an evolution remembers of the animal it replaces.
+    struct Replacement {
+        AnimalData identity;
+        bool registered = false;
+        engine::Ref<Area> area;
+        engine::Ref<IdleSpot> idleSpot;
+        engine::Ref<SitSpot> sitSpot;
+        engine::Ref<SleepSpot> sleepSpot;
+        engine::Ref<WaterArea> waterArea;
+        engine::Ref<ClingSpot> clingSpot;
+        engine::Ref<Human> human;
+        HumanHoldPoint humanPoint = HumanHoldPoint::None;
+    };
+    Replacement RememberFor(const AnimalData& identity);
+    // The new animal of `replacement` takes this one's place; `rollback` chooses the effects and
+    // the event. Null when its template is missing (logged, this animal kept).
+    Animal* Replace(const Replacement& replacement, bool rollback, bool animate);
+    // Stone use shared by the two stones.
+    void UseStone(Item* stone, bool animate, bool (Animal::*verify)(Item*), void (Animal::*use)(bool));
+    bool HasFinalStageEffect();
     bool IsFreeState() const;
     bool HasStatus() const;
     // The cures' shared shape: refused while busy or without the status; the flag set and the

@@ -6,6 +6,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/SceneObject.h"
+#include "game-data/ItemConfig.h"
 #include "items/Item.h"
 #include "world/World.h"
 
@@ -28,6 +29,10 @@ void RemoveFromWorld(Item& item) {
 
 AnimalSeams MakeStandIns() {
     AnimalSeams s;
+    s.itemTemplate = [](const IdentityRecord& identity) {
+        return ItemConfig::Prefab().GetPrefab(identity.typeId, identity.subtypeId, identity.subtype2Id,
+                                              identity.prefabId);
+    };
     s.itemIdentity = [](const Item& item) { return ItemData(item.data.typeId, 0, 0, 0); };
     s.isFood = [](const Item& item) { return item.data.typeId == kFoodTypeId; };
     s.foodIdentity = [](const Item& item) {

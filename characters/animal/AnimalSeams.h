@@ -12,6 +12,10 @@
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 class Animal;
@@ -22,6 +26,8 @@ enum class AnimalWearPoint : int32_t;
 struct AnimalSeams {
     // The four ids of an item (stands in for Item.data's identity): the type id alone here.
     std::function<ItemData(const Item&)> itemIdentity;
+    // The item template of an identity (ItemConfig.Prefab's GetPrefab).
+    std::function<engine::SceneObject*(const IdentityRecord&)> itemTemplate;
     // Whether the item is a food (type id 1 with an Item_Food component) and its identity.
     std::function<bool(const Item&)> isFood;
     std::function<FoodData(const Item&)> foodIdentity;

@@ -447,7 +447,7 @@ void Animal::Excrete(bool forced) {
     PlayShotSound(GetExcreteShotSound());
     After(1.0f, [forced](Animal& a) {
         const ItemData& pooData = a.data.PooData();
-        engine::SceneObject* prefab = ItemConfig::Prefab().GetPrefab(pooData);
+        engine::SceneObject* prefab = AnimalSeams::Current().itemTemplate(pooData);
         Area* area = a.GetAreaParent();
         const engine::SceneObject* ass = a.points.ass.Get();
         if (!prefab) {

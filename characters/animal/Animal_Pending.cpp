@@ -9,21 +9,4 @@
 #include "items/Item.h"
 #include "world/FixedObject.h"
 
-namespace game {
-
-// ---- evolution ----
-
-void Animal::InitEvolution() {}
-void Animal::EarnExp(int /*exp*/) {}
-void Animal::Evolution(bool /*animate*/) {}
-void Animal::RollbackEvolution(bool /*animate*/) {}
-bool Animal::VerifyEvolutionStone(Item* /*stone*/) {
-    return false;
-}
-bool Animal::VerifyRollbackStone(Item* /*stone*/) {
-    return false;
-}
-void Animal::UseEvolutionStone(Item* /*stone*/, bool /*animate*/) {}
-void Animal::UseRollbackStone(Item* /*stone*/, bool /*animate*/) {}
-
-}  // namespace game
+namespace game {}  // namespace game

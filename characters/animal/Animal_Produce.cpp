@@ -3,6 +3,7 @@
 #include "app/PoolExtensions.h"
 #include "characters/Discovery.h"
 #include "characters/animal/Animal.h"
+#include "characters/animal/AnimalSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -34,7 +35,7 @@ void Animal::Produce(AnimalProduceTrigger trigger, bool animate) {
     if (!(engine::Random::Shared().Range(0.0f, 100.0f) < entry.produceChance)) return;
     engine::SceneObject* place = points.produce ? points.produce.Get() : points.body.Get();
     const engine::Vector3 at = place ? place->GetTransform().GetPosition() : GetTransform().GetPosition();
-    engine::SceneObject* prefab = ItemConfig::Prefab().GetPrefab(entry.produceData);
+    engine::SceneObject* prefab = AnimalSeams::Current().itemTemplate(entry.produceData);
     Area* area = GetAreaParent();
     if (!prefab) {
         engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" produces.events[" +

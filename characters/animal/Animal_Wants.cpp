@@ -303,7 +303,7 @@ void Animal::RefreshMindIcon() {
         case AnimalWantType::Food: {
             show(Texture2dString());
             engine::SceneObject* point = mindPoint.Get();
-            engine::SceneObject* prefab = ItemConfig::Prefab().GetPrefab(wants.requireFoodData);
+            engine::SceneObject* prefab = AnimalSeams::Current().itemTemplate(wants.requireFoodData);
             if (!point || !prefab) return;
             engine::SceneObject* preview = PoolExtensions::Spawn(prefab, &point->GetTransform(),
                                                                  point->GetTransform().GetPosition(), {});
