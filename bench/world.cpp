@@ -23,6 +23,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
+#include "support/SamplePlay.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -39,27 +40,11 @@ constexpr double kFrameBudget = 1.0 / 30;
 class SampleGame {
 public:
     SampleGame() {
-        engine::Log::SetStderr(false);
         engine::Assets::SetContentRoot("content");  // run from the project root
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
-        if (!ok) return;
-        eng->Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng->Advance(1.1f);
+        eng = benchsupport::OpenSamplePlay();
+        ok = eng && engine::Assets::GetTemplate("Crate");
     }
-    ~SampleGame() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
+    ~SampleGame() { benchsupport::CloseSamplePlay(eng); }
 
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {

@@ -632,7 +632,7 @@ public:
     virtual void StartExcreteCooldown(float seconds);
     virtual void StopExcreteCooldown();
 
-    // ---- care and body points (filled in with care) ----
+    // ---- care and body points ----
     // The food item (an Item_Food; the item kinds are not built yet).
     virtual void Eat(Item* food);
     virtual void Brush();
@@ -666,7 +666,7 @@ public:
     virtual void OnBodyDetectorEnterHook(engine::Collider2D& /*collider*/) {}
     virtual void OnBodyDetectorExitHook(engine::Collider2D& /*collider*/) {}
 
-    // ---- sleep, bed, toilet and day/night (filled in with sleep) ----
+    // ---- sleep, bed, toilet and day/night ----
     virtual void LightSleep();
     virtual void DeepSleep();
     virtual void WakeUp();
@@ -678,7 +678,7 @@ public:
     virtual void OnNight();
     virtual void RefreshTimeCycle(bool animate);
 
-    // ---- statuses, cures, emotions and enhance effects (filled in with statuses) ----
+    // ---- statuses, cures, emotions and enhance effects ----
     virtual void SetBurnedStatus(bool on, float seconds);
     virtual void SetFrozenStatus(bool on, float seconds);
     virtual void SetPoisonedStatus(bool on);
@@ -703,7 +703,7 @@ public:
     // Gives the effect of that key back to the pools.
     virtual void RemoveEnhanceEffect(const std::string& key);
 
-    // ---- accessories and riders (filled in with accessories) ----
+    // ---- accessories and riders ----
     virtual void AddAccessoryToHead(Item* accessory, bool animate);
     virtual void AddAccessoryToEye(Item* accessory, bool animate);
     virtual void AddAccessoryToBody(Item* accessory, bool animate);
@@ -727,7 +727,7 @@ public:
     virtual void DropAnimalInChildSitSpot(bool animate);
     virtual void DropAnimalInChildClingSpot(bool animate);
 
-    // ---- evolution (filled in with evolution) ----
+    // ---- evolution ----
     virtual void InitEvolution();
     virtual void EarnExp(int exp);
     virtual void Evolution(bool animate);
@@ -737,7 +737,7 @@ public:
     virtual void UseEvolutionStone(Item* stone, bool animate);
     virtual void UseRollbackStone(Item* stone, bool animate);
 
-    // ---- production (filled in with production) ----
+    // ---- production ----
     virtual void Produce(AnimalProduceTrigger trigger, bool animate);
     virtual void StartProduceCooldown(float seconds);
     virtual void StopProduceCooldown();

@@ -342,3 +342,37 @@ TEST_F(AnimalEatTest, APoisonedAnimalEatsAndASickOneDoesNot) {
 }
 
 }  // namespace
+
+namespace {
+
+class AnimalToiletTest : public animaltest::AnimalLifeTest {};
+
+TEST_F(AnimalToiletTest, OnAToiletTheToiletAndExcreteWantsPayAndAwayOnlyTheForcedOne) {
+    struct Case {
+        AnimalWantType want;
+        bool onToilet;
+        bool forced;
+        int paid;
+        std::vector<int> earned;
+    };
+    const Case cases[] = {
+        {AnimalWantType::Toilet, true, false, 1, {1}},  {AnimalWantType::Toilet, false, true, 0, {}},
+        {AnimalWantType::Excrete, true, false, 1, {1}}, {AnimalWantType::Excrete, false, true, 1, {1}},
+        {AnimalWantType::Excrete, false, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(game::EnumNameOrNumber(c.want)) + (c.onToilet ? " on a toilet" : " away"));
+        RecordingAnimal& a = Kitten();
+        a.SetWant(c.want, true);
+        a.isUsingToilet = c.onToilet;
+        const int before = Hearts();
+        a.Excrete(c.forced);
+        RunFor(2.1f);
+        EXPECT_EQ(Hearts() - before, c.paid);
+        EXPECT_EQ(a.earned, c.earned);
+        EXPECT_EQ(a.CurrentWant(), AnimalWantType::None);
+        EXPECT_TRUE(a.isExcreteCooldown);
+    }
+}
+
+}  // namespace
