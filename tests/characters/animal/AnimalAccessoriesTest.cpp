@@ -138,3 +138,61 @@ TEST_F(AnimalAccessoriesTest, TheDockTakesOnlyRegisteredAccessoriesFromABox) {
 }
 
 }  // namespace
+
+namespace {
+
+// A candidate let go over a body point: worn, eaten or dropped back at the animal's feet.
+TEST_F(AnimalAccessoriesTest, ReleasedItemsAreWornOrEatenByStateAndDroppedOtherwise) {
+    struct Case {
+        const char* name;
+        game::AnimalState state;
+        int typeId;
+        int subtype;
+        engine::Ref<game::Item> game::Animal::*slot;
+        void (game::Animal::*release)(game::DraggableObject&);
+        bool worn;
+        bool eaten;
+    };
+    const Case cases[] = {
+        {"hairband on a sleeper's head", game::AnimalState::Sleep, 12, kHairband,
+         &game::Animal::headDetectedItem, &game::Animal::OnHeadItemRelease, true, false},
+        {"food at a sleeper's mouth", game::AnimalState::Sleep, 1, -1, &game::Animal::mouthDetectedItem,
+         &game::Animal::OnMouthItemRelease, false, false},
+        {"food at an idle mouth", game::AnimalState::Idle, 1, -1, &game::Animal::mouthDetectedItem,
+         &game::Animal::OnMouthItemRelease, false, true},
+        {"ear flower on the head", game::AnimalState::Idle, 12, kEarFlower, &game::Animal::headDetectedItem,
+         &game::Animal::OnHeadItemRelease, false, false},
+        {"bow on a held animal", game::AnimalState::Hold, 12, kBow, &game::Animal::bodyDetectedItem,
+         &game::Animal::OnBodyItemRelease, false, false},
+        {"bow on the body", game::AnimalState::Sit, 12, kBow, &game::Animal::bodyDetectedItem,
+         &game::Animal::OnBodyItemRelease, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingAnimal& a = Kitten();
+        game::Item& item = c.typeId == 12 ? Accessory(c.subtype) : LooseItem(c.typeId);
+        item.GetTransform().SetPosition(a.GetTransform().GetPosition());
+        switch (c.state) {
+            case game::AnimalState::Sleep:
+                a.SleepState(false);
+                break;
+            case game::AnimalState::Hold:
+                a.HoldState(false);
+                break;
+            case game::AnimalState::Sit:
+                a.SitState(false);
+                break;
+            default:
+                break;
+        }
+        a.*c.slot = &item;
+        item.objectEvents.OnTouchEnd.Add(static_cast<game::Animal*>(&a), c.release);
+        item.objectEvents.OnTouchEnd.Raise(item);
+        const bool worn = a.accessories.head.Get() == &item || a.accessories.body.Get() == &item;
+        EXPECT_EQ(worn, c.worn);
+        EXPECT_EQ(a.isEating, c.eaten);
+        EXPECT_EQ((a.*c.slot).Get(), nullptr);
+    }
+}
+
+}  // namespace
