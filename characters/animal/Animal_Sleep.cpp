@@ -57,7 +57,6 @@ void Animal::ReactToTimeCycle(bool night) {
         AnimalProduceTrigger trigger = night ? AnimalProduceTrigger::OnNight : AnimalProduceTrigger::OnDay;
         if (currentWant == wanted) {
             const CareRewardConfig& reward = night ? wants.night : wants.day;
-            StopHideMind();
             if (engine::SceneObject* dialog = mindDialog.Get()) dialog->SetActive(false);
             EarnExp(1);
             EmotionDisplay(Emotion::Happy, true);
