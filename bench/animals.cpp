@@ -1,6 +1,7 @@
 // Animals at work on the sample content (release build, headless):
 //  - one frame (1/30 s) of the starter area holding 100 fire dragon babies that want things, are
-//    brushed and react to the time of day, as a fraction of the 33 ms a frame may take;
+//    brushed and react to the time of day, alone and with 20 sky fairies flying, as a fraction of
+//    the 33 ms a frame may take;
 //  - one evolution step: the old animal removed, the next stage spawned, registered and added
 //    to its area, with its discovery raised.
 #include <benchmark/benchmark.h>
@@ -58,6 +59,7 @@ public:
     bool ok = false;
 };
 
+// The argument is the number of sky fairies flying among the animals.
 void BM_AreaFrame_100Animals(benchmark::State& state) {
     SampleGame game(state);
     if (!game.ok) return;
@@ -66,6 +68,12 @@ void BM_AreaFrame_100Animals(benchmark::State& state) {
     for (int i = 0; i < kAnimals; i++) {
         const float x = 100 + (area->areaLength - 200) * static_cast<float>(i) / kAnimals;
         if (game::Animal* a = game.Spawn(SampleGame::Stage(0), {x, -150, 0})) animals.emplace_back(a);
+    }
+    const auto fairies = static_cast<int>(state.range(0));
+    engine::SceneObject* fairy = engine::Assets::GetTemplate("Spirit_SkyFairy_Blue");
+    for (int i = 0; fairy && i < fairies; i++) {
+        const float x = 200 + (area->areaLength - 400) * static_cast<float>(i) / static_cast<float>(fairies);
+        game::PoolExtensions::Spawn(fairy, area->DraggableObjectParent(), {x, 100, 0}, {});
     }
     game.eng->Advance(3.0f);
     int frame = 0;
@@ -77,10 +85,11 @@ void BM_AreaFrame_100Animals(benchmark::State& state) {
         frame++;
     }
     state.counters["animals"] = static_cast<double>(animals.size());
+    state.counters["fairies"] = fairy ? static_cast<double>(fairies) : 0;
     state.counters["of_33ms_frame"] = benchmark::Counter(
         kFrameBudget, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_AreaFrame_100Animals)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AreaFrame_100Animals)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The replacement alone: the 2 s of the evolution's effect are not part of the step.
 void BM_EvolutionStep(benchmark::State& state) {
