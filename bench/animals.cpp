@@ -21,8 +21,7 @@
 #include "engine/services/Services.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/GameData.h"
-#include "support/SampleContent.h"
-#include "support/SamplePlay.h"
+#include "support/SampleScene.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -33,15 +32,11 @@ constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
 // The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleGame : public benchsupport::SampleScene {
 public:
-    explicit SampleGame(benchmark::State& state) {
-        if (!benchsupport::UseSampleContent(state)) return;
-        eng = benchsupport::OpenSamplePlay();
-        ok = eng != nullptr;
+    explicit SampleGame(benchmark::State& state) : SampleScene({}) {
         if (!ok) state.SkipWithError("the sample Game scene did not load");
     }
-    ~SampleGame() { benchsupport::CloseSamplePlay(eng); }
 
     static game::AnimalData Stage(int i) {
         return game::AnimalConfig::Evolution().Lines().at(0).Stages().at(static_cast<size_t>(i)).AnimalData();
@@ -54,9 +49,6 @@ public:
             game::PoolExtensions::Spawn(prefab, area->DraggableObjectParent(), at, {});
         return copy ? copy->GetComponent<game::Animal>() : nullptr;
     }
-
-    std::unique_ptr<engine::Engine> eng;
-    bool ok = false;
 };
 
 // The argument is the number of sky fairies flying among the animals.

@@ -7,6 +7,8 @@
 //    face their motion).
 #include <benchmark/benchmark.h>
 
+#include "support/SampleScene.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -23,7 +25,6 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
-#include "support/SamplePlay.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -37,14 +38,9 @@ constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
 // The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleGame : public benchsupport::SampleScene {
 public:
-    SampleGame() {
-        engine::Assets::SetContentRoot("content");  // run from the project root
-        eng = benchsupport::OpenSamplePlay();
-        ok = eng && engine::Assets::GetTemplate("Crate");
-    }
-    ~SampleGame() { benchsupport::CloseSamplePlay(eng); }
+    SampleGame() : SampleScene({"Crate"}) {}
 
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {
@@ -72,9 +68,7 @@ public:
     // Runs frames until every object stands still on the ground.
     void Settle() { eng->Advance(3.0f); }
 
-    std::unique_ptr<engine::Engine> eng;
     std::vector<engine::Ref<game::DraggableObject>> draggables;
-    bool ok = false;
 };
 
 // Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
@@ -30,6 +29,7 @@
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
+#include "world/ObjectPlugin_OnClick.h"
 #include "world/World.h"
 #include "world/WorldGeometry.h"
 
@@ -167,6 +167,9 @@ void CheckDraggable(const Report& r, DraggableObject& d) {
 void CheckObjects(const Report& r, const engine::SceneObject& root) {
     for (World* w : root.GetComponentsInChildren<World>(true)) CheckWorld(r, *w);
     for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
+    for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
+        for (const std::string& problem : p->ContentProblems())
+            r.Problem(p->GetSceneObject(), "has " + problem);
 }
 
 }  // namespace

@@ -1,84 +1,107 @@
-// The stand-ins behind AnimalSeams: what the item stand-in, the human stand-in and the world
-// already have, and nothing where they have nothing.
+// The operations behind AnimalSeams: the real items, foods, human hands, dock, toilet and money
+// panels, and the least the animal needs where the item kind does not exist yet (accessories).
 #include "characters/animal/AnimalSeams.h"
 
-#include "app/PoolExtensions.h"
+#include "app/GameManager.h"
+#include "app/PlayScreen.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
+#include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
+#include "fixed-objects/Toilet.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
-#include "world/World.h"
+#include "items/Item_Food.h"
+#include "ui/MoneyPanel.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kFoodTypeId = 1;
 constexpr int kAccessoryTypeId = 12;
 
-// Out of the world at once: its listeners told, unregistered and back to the pools.
-void RemoveFromWorld(Item& item) {
-    if (item.isRemoving) return;
-    item.isRemoving = true;
-    item.itemEvents.OnRemove.Raise(item);
-    World::Deauthentication(&item);
-    item.LockMode();
-    PoolExtensions::Recycle(&item.GetSceneObject());
+DockPanel* Dock() {
+    PlayScreen* screen = GameManager::GetPlayScreen();
+    return screen ? screen->DockPanel() : nullptr;
 }
 
-AnimalSeams MakeStandIns() {
+AnimalSeams MakeDefaults() {
     AnimalSeams s;
     s.itemTemplate = [](const IdentityRecord& identity) {
         return ItemConfig::Prefab().GetPrefab(identity.typeId, identity.subtypeId, identity.subtype2Id,
                                               identity.prefabId);
     };
-    s.itemIdentity = [](const Item& item) { return ItemData(item.data.typeId, 0, 0, 0); };
-    s.isFood = [](const Item& item) { return item.data.typeId == kFoodTypeId; };
+    s.itemIdentity = [](const Item& item) { return item.data.ToItemData(); };
+    s.isFood = [](const Item& item) { return dynamic_cast<const Item_Food*>(&item) != nullptr; };
     s.foodIdentity = [](const Item& item) {
         FoodData food;
-        food.typeId = item.data.typeId;
+        static_cast<IdentityRecord&>(food) = item.data.ToItemData();
         return food;
     };
-    s.consumed = [](Item& item, Animal&, bool) { RemoveFromWorld(item); };
-    s.isItemUsable = [](const Item& item) { return !item.isRemoving; };
-    s.removeItem = RemoveFromWorld;
-    s.itemAxisPosition = [](Item& item) { return item.GetTransform().GetPosition(); };
-    s.previewState = [](Item& item) { item.LockMode(); };
+    s.consumed = [](Item& item, Animal& eater, bool ignoreFoodEffect) {
+        if (auto* food = dynamic_cast<Item_Food*>(&item))
+            food->Consumed(&eater, ignoreFoodEffect);
+        else
+            item.Remove();
+    };
+    s.isItemUsable = [](const Item& item) {
+        const ItemState state = item.CurrentState();
+        return !item.isRemoving && state != ItemState::Preview && state != ItemState::Collect &&
+               item.IsEnableDestroyCommand() && !item.IsStackParent() &&
+               !const_cast<Item&>(item).IsDoingSomething();
+    };
+    s.removeItem = [](Item& item) { item.Remove(); };
+    s.itemAxisPosition = [](Item& item) { return item.GetAxisPosition(); };
+    s.previewState = [](Item& item) { item.PreviewState(false); };
+    // No worn-item family yet: an item of its type id wears as subtype 0 wherever it is put.
     s.accessorySubtype = [](const Item& item) { return item.data.typeId == kAccessoryTypeId ? 0 : -1; };
     s.allowAnimalWear = [](const Item&, Animal&) { return true; };
     s.wearSortingOrderOffset = [](const Item&) { return 0; };
     s.invertScaleOnDrag = [](const Item&) { return false; };
-    s.releaseItemParent = [](Item&) {};
+    s.releaseItemParent = [](Item& item) { item.ReleaseParent(); };
     s.wearOnAnimal = [](Item&, Animal*, AnimalWearPoint, bool) {};
-    // The hand takes the animal as a human's hand will: parented to the human, held.
     s.addAnimalToHand = [](Human& human, HumanHoldPoint point, Animal& animal) {
-        if (point == HumanHoldPoint::None) return;
-        (point == HumanHoldPoint::RightHand ? human.carryAnimals.rightHand : human.carryAnimals.leftHand) =
-            &animal;
-        animal.ReleaseParent();
-        animal.GetTransform().SetParent(&human.GetTransform(), true);
-        animal.SetParent(&human, point);
-        animal.ChildMode();
-        animal.HoldState(false);
+        if (point == HumanHoldPoint::RightHand)
+            human.AddAnimalToRightHand(&animal, false);
+        else if (point == HumanHoldPoint::LeftHand)
+            human.AddAnimalToLeftHand(&animal, false);
     };
-    s.addItemToDock = [](Item&) {};
-    s.addHumanToDock = [](Human&) {};
-    s.addAnimalToDock = [](Animal&) {};
-    s.dropPooInToilet = [](Animal&, Item&) { return false; };
-    s.magnetizeMoney = [](CurrencyType, int, engine::Vector3) {};
+    s.addItemToDock = [](Item& item) {
+        if (DockPanel* dock = Dock()) dock->AddItemAtIndex(&item, 0, true, true);
+    };
+    s.addHumanToDock = [](Human& human) {
+        if (DockPanel* dock = Dock()) dock->AddHumanAtIndex(&human, 0, true, true);
+    };
+    s.addAnimalToDock = [](Animal& animal) {
+        if (DockPanel* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, true, true);
+    };
+    s.dropPooInToilet = [](Animal& animal, Item& poo) {
+        auto* toilet = dynamic_cast<Toilet*>(animal.usingToilet.Get());
+        if (!toilet) return false;
+        toilet->DropPoo(&poo);
+        return true;
+    };
+    s.magnetizeMoney = [](CurrencyType currency, int amount, engine::Vector3 from) {
+        PlayScreen* screen = GameManager::GetPlayScreen();
+        if (!screen) return;
+        for (const engine::Ref<MoneyPanel>& panel : screen->MoneyPanels())
+            if (MoneyPanel* p = panel.Get(); p && p->currencyType == currency) {
+                p->MagnetizeMoney(amount, from);
+                return;
+            }
+    };
     return s;
 }
 
 }  // namespace
 
 AnimalSeams& AnimalSeams::Current() {
-    static AnimalSeams seams = MakeStandIns();
+    static AnimalSeams seams = MakeDefaults();
     return seams;
 }
 
 void AnimalSeams::Reset() {
-    Current() = MakeStandIns();
+    Current() = MakeDefaults();
 }
 
 }  // namespace game

@@ -194,7 +194,7 @@ Animal* Animal::Replace(const Replacement& r, bool rollback, bool animate) {
             GameData::FindAnimalCharacter(id, "Animal evolution discovery");
         if (record && !record->IsDiscovered && !record->IsTemporaryUnlocked) {
             record->IsDiscovered = true;
-            AnnounceDiscovery(engine::Ref<engine::Object>(next),
+            AnnounceDiscovery(engine::Ref<engine::Object>(next), 2.0f,
                               [id](DiscoveriesDialog& d) { d.DiscoveryAnimal(id); });
         }
     }

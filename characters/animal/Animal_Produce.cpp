@@ -52,7 +52,7 @@ void Animal::Produce(AnimalProduceTrigger trigger, bool animate) {
                 GameData::SpecialItemData* record = GameData::FindSpecialItem(id, "Animal produce");
                 if (record && !record->IsDiscovered) {
                     record->IsDiscovered = true;
-                    AnnounceDiscovery(engine::Ref<engine::Object>(item),
+                    AnnounceDiscovery(engine::Ref<engine::Object>(item), 2.0f,
                                       [id](DiscoveriesDialog& d) { d.DiscoveryItem(id); });
                 }
             }

@@ -14,49 +14,14 @@
 #include <utility>
 #include <vector>
 
+#include "GameBinary.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
 
-extern char** environ;
-
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string err;
-    std::string out;
-};
-
-// Runs the game binary with the arguments (no shell involved), its standard error in a file,
-// and its standard output in another; from `workingDir` when one is given.
-GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args, const std::string& workingDir = {}) {
-    const std::string binary = std::string(GAME_BIN_DIR) + "/game";
-    const std::string errFile = dir.File("stderr.txt");
-    args.insert(args.begin(), binary);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string outFile = dir.File("stdout.txt");
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-    pid_t pid = 0;
-    GameRun run;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::ifstream out(outFile);
-    run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
-    return run;
-}
+using gamebinary::GameRun;
+using gamebinary::RunGame;
 
 std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
     return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
@@ -97,7 +62,8 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
 // engine's own analytics off, that there was no save and that it wrote the defaults.
 TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarnings) {
     shelltest::TempFolder dir;
-    const GameRun run = RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
     std::istringstream lines(run.err);
@@ -129,7 +95,8 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes(24, '\0');
     in.read(bytes.data(), 24);
-    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
     auto word = [&](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; i++) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
@@ -161,7 +128,8 @@ TEST(GameBinaryTest, AHeadlessRunDrawsItsLastFrameIntoAScreenshotAndStillSaves) 
     args.insert(args.end(), {"--screenshot", dir.File("no/such/folder/last.png")});
     const GameRun failed = RunGame(dir, args);
     EXPECT_EQ(failed.exitCode, 1) << failed.err;
-    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")), std::string::npos)
+    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")),
+              std::string::npos)
         << failed.err;
 }
 
@@ -194,10 +162,11 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
         {"a folder as the save",
          [](const shelltest::TempFolder& dir) {
              dir.Write("photos/beach.png", "picture");
-             return std::vector<std::string>{"--headless", "--seconds", "2", "--save", dir.File("photos"),
-                                             "--content", GAME_CONTENT_DIR};
+             return std::vector<std::string>{"--headless", "--seconds",     "2", "--save", dir.File("photos"),
+                                             "--content",  GAME_CONTENT_DIR};
          },
-         "is a folder, not a save file; nothing is moved or created there and progress is not saved this run"},
+         "is a folder, not a save file; nothing is moved or created there and progress is not saved this "
+         "run"},
         {"a drag of two billion steps",
          [](const shelltest::TempFolder& dir) {
              dir.Write("touches.txt", "0 drag 0 0 0 1280 720 1 2000000000\n");
@@ -223,7 +192,69 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         names.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt", "stdout.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt",
+                                               "stdout.txt"}));
+}
+
+// A player's session in the starter area, scripted on a fresh save: the starter human wants the
+// apple after her want cooldown and eats it at her mouth, paid in stars; the hated cake angers
+// her and the egg brought inside the eat cooldown is refused; the hot pepper burns her and the
+// watering can puts her out, paid in hearts; the cup goes onto the plate and follows it; the
+// torch boils the egg. A second run keeps where she stands and the money.
+TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsItsPay) {
+    // The starter area's camera shows world x 521 onward at 0.9375 pixels a unit, y = 0 at the
+    // middle of the 720-pixel screen.
+    const auto sx = [](float x) { return (x - 521) * 0.9375f; };
+    const auto sy = [](float y) { return 360 + y * 0.9375f; };
+    std::ostringstream script;
+    script << "5 press 0 640 300\n5.1 release 0\n";  // Play
+    const auto drag = [&](float t, float x0, float y0, float x1, float y1) {
+        script << t << " press 0 " << sx(x0) << ' ' << sy(y0) << '\n';
+        for (int i = 1; i <= 10; i++) {
+            const float f = static_cast<float>(i) / 10;
+            script << t + 0.4f + f << " move 0 " << sx(x0 + (x1 - x0) * f) << ' ' << sy(y0 + (y1 - y0) * f)
+                   << '\n';
+        }
+        script << t + 1.6f << " release 0\n";
+    };
+    const float mouthX = 708, mouthY = -92;
+    drag(16, 980, -170, mouthX, mouthY);     // the apple she asks for
+    drag(21, 1470, -170, mouthX, mouthY);    // the cake she hates
+    drag(25.5, 1040, -172, mouthX, mouthY);  // the egg, refused while she will not eat
+    drag(31.5, 1400, -170, mouthX, mouthY);  // the hot pepper
+    drag(37, 1610, -165, 655, -150);         // the watering can's spout on her body
+    drag(41, 1530, -175, 1755, -163);        // the cup onto the plate
+    drag(44, 1755, -196, 1700, -196);        // the plate, cup and all
+    drag(47, 1100, -150, 708, -217);         // the torch's flame on the egg
+    shelltest::TempFolder dir;
+    dir.Write("session.txt", script.str());
+    std::vector<std::string> args = Args(dir, "52");
+    args.insert(args.end(), {"--script", dir.File("session.txt")});
+    const GameRun first = RunGame(dir, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("screen Play"), std::string::npos) << first.err;
+    int stars = 0, hearts = 0;
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        stars = save.Secure().GetInt("ZUNO_Player_Money_0", -1);
+        hearts = save.Secure().GetInt("ZUNO_Player_Money_1", -1);
+        // Five payments of two stars for the asked apple (the default purse holds 100 stars and
+        // 20 hearts); the cure pays one to three hearts.
+        EXPECT_GE(stars, 110);
+        EXPECT_GE(hearts, 21);
+        EXPECT_LE(hearts, 23);
+        EXPECT_EQ(save.Plain().GetInt("ZUNO_HumanCharacter_5_IsDiscovered", 0), 1);
+        EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    }
+
+    const GameRun second = RunGame(dir, Args(dir, "3"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_0", -1), stars);
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_1", -1), hearts);
+    EXPECT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_HumanCharacterSize", 0), 1);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
 }
 
 }  // namespace

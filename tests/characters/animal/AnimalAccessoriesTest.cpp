@@ -130,6 +130,7 @@ TEST_F(AnimalAccessoriesTest, TheDockTakesOnlyRegisteredAccessoriesFromABox) {
     std::vector<game::Item*> docked;
     game::AnimalSeams::Current().addItemToDock = [&docked](game::Item& item) { docked.push_back(&item); };
     game::Item& bow = Accessory(kBow);
+    bow.allowCollect = true;
     a.AddAccessoryToBody(&bow, false);
     a.CollectChildObject(true, false);
     EXPECT_TRUE(docked.empty());

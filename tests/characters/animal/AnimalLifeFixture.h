@@ -12,6 +12,7 @@
 #include "game-data/GameData.h"
 #include "game-data/GameData_Money.h"
 #include "items/Item.h"
+#include "items/Item_Food.h"
 
 namespace animaltest {
 
@@ -66,9 +67,12 @@ public:
         return kitten;
     }
 
-    // A loose item of a type id in the area.
+    // A loose item of a type id in the area; type 1 is a food.
     game::Item& LooseItem(int typeId, engine::Vector3 at = {1000, 0, 0}) {
-        game::Item& item = MakeDraggable<game::Item>(Objects(), {.position = at, .gravityScale = 0}, "Item");
+        game::Item& item =
+            typeId == 1 ? static_cast<game::Item&>(MakeDraggable<game::Item_Food>(
+                              Objects(), {.position = at, .gravityScale = 0}, "Food"))
+                        : MakeDraggable<game::Item>(Objects(), {.position = at, .gravityScale = 0}, "Item");
         item.data.typeId = typeId;
         return item;
     }
