@@ -42,6 +42,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Mannequin>("Mannequin");
+    RegisterMagicItemComponents();
 }
 
 }  // namespace game

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -20,12 +16,9 @@
 
 namespace {
 
+using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
-
-std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
-    return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
-}
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
