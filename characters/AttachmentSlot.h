@@ -1,26 +1,35 @@
 #pragma once
 
-// One point of a carrier that wears or holds a single item: a human's wear points and hands, an
-// animal's wear points and the mannequin's. The slot keeps the attached item in the carrier's own
-// record field, follows the item's drag start, touch start, touch end and removal with the
-// carrier's reactions while it is attached, and places it: at once on the point at local zero,
-// or flown there over 0.5 s from wherever it is (tween id: the item's instance id, so that a grab
-// or a removal cancels the flight).
+// A point of a carrier (a human's wear point or hand, an animal's wear point, the costume
+// stand's points) where one object hangs while it stays an ordinary draggable object: pressed
+// it is lifted out of the carrier, released without a drag it flies back, dragged or taken off
+// it goes back under the area. The carrier keeps which object each of its points holds and its
+// own rules; these are the steps every such point shares. A carrier may also keep an
+// AttachmentSlot per point, bound to the field that records the item there: the slot then
+// follows that item's events with the carrier's reactions while it is attached.
 
 #include <functional>
 
 #include "engine/core/Object.h"
 
 namespace engine {
+class SceneObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
+class DraggableObject;
 class Item;
 
 class AttachmentSlot {
 public:
+    // The object the point holds now (none once it was taken off); the fly-back steps do
+    // nothing when it no longer answers the object that set off.
+    using Holder = std::function<DraggableObject*()>;
+
+    static constexpr float kFlyBackTime = 0.5f;
+
     struct Reactions {
         std::function<void()> onDragStart;
         std::function<void()> onTouchStart;
@@ -38,9 +47,9 @@ public:
     void Attach(const engine::Object& carrier, Item& item, Reactions reactions);
     // Stops following the item and forgets it.
     void Detach();
-    // Puts the attached item on `point`: lifted out under `looseParent` and facing as the point
-    // does, then flown there when animated (`placed` runs at the end of the flight, while the
-    // slot still holds the same item), else at once. Nothing when the slot is empty.
+    // Puts the attached item on `point` as FlyBack does (`placed` runs at the end of the flight,
+    // while the slot still holds the same item), under `looseParent` while it flies. Nothing
+    // when the slot is empty.
     void Organize(engine::Transform& point, engine::Transform* looseParent, bool animate,
                   std::function<void()> placed);
     // Lifts the attached item out of the point, for a touch.
@@ -48,8 +57,40 @@ public:
     // Back under `looseParent`, its flight cancelled, facing `facing` (not forced).
     void Lift(engine::Transform* looseParent, float facing);
 
+    // Drawn at sorting order 0 under the area's object parent, keeping its world position.
+    static void Lift(DraggableObject& object);
+    // Lifted and turned the way the point faces; animated, it then moves in x and y toward the
+    // point over 0.5 s (the tween has the object's move id) and is placed at the end, followed by
+    // `arrived`; otherwise it is placed at once. `refreshAnimated` lays its look out again with
+    // animation when the placement was animated (held objects do, worn ones do not).
+    static void FlyBack(DraggableObject& object, engine::SceneObject& point, bool animate, Holder holder,
+                        bool refreshAnimated, std::function<void()> arrived);
+    // Parented to the point at local zero, facing right, its rotation and scale laid out again,
+    // sorting order 0.
+    static void Place(DraggableObject& object, engine::SceneObject& point, bool animate);
+    // Off the point: its move tweens killed, back under the area's object parent, facing as it
+    // turns with drags (or right).
+    static void Detach(DraggableObject& object);
+    // The carrier starts (or stops) following the drag-start, touch-start, touch-end and
+    // removal events of what hangs on the point.
+    template <class Events, class Owner, class Handler>
+    static void Follow(Events& events, Owner* owner, Handler dragStart, Handler touchStart, Handler touchEnd,
+                       Handler remove, bool on) {
+        if (on) {
+            events.OnDragStart.Add(owner, dragStart);
+            events.OnTouchStart.Add(owner, touchStart);
+            events.OnTouchEnd.Add(owner, touchEnd);
+            events.OnRemove.Add(owner, remove);
+        } else {
+            events.OnDragStart.Remove(owner, dragStart);
+            events.OnTouchStart.Remove(owner, touchStart);
+            events.OnTouchEnd.Remove(owner, touchEnd);
+            events.OnRemove.Remove(owner, remove);
+        }
+    }
+
 private:
-    engine::Ref<Item>* attached;
+    engine::Ref<Item>* attached = nullptr;
     int tokens[4] = {0, 0, 0, 0};
 };
 

@@ -90,6 +90,18 @@ void DockPanel::Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toAr
     }
 }
 
+// An item or an animal taken into a box leaves its holder and shows in the dock's Collect mode
+// and state.
+template <class T>
+void DockPanel::TakeIn(std::vector<engine::Ref<T>>& list, T* object, int index, const char* what,
+                       bool animate) {
+    if (!object) return;
+    object->ReleaseParent();
+    Add(list, object, index, what);
+    object->CollectMode();
+    object->CollectState(animate);
+}
+
 namespace {
 template <class T, void (Area::*add)(T*)>
 void ToCurrentArea(T* object) {
@@ -103,19 +115,14 @@ void ToCurrentArea(T* object) {
 void DockPanel::AddHumanAtIndex(Human* human, int index, bool, bool) {
     Add(humans, human, index, "AddHumanAtIndex");
 }
-void DockPanel::AddAnimalAtIndex(Animal* animal, int index, bool, bool) {
-    Add(animals, animal, index, "AddAnimalAtIndex");
+void DockPanel::AddAnimalAtIndex(Animal* animal, int index, bool, bool animate) {
+    TakeIn(animals, animal, index, "AddAnimalAtIndex", animate);
 }
 void DockPanel::AddSpiritAtIndex(Spirit* spirit, int index, bool, bool) {
     Add(spirits, spirit, index, "AddSpiritAtIndex");
 }
-// An item taken into a box leaves its holder and shows in the dock's Collect mode and state.
 void DockPanel::AddItemAtIndex(Item* item, int index, bool, bool animate) {
-    if (!item) return;
-    item->ReleaseParent();
-    Add(items, item, index, "AddItemAtIndex");
-    item->CollectMode();
-    item->CollectState(animate);
+    TakeIn(items, item, index, "AddItemAtIndex", animate);
 }
 void DockPanel::RemoveHuman(Human* human, bool) {
     Remove(humans, human, &ToCurrentArea<Human, &Area::AddHuman>, "RemoveHuman");

@@ -250,4 +250,42 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
     EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
 }
 
+// A player dresses the duchess on the Play screen: the hairband dragged to her head is worn, a tap
+// flies it back, a drag takes it off and it falls; the kitten dragged into her right hand is held;
+// the comb held at her head restyles her. Held animals are not saved, so what the save shows is
+// where the kitten was when the game closed: in her hand, not where it started.
+TEST(GameBinaryTest, ADressingRunLeavesTheKittenInTheDuchesssHand) {
+    shelltest::TempFolder dir;
+    // Screen pixels (origin bottom-left) of the sample scene's front manor once the camera has
+    // been swiped to the area's left end, where the dressing things lie: the duchess's head at
+    // (659, 300), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
+    // and the hairband at (103, 191).
+    dir.Write("dress.txt",
+              "2.5 press 0 640 300\n2.6 release 0 640 300\n"
+              "3.0 drag 0 200 650 1100 650 0.5 10\n"
+              "5.0 drag 0 103 191 659 302 1.0 20\n"
+              "7.0 press 0 659 299\n7.1 release 0 659 299\n"
+              "8.5 drag 0 659 299 888 330 0.8 10\n"
+              "10.0 drag 0 772 210 689 233 1.0 15\n"
+              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 302\n14.5 release 0 659 302\n");
+    std::vector<std::string> args = Args(dir, "16");
+    args.insert(args.end(), {"--script", dir.File("dress.txt"), "--log", dir.File("log.txt")});
+    const GameRun first = RunGame(dir, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err.find("Warning"), std::string::npos) << first.err;
+    float kittenX = 0;
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        ASSERT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_AnimalCharacter_0_AnimalCharacterId", -1), 0);
+        kittenX = save.Plain().GetFloat("ZUNO_World_Area_0_AnimalCharacter_0_AreaPosition_X", -1);
+        EXPECT_NEAR(kittenX, 732, 30) << "the kitten was in the duchess's right hand (it started at 820)";
+        EXPECT_NEAR(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", -1), 700, 1);
+    }
+    const GameRun second = RunGame(dir, Args(dir, "6"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("DATA : No Game Data"), std::string::npos) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_NEAR(save.Plain().GetFloat("ZUNO_World_Area_0_AnimalCharacter_0_AreaPosition_X", -1), kittenX, 30);
+}
+
 }  // namespace
