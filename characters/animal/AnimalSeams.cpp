@@ -11,14 +11,13 @@
 #include "fixed-objects/Toilet.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
+#include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
 #include "ui/MoneyPanel.h"
 
 namespace game {
 
 namespace {
-
-constexpr int kAccessoryTypeId = 12;
 
 DockPanel* Dock() {
     PlayScreen* screen = GameManager::GetPlayScreen();
@@ -53,13 +52,27 @@ AnimalSeams MakeDefaults() {
     s.removeItem = [](Item& item) { item.Remove(); };
     s.itemAxisPosition = [](Item& item) { return item.GetAxisPosition(); };
     s.previewState = [](Item& item) { item.PreviewState(false); };
-    // No worn-item family yet: an item of its type id wears as subtype 0 wherever it is put.
-    s.accessorySubtype = [](const Item& item) { return item.data.typeId == kAccessoryTypeId ? 0 : -1; };
-    s.allowAnimalWear = [](const Item&, Animal&) { return true; };
-    s.wearSortingOrderOffset = [](const Item&) { return 0; };
-    s.invertScaleOnDrag = [](const Item&) { return false; };
+    // Accessories are Item_Accessory; any other item is no accessory and wears nowhere.
+    s.accessorySubtype = [](const Item& item) {
+        const auto* accessory = dynamic_cast<const Item_Accessory*>(&item);
+        return accessory ? accessory->Family() : -1;
+    };
+    s.allowAnimalWear = [](const Item& item, Animal& animal) {
+        auto* accessory = dynamic_cast<Item_Accessory*>(const_cast<Item*>(&item));
+        return !accessory || (accessory->AllowAnimal() && accessory->VerifyAllowAnimalWear(&animal));
+    };
+    s.wearSortingOrderOffset = [](const Item& item) {
+        const auto* accessory = dynamic_cast<const Item_Accessory*>(&item);
+        return accessory ? accessory->animalWearSettings.SortingOrderOffset() : 0;
+    };
+    s.invertScaleOnDrag = [](const Item& item) { return item.InvertScaleOnDrag(); };
     s.releaseItemParent = [](Item& item) { item.ReleaseParent(); };
-    s.wearOnAnimal = [](Item&, Animal*, AnimalWearPoint, bool) {};
+    s.wearOnAnimal = [](Item& item, Animal* animal, AnimalWearPoint point, bool animate) {
+        auto* accessory = dynamic_cast<Item_Accessory*>(&item);
+        if (!accessory) return;
+        accessory->SetParent(animal, point);
+        if (animal) accessory->AnimalWearState(animate);
+    };
     s.addAnimalToHand = [](Human& human, HumanHoldPoint point, Animal& animal) {
         if (point == HumanHoldPoint::RightHand)
             human.AddAnimalToRightHand(&animal, false);
