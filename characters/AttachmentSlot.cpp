@@ -5,7 +5,9 @@
 
 #include "characters/CharacterObject.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "items/Item.h"
 #include "world/Area.h"
 
 namespace game {
@@ -88,6 +90,62 @@ void AttachmentSlot::Detach(DraggableObject& object) {
     engine::Tweens::Kill(object.MoveTweenId());
     ToObjectParent(object);
     object.Flip(object.invertScaleOnDrag ? object.GetTransform().GetLocalScale().x : 1.0f, false);
+}
+
+// ---- a slot bound to a carrier's field ----
+
+Item* AttachmentSlot::Get() const {
+    return attached->Get();
+}
+
+void AttachmentSlot::Attach(const engine::Object& carrier, Item& item, Reactions reactions) {
+    Detach();
+    *attached = &item;
+    tokens[0] = item.objectEvents.OnDragStart.AddFunction(
+        &carrier, [f = std::move(reactions.onDragStart)](DraggableObject&) { f(); });
+    tokens[1] = item.objectEvents.OnTouchStart.AddFunction(
+        &carrier, [f = std::move(reactions.onTouchStart)](DraggableObject&) { f(); });
+    tokens[2] = item.objectEvents.OnTouchEnd.AddFunction(
+        &carrier, [f = std::move(reactions.onTouchEnd)](DraggableObject&) { f(); });
+    tokens[3] =
+        item.itemEvents.OnRemove.AddFunction(&carrier, [f = std::move(reactions.onRemove)](Item&) { f(); });
+}
+
+void AttachmentSlot::Detach() {
+    if (Item* item = Get()) {
+        item->objectEvents.OnDragStart.RemoveFunction(tokens[0]);
+        item->objectEvents.OnTouchStart.RemoveFunction(tokens[1]);
+        item->objectEvents.OnTouchEnd.RemoveFunction(tokens[2]);
+        item->itemEvents.OnRemove.RemoveFunction(tokens[3]);
+    }
+    std::fill(std::begin(tokens), std::end(tokens), 0);
+    *attached = nullptr;
+}
+
+void AttachmentSlot::Organize(engine::Transform& point, engine::Transform* looseParent, bool animate,
+                              std::function<void()> placed) {
+    Item* item = Get();
+    if (!item) return;
+    if (looseParent) item->GetTransform().SetParent(looseParent, true);
+    engine::Ref<Item>* field = attached;
+    FlyBack(
+        *item, point.GetSceneObject(), animate, [field]() -> DraggableObject* { return field->Get(); }, false,
+        std::move(placed));
+}
+
+void AttachmentSlot::Focus(engine::Transform* looseParent) {
+    Item* item = Get();
+    if (!item) return;
+    item->SetSortingOrder(0);
+    if (looseParent) item->GetTransform().SetParent(looseParent, true);
+}
+
+void AttachmentSlot::Lift(engine::Transform* looseParent, float facing) {
+    Item* item = Get();
+    if (!item) return;
+    engine::Tweens::Kill(item->MoveTweenId());
+    if (looseParent) item->GetTransform().SetParent(looseParent, true);
+    item->Flip(facing, false);
 }
 
 }  // namespace game

@@ -4,17 +4,23 @@
 // stand's points) where one object hangs while it stays an ordinary draggable object: pressed
 // it is lifted out of the carrier, released without a drag it flies back, dragged or taken off
 // it goes back under the area. The carrier keeps which object each of its points holds and its
-// own rules; these are the steps every such point shares.
+// own rules; these are the steps every such point shares. A carrier may also keep an
+// AttachmentSlot per point, bound to the field that records the item there: the slot then
+// follows that item's events with the carrier's reactions while it is attached.
 
 #include <functional>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class SceneObject;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class DraggableObject;
+class Item;
 
 class AttachmentSlot {
 public:
@@ -23,6 +29,33 @@ public:
     using Holder = std::function<DraggableObject*()>;
 
     static constexpr float kFlyBackTime = 0.5f;
+
+    struct Reactions {
+        std::function<void()> onDragStart;
+        std::function<void()> onTouchStart;
+        std::function<void()> onTouchEnd;
+        std::function<void()> onRemove;
+    };
+
+    // `attached` is the carrier's field that names the item now attached (or none).
+    explicit AttachmentSlot(engine::Ref<Item>& field) : attached(&field) {}
+    AttachmentSlot(const AttachmentSlot&) = delete;
+    AttachmentSlot& operator=(const AttachmentSlot&) = delete;
+
+    Item* Get() const;
+    // Records the item and follows its events with the carrier's reactions.
+    void Attach(const engine::Object& carrier, Item& item, Reactions reactions);
+    // Stops following the item and forgets it.
+    void Detach();
+    // Puts the attached item on `point` as FlyBack does (`placed` runs at the end of the flight,
+    // while the slot still holds the same item), under `looseParent` while it flies. Nothing
+    // when the slot is empty.
+    void Organize(engine::Transform& point, engine::Transform* looseParent, bool animate,
+                  std::function<void()> placed);
+    // Lifts the attached item out of the point, for a touch.
+    void Focus(engine::Transform* looseParent);
+    // Back under `looseParent`, its flight cancelled, facing `facing` (not forced).
+    void Lift(engine::Transform* looseParent, float facing);
 
     // Drawn at sorting order 0 under the area's object parent, keeping its world position.
     static void Lift(DraggableObject& object);
@@ -55,6 +88,10 @@ public:
             events.OnRemove.Remove(owner, remove);
         }
     }
+
+private:
+    engine::Ref<Item>* attached = nullptr;
+    int tokens[4] = {0, 0, 0, 0};
 };
 
 }  // namespace game

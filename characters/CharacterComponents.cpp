@@ -2,6 +2,7 @@
 
 #include "characters/animal/Animal.h"
 #include "characters/animal/AnimalKinds.h"
+#include "characters/animal/Animal_Tutor.h"
 #include "characters/spirit/Fairies.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/core/ComponentRegistry.h"
@@ -20,6 +21,7 @@ void RegisterCharacterComponents() {
     ComponentRegistry::Register<Animal_Fish>("Animal_Fish");
     ComponentRegistry::Register<Animal_Dragon>("Animal_Dragon");
     ComponentRegistry::Register<Animal_Mystic>("Animal_Mystic");
+    ComponentRegistry::Register<Animal_Tutor>("Animal_Tutor");
     ComponentRegistry::Register<Spirit>("Spirit");
     ComponentRegistry::Register<Spirit_General>("Spirit_General");
     ComponentRegistry::Register<Spirit_Fairy>("Spirit_Fairy");

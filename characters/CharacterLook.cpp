@@ -249,17 +249,18 @@ void SetShadowAlpha(engine::SpriteRenderer* shadow, float alpha) {
     if (shadow) shadow->SetColor({1, 1, 1, alpha});
 }
 
-void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool animate, bool noGravity) {
-    engine::Tweens::Kill(ShadowTweenId(ownerId));
+void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool animate, bool noGravity,
+                 float opacity, bool stopRunningFade) {
+    if (stopRunningFade) engine::Tweens::Kill(ShadowTweenId(ownerId));
     if (!shadow) return;
     shadow->GetSceneObject().SetActive(shown);
     if (!shown || !animate) {
-        SetShadowAlpha(shadow, shown ? 1.0f : 0.0f);
+        SetShadowAlpha(shadow, shown ? opacity : 0.0f);
         return;
     }
     SetShadowAlpha(shadow, 0);
     engine::Tween fade = engine::Tweens::Value(
-        0.0f, 1.0f, kShadowFade,
+        0.0f, opacity, kShadowFade,
         [ref = engine::Ref<engine::SpriteRenderer>(shadow)](float a) { SetShadowAlpha(ref.Get(), a); });
     fade.SetId(ShadowTweenId(ownerId));
     if (!noGravity) fade.SetDelay(kShadowDelay);

@@ -191,7 +191,8 @@ void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> ba
 
 // The shadow: shown (in the free resting state, neither touched nor levitating) or hidden.
 // Shown with animation it fades in over 0.5 s, after 0.75 s unless the object floats.
-void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool animate, bool noGravity);
+void ApplyShadow(int ownerId, engine::SpriteRenderer* shadow, bool shown, bool animate, bool noGravity,
+                 float opacity = 1.0f, bool stopRunningFade = true);
 void SetShadowAlpha(engine::SpriteRenderer* shadow, float alpha);
 
 // Every object of every row off, then the shown row's on; empty entries skipped.

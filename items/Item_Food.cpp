@@ -3,6 +3,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
+#include "characters/Discovery.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/Log.h"
@@ -180,14 +181,8 @@ void Item_Food::DiscoverSpecialFood() {
     }
     if (GameData::SpecialFoods[id].IsDiscovered) return;
     GameData::SpecialFoods[id].IsDiscovered = true;
-    GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
-    engine::Tweens::DelayedCall(1.0f, [self = engine::Ref<Item_Food>(this), index = specialFoodId] {
-        PlayScreen* hud = GameManager::GetPlayScreen();
-        DiscoveriesDialog* dialog = hud ? hud->discoveriesDialog.Get() : nullptr;
-        if (!dialog || !self) return;
-        dialog->DiscoveryFood(index);
-        dialog->Show(false);
-    }).SetId(engine::TweenId("delayed-discovery"));
+    AnnounceDiscovery(engine::Ref<engine::Object>(this), 1.0f,
+                      [index = specialFoodId](DiscoveriesDialog& dialog) { dialog.DiscoveryFood(index); });
 }
 
 void Item_Food::OnMixUpItemComplete() {

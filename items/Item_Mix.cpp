@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "app/PoolExtensions.h"
+#include "characters/Discovery.h"
 #include "characters/human/Human.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -95,14 +96,8 @@ void DiscoverSpecialItem(Item& result) {
     GameData::SpecialItemData& record = GameData::SpecialItems[static_cast<size_t>(id)];
     if (record.IsDiscovered) return;
     record.IsDiscovered = true;
-    GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
-    engine::Tweens::DelayedCall(1.0f, [ref = engine::Ref<Item>(&result), id] {
-        PlayScreen* hud = GameManager::GetPlayScreen();
-        DiscoveriesDialog* dialog = hud ? hud->discoveriesDialog.Get() : nullptr;
-        if (!dialog || !ref) return;
-        dialog->DiscoveryItem(id);
-        dialog->Show(false);
-    }).SetId(engine::TweenId("delayed-discovery"));
+    AnnounceDiscovery(engine::Ref<engine::Object>(&result), 1.0f,
+                      [id](DiscoveriesDialog& dialog) { dialog.DiscoveryItem(id); });
 }
 
 }  // namespace

@@ -176,6 +176,8 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "mindUiItem", mindUiItem);
     engine::Visit(v, "mindDialog", mindDialog);
     engine::Visit(v, "data", data);
+    engine::Visit(v, "wants", wants);
+    engine::Visit(v, "produces", produces);
     engine::Visit(v, "points", points);
     engine::Visit(v, "pointSortingGroups", pointSortingGroups);
     engine::Visit(v, "specialDetectors", specialDetectors);

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "characters/AttachmentSlot.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
+#include "characters/Emotion.h"
 #include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
@@ -66,9 +69,6 @@ GAME_ENUM(AnimalWearPoint, GAME_ANIMAL_WEAR_POINT_NAMES, 4)
 // The moments an animal may produce something; the value indexes its production entries.
 GAME_ENUM(AnimalProduceTrigger, GAME_ANIMAL_PRODUCE_TRIGGER_NAMES, 11)
 
-// Declared with the human's statuses and emotions.
-enum class Emotion : int32_t;
-
 }  // namespace game
 
 namespace engine {
@@ -81,6 +81,7 @@ GAME_ENUM_TRAITS(AnimalProduceTrigger)
 
 namespace game {
 
+class Area;
 class Bed;
 class FixedObject;
 class RendererDetector;
@@ -207,10 +208,77 @@ public:
         engine::Ref<Detector> body;
         void VisitFields(engine::FieldVisitor& v);
     };
-    // Want settings; filled in with the wants.
-    struct AnimalWant {};
-    // Production settings; filled in with production.
-    struct AnimalProduce {};
+    // What the animal wants, how often and for how long, what meeting each want pays, and the
+    // want of the moment with what is still needed to meet it. Reward ranges include both ends.
+    struct AnimalWant {
+        struct Food {
+            game::CurrencyType normalRewardCurrencyType = game::CurrencyType::Heart;
+            Vector2Int normalRewardValue{1, 1};
+            game::CurrencyType matchRewardCurrencyType = game::CurrencyType::Heart;
+            Vector2Int matchRewardValue{1, 1};
+            int matchRewardTimes = 5;
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        // A want met by a number of strokes (brushing, teeth brushing, soap).
+        struct Strokes : CareRewardConfig {
+            int requireTimes = 5;
+            void VisitFields(engine::FieldVisitor& v, std::string_view timesName);
+        };
+        struct Brush : Strokes {
+            void VisitFields(engine::FieldVisitor& v) { Strokes::VisitFields(v, "requireBrushTimes"); }
+        };
+        using BrushTeeth = Brush;
+        struct RubSoap : Strokes {
+            void VisitFields(engine::FieldVisitor& v) { Strokes::VisitFields(v, "requireRubTimes"); }
+        };
+        struct Excrete : CareRewardConfig {
+            // Seconds before the animal excretes on its own.
+            engine::Vector2 duration{15, 30};
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        using Toilet = CareRewardConfig;
+        using Bed = CareRewardConfig;
+        using Day = CareRewardConfig;
+        using Night = CareRewardConfig;
+
+        // Seconds without a want before the next one is drawn (x to y).
+        engine::Vector2 wantCooldown{60, 180};
+        // Seconds a want other than Excrete lasts before it lapses.
+        engine::Vector2 wantDuration{30, 90};
+        // The weight of each AnimalWantType, by value.
+        std::vector<float> chances{25, 25, 20, 0, 0, 10, 0, 0, 10, 10};
+        Food food;
+        Brush brush;
+        BrushTeeth brushTeeth;
+        RubSoap rubSoap;
+        Excrete excrete;
+        Toilet toilet;
+        Bed bed;
+        Day day;
+        Night night;
+        // The sum of chances, kept once computed; 0 or less until then.
+        float wantSomethingChanceRange = 0;
+        FoodData requireFoodData;
+        int requireBrushTimes = 0;
+        int requireBrushTeethTimes = 0;
+        int requireRubSoapTimes = 0;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // Per trigger (indexed by AnimalProduceTrigger): whether, how likely and what the animal
+    // produces, and how long it then rests from producing anything.
+    struct AnimalProduce {
+        struct EventData {
+            bool enabled = false;
+            // Percent.
+            float produceChance = 100;
+            // Seconds.
+            float produceCooldown = 60;
+            ItemData produceData;
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        std::vector<EventData> events;
+        void VisitFields(engine::FieldVisitor& v);
+    };
     // The starter accessories placed in the template and the ones worn now (accessory items).
     struct AnimalAccessory {
         engine::Ref<Item> starterHead;
@@ -302,6 +370,10 @@ public:
     bool allowHold = true;
 
     // ---- kept at run time ----
+    // The three wear points, each naming its accessory in `accessories`.
+    AttachmentSlot headSlot{accessories.head};
+    AttachmentSlot eyeSlot{accessories.eye};
+    AttachmentSlot bodySlot{accessories.body};
     engine::Ref<Item> headDetectedItem;
     engine::Ref<Item> eyeDetectedItem;
     engine::Ref<Item> bodyDetectedItem;
@@ -549,25 +621,26 @@ public:
     virtual void HideMindFor(float seconds);
     virtual void StopHideMind();
     virtual void OnHideMindEnd();
-    virtual void StartEatCooldown();
+    virtual void StartEatCooldown(float seconds);
     virtual void StopEatCooldown();
-    virtual void StartBrushCooldown();
+    virtual void StartBrushCooldown(float seconds);
     virtual void StopBrushCooldown();
-    virtual void StartBrushTeethCooldown();
+    virtual void StartBrushTeethCooldown(float seconds);
     virtual void StopBrushTeethCooldown();
-    virtual void StartRubSoapCooldown();
+    virtual void StartRubSoapCooldown(float seconds);
     virtual void StopRubSoapCooldown();
-    virtual void StartExcreteCooldown();
+    virtual void StartExcreteCooldown(float seconds);
     virtual void StopExcreteCooldown();
 
-    // ---- care and body points (filled in with care) ----
-    virtual void Eat(Item_Food* food);
+    // ---- care and body points ----
+    // The food item (an Item_Food; the item kinds are not built yet).
+    virtual void Eat(Item* food);
     virtual void Brush();
     virtual void BrushTeeth();
     virtual void RubSoap();
     virtual void Excrete(bool forced);
     virtual bool IsNotOwnAccessory(Item* item);
-    virtual bool IsHateFood(Item_Food* food);
+    virtual bool IsHateFood(Item* food);
     void OnHeadDetectorEnter(engine::Collider2D& collider);
     void OnHeadDetectorExit(engine::Collider2D& collider);
     void OnEyeDetectorEnter(engine::Collider2D& collider);
@@ -576,10 +649,24 @@ public:
     void OnMouthDetectorExit(engine::Collider2D& collider);
     void OnBodyDetectorEnter(engine::Collider2D& collider);
     void OnBodyDetectorExit(engine::Collider2D& collider);
+    // The player lets go of an item tracked over a body point.
+    void OnHeadItemRelease(DraggableObject& item);
+    void OnEyeItemRelease(DraggableObject& item);
+    void OnMouthItemRelease(DraggableObject& item);
+    void OnBodyItemRelease(DraggableObject& item);
     // Lets go of the items tracked over the body points.
     virtual void ReleaseDetectedItems();
+    // Empty hooks at the end of each detector handler, for subclasses.
+    virtual void OnHeadDetectorEnterHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnHeadDetectorExitHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnEyeDetectorEnterHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnEyeDetectorExitHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnMouthDetectorEnterHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnMouthDetectorExitHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnBodyDetectorEnterHook(engine::Collider2D& /*collider*/) {}
+    virtual void OnBodyDetectorExitHook(engine::Collider2D& /*collider*/) {}
 
-    // ---- sleep, bed, toilet and day/night (filled in with sleep) ----
+    // ---- sleep, bed, toilet and day/night ----
     virtual void LightSleep();
     virtual void DeepSleep();
     virtual void WakeUp();
@@ -591,7 +678,7 @@ public:
     virtual void OnNight();
     virtual void RefreshTimeCycle(bool animate);
 
-    // ---- statuses, cures, emotions and enhance effects (filled in with statuses) ----
+    // ---- statuses, cures, emotions and enhance effects ----
     virtual void SetBurnedStatus(bool on, float seconds);
     virtual void SetFrozenStatus(bool on, float seconds);
     virtual void SetPoisonedStatus(bool on);
@@ -616,7 +703,7 @@ public:
     // Gives the effect of that key back to the pools.
     virtual void RemoveEnhanceEffect(const std::string& key);
 
-    // ---- accessories and riders (filled in with accessories) ----
+    // ---- accessories and riders ----
     virtual void AddAccessoryToHead(Item* accessory, bool animate);
     virtual void AddAccessoryToEye(Item* accessory, bool animate);
     virtual void AddAccessoryToBody(Item* accessory, bool animate);
@@ -640,7 +727,7 @@ public:
     virtual void DropAnimalInChildSitSpot(bool animate);
     virtual void DropAnimalInChildClingSpot(bool animate);
 
-    // ---- evolution (filled in with evolution) ----
+    // ---- evolution ----
     virtual void InitEvolution();
     virtual void EarnExp(int exp);
     virtual void Evolution(bool animate);
@@ -650,9 +737,9 @@ public:
     virtual void UseEvolutionStone(Item* stone, bool animate);
     virtual void UseRollbackStone(Item* stone, bool animate);
 
-    // ---- production (filled in with production) ----
+    // ---- production ----
     virtual void Produce(AnimalProduceTrigger trigger, bool animate);
-    virtual void StartProduceCooldown();
+    virtual void StartProduceCooldown(float seconds);
     virtual void StopProduceCooldown();
 
     // ---- extension points, empty here ----
@@ -682,7 +769,84 @@ public:
         return "Animal";
     }
 
+    // Drops an item at the animal's feet: the base of its top-most carrier less the item's depth.
+    void DropAtAnimal(Item& item, bool animate);
+    // The tutorials' animal reads these through its tutor points.
+    const AnimalPoint& Points() const {
+        return points;
+    }
+
 protected:
+    // The finish steps whose reward the tutorial animal draws its own way.
+    enum class RewardStep { Meal, Brush, Heal, Night, Other };
+    // Reward payout: an amount from the range into the player's money of that currency, flown
+    // to its panel from above the animal's head.
+    void PayReward(game::CurrencyType currency, const Vector2Int& range, RewardStep step = RewardStep::Other);
+    // From x to y, both included.
+    virtual int RewardAmount(const Vector2Int& range, RewardStep step);
+    // The gate, the stored want and what it needs, and its timers when `timers`.
+    void ApplyWant(AnimalWantType want, bool forced, bool timers);
+    // A delayed call under the "_delayed-call" id; a later one does not replace it.
+    void After(float seconds, std::function<void(Animal&)> step);
+    // Starts one member of the cooldown family: the flag set, its end call scheduled anew.
+    void StartCooldown(bool& flag, std::string_view endCall, float seconds, void (Animal::*stop)());
+    // The eat step with or without the food's own actions, and the finish steps of the care
+    // actions and the heal.
+    void EatFood(Item* food, bool ignoreFoodEffect);
+    virtual void FinishEat(bool hated, bool matched);
+    virtual void FinishBrush();
+    virtual void FinishBrushTeeth();
+    virtual void FinishRubSoap();
+    virtual void FinishExcrete(bool forced);
+    virtual void FinishHeal();
+    // The day and night reactions, one shape for both.
+    void ReactToTimeCycle(bool night);
+    // A one-shot effect placed at a point of the animal, under that point.
+    void PlayPointEffect(engine::ParticleEffect* effect, const engine::Ref<engine::SceneObject>& point);
+    // A point of the body's detector area: the body point moved by a random point of the unit disc
+    // scaled by the body detector's half-extents.
+    engine::Vector3 RandomBodyPosition();
+    // The parts of one wear point.
+    struct WearPointParts {
+        AttachmentSlot& slot;
+        engine::Ref<engine::SceneObject>& anchor;
+        engine::Ref<engine::SortingGroup>& group;
+        int defaultOrder;
+    };
+    WearPointParts PartsOf(AnimalWearPoint point);
+    // Putting on, placing, lifting and taking off at one point.
+    void AddAccessory(AnimalWearPoint point, Item* accessory, bool animate);
+    void OrganizeAccessory(AnimalWearPoint point, bool animate);
+    void FocusAccessory(AnimalWearPoint point);
+    void RemoveAccessory(AnimalWearPoint point, bool animate);
+    void DropAccessory(AnimalWearPoint point, bool animate);
+    // What an evolution remembers of the animal it replaces.
+    struct Replacement {
+        AnimalData identity;
+        bool registered = false;
+        engine::Ref<Area> area;
+        engine::Ref<IdleSpot> idleSpot;
+        engine::Ref<SitSpot> sitSpot;
+        engine::Ref<SleepSpot> sleepSpot;
+        engine::Ref<WaterArea> waterArea;
+        engine::Ref<ClingSpot> clingSpot;
+        engine::Ref<Human> human;
+        HumanHoldPoint humanPoint = HumanHoldPoint::None;
+    };
+    Replacement RememberFor(const AnimalData& identity);
+    // The new animal of `replacement` takes this one's place; `rollback` chooses the effects and
+    // the event. Null when its template is missing (logged, this animal kept).
+    Animal* Replace(const Replacement& replacement, bool rollback, bool animate);
+    // Stone use shared by the two stones.
+    void UseStone(Item* stone, bool animate, bool (Animal::*verify)(Item*), void (Animal::*use)(bool));
+    bool HasFinalStageEffect();
+    bool IsFreeState() const;
+    bool HasStatus() const;
+    // The cures' shared shape: refused while busy or without the status; the flag set and the
+    // effect played, and `finish` a second later.
+    void StartCure(bool hasStatus, bool& flag, engine::ParticleEffect* effect, const engine::AssetName& sound,
+                   std::function<void(Animal&)> finish);
+
     void Deauthenticate() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;

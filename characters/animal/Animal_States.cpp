@@ -270,6 +270,15 @@ void Animal::DragEndHook() {
 }
 
 void Animal::ClickHook() {
+    if (IsFreeState() && !HasStatus()) {
+        if (currentWant == AnimalWantType::Excrete)
+            Excrete(true);
+        else if (currentWant == AnimalWantType::None)
+            Produce(AnimalProduceTrigger::OnClick, true);
+    } else if (currentState == AnimalState::Sleep) {
+        WakeUp();
+        EmotionDisplay(Emotion::Frightened, true);
+    }
     OnAnimalClick();
     animalEvents.OnClick.Raise(*this);
 }
