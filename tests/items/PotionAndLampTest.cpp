@@ -130,7 +130,19 @@ TEST(SpiritLampTest, ThreeKindsGiveThreeDifferentSpiritsThenWaitUntilOneLeaves) 
     EXPECT_EQ(lamp.SummonedCount(), 0u);
     run.Advance(0.3f);
     EXPECT_EQ(lamp.SummonedCount(), 1u) << "one spirit for two clicks within the delay";
-    for (int i = 0; i < 2; i++) run.Tap(lamp);
+    // What comes out appears on the lamp; a spirit that stays there would take the next tap.
+    const auto clearTheLamp = [&lamp] {
+        float x = lamp.GetTransform().GetPosition().x + 200;
+        for (const auto& s : lamp.summonedSpirits) {
+            const engine::Vector3 at = s->GetTransform().GetPosition();
+            s->GetTransform().SetPosition({x, at.y, at.z});
+            x += 100;
+        }
+    };
+    for (int i = 0; i < 2; i++) {
+        clearTheLamp();
+        run.Tap(lamp);
+    }
     ASSERT_EQ(lamp.SummonedCount(), 3u);
     std::set<std::string> kinds;
     for (const auto& s : lamp.summonedSpirits) kinds.insert(KindOf(*s.Get()));
@@ -139,6 +151,7 @@ TEST(SpiritLampTest, ThreeKindsGiveThreeDifferentSpiritsThenWaitUntilOneLeaves) 
     // takes away leaves.
     for (const auto& s : lamp.summonedSpirits) s->LockMode();
 
+    clearTheLamp();
     run.Tap(lamp, 0.2f);
     EXPECT_FALSE(lamp.IsSummoning()) << "every kind is out";
     run.Advance(1.0f);

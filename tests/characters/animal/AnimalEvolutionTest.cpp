@@ -282,7 +282,7 @@ TEST_F(AnimalTutorTest, TheBrushAndNightEventsComeAfterTheRewardWithTheWantClear
     game::Animal_Tutor& t = Kitten<game::Animal_Tutor>();
     t.wants.brush.rewardValue = {1, 3};
     int brushed = 0;
-    t.tutorEvents.OnBrushCompleteWhileWanted.AddFunction(nullptr, [&brushed, this](game::Animal& a) {
+    t.tutorEvents.OnBrushCompleteWhileWanted.AddFunction(nullptr, [&brushed](game::Animal& a) {
         brushed++;
         EXPECT_EQ(a.CurrentWant(), AnimalWantType::None);
         EXPECT_GE(Hearts(), 1);
