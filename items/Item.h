@@ -9,6 +9,7 @@
 
 namespace game {
 
+class HangSpot;
 class IdleSpot;
 class KeepSpot;
 class WaterArea;
@@ -45,6 +46,7 @@ public:
     engine::Ref<IdleSpot> idleSpotParent;
     engine::Ref<KeepSpot> keepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
+    engine::Ref<HangSpot> hangSpotParent;
 
     template <class C>
     void AddOnRemove(C* listenerOwner, void (C::*listener)(Item&)) {

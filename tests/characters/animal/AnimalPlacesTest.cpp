@@ -131,6 +131,7 @@ TEST_F(AnimalDropTest, AnAnimalOnAnIdleSpotHandsItsRiderToThatSpotAtOnce) {
     game::Animal& carrier = MakeAnimal({.position = {1000, 0, 0}});
     game::Animal& rider = MakeAnimal({.position = {1000, 100, 0}});
     auto& spot = MakeSpot<game::IdleSpot>({1000, -150, 0});
+    spot.maxChildObject = 2;
     spot.AddChildAnimal(&carrier, false);
     carrier.DropToDragObjectParent(&rider, false);
     EXPECT_EQ(rider.IdleSpotParent(), &spot);
@@ -167,6 +168,7 @@ TEST_F(AnimalDropTest, TheTopMostCarriersWaterTakesTheRiderAfterTheHandOverDelay
 TEST_F(AnimalDropTest, UnderACarrierItemOnAKeepSpotItemsJoinTheSpotAndHumansDoNot) {
     game::Item& box = MakeItem({1000, 0, 0}, "Box");
     auto& keep = MakeSpot<game::KeepSpot>({1000, -150, 0});
+    keep.maxChildItem = 2;
     keep.AddChildItem(&box, false);
     game::Animal& rider = MakeAnimal({.position = {1000, 100, 0}});
     rider.GetTransform().SetParent(&box.GetTransform(), true);
