@@ -1,6 +1,8 @@
 #include "spots/WaterArea.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -47,9 +49,12 @@ engine::Collider2D* WaterArea::LayoutBox() {
 }
 
 void WaterArea::AwakeHook() {
-    if (deep <= 0)
-        engine::Log::Warning("WaterArea " + GetSceneObject().GetName() + ": deep " + std::to_string(deep) +
+    if (deep <= 0) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(deep));
+        engine::Log::Warning("WaterArea \"" + GetSceneObject().GetName() + "\": deep " + text +
                              " is not a positive row height; the water is laid out as one row");
+    }
     HoldingSpot::AwakeHook();
 }
 
