@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
 
 extern char** environ;
@@ -29,7 +30,8 @@ struct GameRun {
 
 // Runs the game binary with the arguments (no shell involved), its standard error in a file,
 // and its standard output in another; from `workingDir` when one is given.
-GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args, const std::string& workingDir = {}) {
+GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args,
+                const std::string& workingDir = {}) {
     const std::string binary = std::string(GAME_BIN_DIR) + "/game";
     const std::string errFile = dir.File("stderr.txt");
     args.insert(args.begin(), binary);
@@ -97,7 +99,8 @@ TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
 // engine's own analytics off, that there was no save and that it wrote the defaults.
 TEST(GameBinaryTest, FindsItsContentFromAnyWorkingDirectoryAndStartsWithoutWarnings) {
     shelltest::TempFolder dir;
-    const GameRun run = RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
+    const GameRun run =
+        RunGame(dir, {"--headless", "--seconds", "3", "--save", dir.File("save.db")}, dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.err.find("scene Game, screen Home"), std::string::npos) << run.err;
     std::istringstream lines(run.err);
@@ -129,7 +132,8 @@ std::pair<uint32_t, uint32_t> PngSize(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes(24, '\0');
     in.read(bytes.data(), 24);
-    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0) return {0, 0};
+    if (!in || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+        return {0, 0};
     auto word = [&](size_t at) {
         uint32_t v = 0;
         for (size_t i = 0; i < 4; i++) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
@@ -161,7 +165,8 @@ TEST(GameBinaryTest, AHeadlessRunDrawsItsLastFrameIntoAScreenshotAndStillSaves) 
     args.insert(args.end(), {"--screenshot", dir.File("no/such/folder/last.png")});
     const GameRun failed = RunGame(dir, args);
     EXPECT_EQ(failed.exitCode, 1) << failed.err;
-    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")), std::string::npos)
+    EXPECT_NE(failed.err.find("Screenshot: cannot write " + dir.File("no/such/folder/last.png")),
+              std::string::npos)
         << failed.err;
 }
 
@@ -194,10 +199,11 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
         {"a folder as the save",
          [](const shelltest::TempFolder& dir) {
              dir.Write("photos/beach.png", "picture");
-             return std::vector<std::string>{"--headless", "--seconds", "2", "--save", dir.File("photos"),
-                                             "--content", GAME_CONTENT_DIR};
+             return std::vector<std::string>{"--headless", "--seconds",     "2", "--save", dir.File("photos"),
+                                             "--content",  GAME_CONTENT_DIR};
          },
-         "is a folder, not a save file; nothing is moved or created there and progress is not saved this run"},
+         "is a folder, not a save file; nothing is moved or created there and progress is not saved this "
+         "run"},
         {"a drag of two billion steps",
          [](const shelltest::TempFolder& dir) {
              dir.Write("touches.txt", "0 drag 0 0 0 1280 720 1 2000000000\n");
@@ -223,7 +229,123 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Path()))
         names.push_back(std::filesystem::relative(entry.path(), dir.Path()).string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt", "stdout.txt"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt",
+                                               "stdout.txt"}));
+}
+
+// ---- a player's road through the spots of the starter area ----
+
+// Scripted touches in screen pixels of the starter area's view (1280 x 720 for 1365.33 x 768
+// world units, camera height 0): the Play button, drags of objects from one world point to
+// another (held still a moment before moving, so that the press becomes a drag, and after, so
+// that a camera drag stops dead), at a camera x the script has scrolled to.
+class Touches {
+public:
+    explicit Touches(double start) : time(start) {
+        Line(3.0, "press 0 640 300");
+        Line(3.1, "release 0");
+    }
+    // Drags the camera so that the view's centre moves to `cameraX` (the sky is empty there).
+    void Scroll(float from, float to) {
+        const float dx = (from - to) / kUnitsPerPixel;
+        Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
+        camera = to;
+    }
+    // Drags whatever stands at world point `from` to world point `to`.
+    void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
+    std::string Text() const { return text.str(); }
+
+private:
+    static constexpr float kUnitsPerPixel = 768.0f / 720.0f;
+    engine::Vector2 Pixel(engine::Vector2 world) const {
+        return {640 + (world.x - camera) / kUnitsPerPixel, 360 + world.y / kUnitsPerPixel};
+    }
+    void Drag(engine::Vector2 a, engine::Vector2 b, double hold) {
+        Line(time, "press 1 " + Point(a));
+        for (int i = 1; i <= 20; i++) {
+            const float f = static_cast<float>(i) / 20;
+            Line(time + 0.3 + f, "move 1 " + Point({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}));
+        }
+        Line(time + 1.3 + hold, "release 1 " + Point(b));
+        time += 2.0 + hold;
+    }
+    static std::string Point(engine::Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    void Line(double at, const std::string& event) { text << at << " " << event << "\n"; }
+
+    double time;
+    float camera = 1200;
+    std::ostringstream text;
+};
+
+// The saved spot ids of the starter area's first record of a kind ("HumanCharacter_0", ...).
+int SavedSpotId(const shelltest::TempFolder& dir, const std::string& record, const std::string& field) {
+    engine::PreferenceFile save(dir.File("save.db"));
+    return save.Plain().GetInt("ZUNO_World_Area_0_" + record + "_" + field, -99);
+}
+
+GameRun RunScript(const shelltest::TempFolder& dir, const std::string& script, const char* seconds,
+                  const std::string& screenshot = {}) {
+    dir.Write("touches.txt", script);
+    std::vector<std::string> args = Args(dir, seconds);
+    args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    return RunGame(dir, args);
+}
+
+// The duchess sits on the chair and a guest dropped on it is pushed clear; she sleeps on the
+// bed; the kitten clings to the perch; she swims in the bath and a cup floats there; the cup
+// put on the full table drops the oldest of its three; she goes back to bed. A second run on
+// the same save seats her on the bed and the kitten on the perch again.
+TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
+    Touches t(4);
+    t.Scroll(1200, 683);              // the left end of the starter area
+    t.Move({700, -120}, {300, -40});  // the duchess onto the chair
+    t.Move({120, -120}, {300, -40});  // the guest onto the taken chair
+    const double seated = 11.0;
+    t.Move({300, -85}, {520, -60});     // the duchess from the chair onto the bed
+    t.Move({820, -150}, {1100, 230});   // the kitten onto the perch
+    t.Move({520, -115}, {1080, -100});  // the duchess down in the middle of the area
+    t.Scroll(683, 1717);                // the right end
+    t.Move({1080, -120}, {2100, 0});    // the duchess into the bath
+    t.Move({1530, -170}, {2250, 0});    // the cup into the bath
+    const double bathing = 23.5;
+    t.Move({2250, 0}, {1820, -60});   // the cup from the bath onto the full table
+    t.Move({2100, 0}, {1080, -100});  // the duchess out of the bath
+    t.Scroll(1717, 683);
+    t.Move({1080, -120}, {520, -60});  // and back onto the bed
+    const std::string script = t.Text();
+
+    {
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, script, std::to_string(seated).c_str(), dir.File("seated.png"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SitSpotId"), 0) << "seated on the chair";
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), -1);
+    }
+    {
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, script, std::to_string(bathing).c_str());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "WaterAreaId"), 0) << "swimming in the bath";
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SitSpotId"), -1);
+        EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0) << "the kitten on the perch";
+    }
+    shelltest::TempFolder dir;
+    const GameRun first = RunScript(dir, script, "36");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "on the bed at the end";
+    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "WaterAreaId"), -1);
+    EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
+
+    // Into the Play screen only: the area seats both again from the save, and keeps them there.
+    Touches back(4);
+    back.Scroll(1200, 683);
+    const GameRun second = RunScript(dir, back.Text(), "8", dir.File("second.png"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("scene Game, screen Play"), std::string::npos) << second.err;
+    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0);
+    EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
 }
 
 }  // namespace
