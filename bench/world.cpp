@@ -23,6 +23,7 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
+#include "support/SampleGame.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -35,32 +36,9 @@ constexpr int kDetectors = 50;
 constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
-// The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+// The sample game with crates and detectors to fill its areas.
+class SampleGame : public benchsupport::SampleGame {
 public:
-    SampleGame() {
-        engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot("content");  // run from the project root
-        game::GameHost::RegisterComponents();
-        engine::Services::Reset();
-        game::GameData::Shutdown();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        eng = std::make_unique<engine::Engine>();
-        game::GameHost::SetUpEngine(*eng);
-        game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
-        if (!ok) return;
-        eng->Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng->Advance(1.1f);
-    }
-    ~SampleGame() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
-
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {
         engine::Transform* objects = area.DraggableObjectParent();
@@ -87,16 +65,10 @@ public:
     // Runs frames until every object stands still on the ground.
     void Settle() { eng->Advance(3.0f); }
 
-    std::unique_ptr<engine::Engine> eng;
     std::vector<engine::Ref<game::DraggableObject>> draggables;
-    bool ok = false;
 };
 
-// Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.
-bool Ready(const SampleGame& game, benchmark::State& state) {
-    if (!game.ok) state.SkipWithError("the sample content is missing: run from the project root");
-    return game.ok;
-}
+using benchsupport::Ready;
 
 void ReportFractionOfFrame(benchmark::State& state) {
     state.counters["of_33ms_frame"] = benchmark::Counter(

@@ -233,36 +233,30 @@ void ForEachFreeStarter(HoldingSpot& spot, std::vector<engine::Ref<T>>& list, F&
     }
 }
 
-// The starters' set-up: locked now, offered one fixed step later (the list is read again then,
-// so what was appended meanwhile comes too). Nothing, not even the delayed call, for an empty
-// list.
+// The starters' set-up: locked now, offered one fixed step later to the class's add (the list is
+// read again then, so what was appended meanwhile comes too), each back under the area's object
+// parent in Normal mode and, when `idleFirst`, in its Idle state. Nothing, not even the delayed
+// call, for an empty list. Starter items are recorded for coming back when `recordItems`.
 template <class Spot, class T>
-void InitStarters(Spot& spot, std::vector<engine::Ref<T>> Spot::*list, void (Spot::*adopt)(),
-                  bool recordItems) {
+void InitStarters(Spot& spot, std::vector<engine::Ref<T>> Spot::*list, void (Spot::*add)(T*, bool),
+                  bool idleFirst, bool recordItems) {
     if ((spot.*list).empty()) return;
     ForEachFreeStarter(spot, spot.*list, [&](T& s) {
         s.LockMode();
         if constexpr (std::is_base_of_v<Item, T>)
             if (recordItems) spot.RecordRecycleItem(s);
     });
-    spot.DelayedCall(engine::Time::FixedDeltaTime(), [self = engine::Ref<Spot>(spot), adopt] {
-        if (Spot* s = self.Get()) (s->*adopt)();
-    });
-}
-
-// The delayed adoption: each free starter back under the area's object parent in Normal mode
-// (characters in Idle when asked), then offered without animation.
-template <class Spot, class T>
-void AdoptStarters(Spot& spot, std::vector<engine::Ref<T>>& list, void (Spot::*add)(T*, bool),
-                   bool idleFirst) {
-    if (list.empty()) return;
-    std::vector<engine::Ref<T>> order = list;
-    ForEachFreeStarter(spot, order, [&](T& s) {
-        if (Area* area = spot.GetAreaParent(); area && area->DraggableObjectParent())
-            s.GetTransform().SetParent(area->DraggableObjectParent(), true);
-        s.NormalMode();
-        if (idleFirst) IdleState(s, false);
-        (spot.*add)(&s, false);
+    spot.DelayedCall(engine::Time::FixedDeltaTime(), [self = engine::Ref<Spot>(spot), list, add, idleFirst] {
+        Spot* x = self.Get();
+        if (!x || (x->*list).empty()) return;
+        std::vector<engine::Ref<T>> order = x->*list;
+        ForEachFreeStarter(*x, order, [&](T& s) {
+            if (Area* area = x->GetAreaParent(); area && area->DraggableObjectParent())
+                s.GetTransform().SetParent(area->DraggableObjectParent(), true);
+            s.NormalMode();
+            if (idleFirst) IdleState(s, false);
+            (x->*add)(&s, false);
+        });
     });
 }
 

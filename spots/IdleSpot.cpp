@@ -62,23 +62,10 @@ bool IdleSpot::HasFreePlace() const {
 // ---- starters ----
 
 void IdleSpot::InitStarters() {
-    held::InitStarters(*this, &IdleSpot::starterHumans, &IdleSpot::AdoptHumans, false);
-    held::InitStarters(*this, &IdleSpot::starterAnimals, &IdleSpot::AdoptAnimals, false);
-    held::InitStarters(*this, &IdleSpot::starterSpirits, &IdleSpot::AdoptSpirits, false);
-    held::InitStarters(*this, &IdleSpot::starterItems, &IdleSpot::AdoptItems, true);
-}
-
-void IdleSpot::AdoptHumans() {
-    held::AdoptStarters(*this, starterHumans, &IdleSpot::AddChildHuman, true);
-}
-void IdleSpot::AdoptAnimals() {
-    held::AdoptStarters(*this, starterAnimals, &IdleSpot::AddChildAnimal, true);
-}
-void IdleSpot::AdoptSpirits() {
-    held::AdoptStarters(*this, starterSpirits, &IdleSpot::AddChildSpirit, true);
-}
-void IdleSpot::AdoptItems() {
-    held::AdoptStarters(*this, starterItems, &IdleSpot::AddChildItem, false);
+    held::InitStarters(*this, &IdleSpot::starterHumans, &IdleSpot::AddChildHuman, true, false);
+    held::InitStarters(*this, &IdleSpot::starterAnimals, &IdleSpot::AddChildAnimal, true, false);
+    held::InitStarters(*this, &IdleSpot::starterSpirits, &IdleSpot::AddChildSpirit, true, false);
+    held::InitStarters(*this, &IdleSpot::starterItems, &IdleSpot::AddChildItem, false, true);
 }
 
 bool IdleSpot::HasRecycleRoom() {

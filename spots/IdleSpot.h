@@ -107,10 +107,6 @@ public:
     bool HasRecycleRoom() override;
     void AddRecycledItem(Item& item, bool playAnimate) override;
 
-    void AdoptHumans();
-    void AdoptAnimals();
-    void AdoptSpirits();
-    void AdoptItems();
     void RestackChildObjectDepth();
     void SortChildObjectOrder();
 

@@ -44,11 +44,7 @@ int ItemListSpot::IndexOfChildItem(const Item* item) const {
 // ---- starters ----
 
 void ItemListSpot::InitStarters() {
-    held::InitStarters(*this, &ItemListSpot::starterItems, &ItemListSpot::AdoptStarterItems, true);
-}
-
-void ItemListSpot::AdoptStarterItems() {
-    held::AdoptStarters(*this, starterItems, &ItemListSpot::AddChildItem, false);
+    held::InitStarters(*this, &ItemListSpot::starterItems, &ItemListSpot::AddChildItem, false, true);
 }
 
 bool ItemListSpot::HasRecycleRoom() {

@@ -93,7 +93,6 @@ public:
     // Point layout: each child at depth -0.001 per place in the list; the sorting orders by depth.
     void RestackChildItemDepth();
     void SortChildItemOrder();
-    void AdoptStarterItems();
 };
 
 // The depth inside a layout box of a child whose reference point stands `above` units over the

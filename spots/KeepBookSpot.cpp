@@ -40,11 +40,7 @@ int KeepBookSpot::IndexOfChildBook(const Item_Book* book) const {
 // ---- starters ----
 
 void KeepBookSpot::InitStarters() {
-    held::InitStarters(*this, &KeepBookSpot::starterBooks, &KeepBookSpot::AdoptStarterBooks, true);
-}
-
-void KeepBookSpot::AdoptStarterBooks() {
-    held::AdoptStarters(*this, starterBooks, &KeepBookSpot::AddChildBook, false);
+    held::InitStarters(*this, &KeepBookSpot::starterBooks, &KeepBookSpot::AddChildBook, false, true);
 }
 
 bool KeepBookSpot::HasRecycleRoom() {

@@ -59,7 +59,6 @@ public:
     bool HasRecycleRoom() override;
     void AddRecycledItem(Item& item, bool playAnimate) override;
 
-    void AdoptStarterBooks();
     void RaiseOrganizeRowComplete();
 
     void VisitFields(engine::FieldVisitor& v) override;

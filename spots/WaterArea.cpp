@@ -113,19 +113,9 @@ int WaterArea::OrderNumber(int kind, int index) const {
 // ---- starters ----
 
 void WaterArea::InitStarters() {
-    held::InitStarters(*this, &WaterArea::starterHumans, &WaterArea::AdoptHumans, false);
-    held::InitStarters(*this, &WaterArea::starterAnimals, &WaterArea::AdoptAnimals, false);
-    held::InitStarters(*this, &WaterArea::starterItems, &WaterArea::AdoptItems, true);
-}
-
-void WaterArea::AdoptHumans() {
-    held::AdoptStarters(*this, starterHumans, &WaterArea::AddChildHuman, true);
-}
-void WaterArea::AdoptAnimals() {
-    held::AdoptStarters(*this, starterAnimals, &WaterArea::AddChildAnimal, true);
-}
-void WaterArea::AdoptItems() {
-    held::AdoptStarters(*this, starterItems, &WaterArea::AddChildItem, false);
+    held::InitStarters(*this, &WaterArea::starterHumans, &WaterArea::AddChildHuman, true, false);
+    held::InitStarters(*this, &WaterArea::starterAnimals, &WaterArea::AddChildAnimal, true, false);
+    held::InitStarters(*this, &WaterArea::starterItems, &WaterArea::AddChildItem, false, true);
 }
 
 bool WaterArea::HasRecycleRoom() {

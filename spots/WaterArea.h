@@ -101,9 +101,6 @@ public:
     bool HasRecycleRoom() override;
     void AddRecycledItem(Item& item, bool playAnimate) override;
 
-    void AdoptHumans();
-    void AdoptAnimals();
-    void AdoptItems();
     void RestackChildHumanDepth();
     void RestackChildAnimalDepth();
     void RestackChildItemDepth();
