@@ -8,6 +8,7 @@
 #include "spots/IdleSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
+#include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
 #include "tests/spots/SpotFixture.h"
 
@@ -127,19 +128,47 @@ TEST_F(StartersTest, DestroyedSpotsDelayedCallsDieWithIt) {
     EXPECT_EQ(cup.keepSpotParent.Get(), nullptr) << "the adoption was dropped";
 }
 
-TEST_F(StartersTest, AreaHandsSavedCharactersToTheSpotsTheirRecordsName) {
-    // A character recorded by the area names the spot that held it; the area's restore gives
-    // it to that spot's starters before the spot sets up.
-    game::SitSpot& chair = MakeSpotOf<game::SitSpot>(kAt, [](game::SitSpot& s, Parts& p) {
-        s.seatPoint = p.point;
-        s.sitSpotId = 0;
-    });
-    game::Area& area = AreaOf(game::AreaId::FrontManor);
-    area.sitSpots.emplace_back(chair);
+TEST_F(StartersTest, StarterHandedToASeatBeforeSetUpIsSeatedQuietlyAndOneGivenLaterIsNot) {
+    // As an area's restore does: the saved occupant becomes the seat's starter before it wakes.
+    game::SitSpot& chair = MakeSpotOf<game::SitSpot>(kAt, {}, false);
     game::Animal& kitten = MakeKitten({900, -100, 0});
-    chair.AddChildAnimal(&kitten, false);
-    EXPECT_EQ(kitten.SitSpotParent(), &chair);
+    chair.starterAnimal = &kitten;
+    Journal(chair.OnOrganizeChildAnimalComplete, "seated");
+    chair.GetSceneObject().SetActive(true);
+    EXPECT_EQ(kitten.GetDraggableMode(), DraggableMode::Lock) << "locked until it is seated";
+    RunFor(0.1f);
+    EXPECT_EQ(chair.ChildAnimal(), &kitten);
     EXPECT_EQ(kitten.CurrentState(), game::AnimalState::Sit);
+    EXPECT_EQ(journal, (std::vector<std::string>{"seated:0"})) << "a chair plays nothing at start-up";
+
+    game::SleepSpot& bed = MakeSpotOf<game::SleepSpot>({2000, -150, 0});
+    game::Human& late = MakeHuman({2000, -100, 0});
+    bed.starterHuman = &late;
+    RunFor(0.1f);
+    EXPECT_EQ(bed.ChildHuman(), nullptr) << "a starter set after set-up is not looked at again";
+}
+
+TEST_F(StartersTest, TappedChildGoesBackInPlaceReleasedElsewhereItIsLetGoAndPushedOut) {
+    game::KeepSpot& table =
+        MakeSpotOf<game::KeepSpot>(kAt, [](game::KeepSpot& s, Parts&) { s.maxChildItem = 2; });
+    game::Item& cup = MakeItem({1000, -100, 0});
+    table.AddChildItem(&cup, false);
+    Journal(table.OnOrganizeChildItemComplete, "organized");
+    Journal(table.OnRemoveChildItem, "removed");
+    table.OnChildTouchStart(cup);
+    EXPECT_EQ(cup.GetTransform().GetParent(), &Objects()) << "lifted out of the spot while touched";
+    cup.GetTransform().SetPosition({1020, -60, 0});
+    table.OnChildTouchEnd(cup);
+    RunFor(0.6f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"organized:1"}));
+    EXPECT_TRUE(UnderParent(cup, *last.point));
+
+    journal.clear();
+    table.OnChildTouchStart(cup);
+    cup.GetTransform().SetPosition({1400, -100, 0});  // its base outside the detector
+    table.OnChildTouchEnd(cup);
+    EXPECT_EQ(journal, (std::vector<std::string>{"removed:1"}));
+    EXPECT_EQ(cup.keepSpotParent.Get(), nullptr);
 }
 
 }  // namespace
