@@ -383,6 +383,18 @@ void GameManager::SwitchScreen(ScreenType screen, bool /*showAds*/) {
     gm->StartGuard(screen, false);
 }
 
+void GameManager::DeclareOperations(engine::OperationList<GameManager>& ops) {
+    ops.AddCall("SwitchArea", engine::BoundArgumentKind::Int,
+                [](GameManager&, const engine::BoundArgument& a) {
+                    if (a.intValue < 0 || a.intValue >= kAreaIdCount) {
+                        engine::Log::Warning("GameManager : SwitchArea asked for area " +
+                                             std::to_string(a.intValue) + ", which does not exist");
+                        return;
+                    }
+                    SwitchArea(static_cast<AreaId>(a.intValue), 0.5f, false);
+                });
+}
+
 void GameManager::SwitchArea(AreaId area, float section, bool /*showAds*/) {
     GameManager* gm = instance.Get();
     if (!gm) return;

@@ -8,6 +8,7 @@
 #include "app/GameEvent.h"
 #include "app/PlayScreen.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/BoundOperations.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
@@ -176,6 +177,9 @@ public:
     void OnApplicationQuit() override;
 
     void VisitFields(engine::FieldVisitor& v) override;
+    // Content may switch areas ("GameManager.SwitchArea" with the AreaId as a number; the camera
+    // lands in the middle of the area).
+    static void DeclareOperations(engine::OperationList<GameManager>& ops);
     std::string_view TypeName() const override { return "GameManager"; }
 
     // The switch guard and the delayed area music (ids of this game manager's tweens).

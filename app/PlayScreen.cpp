@@ -15,7 +15,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
+#include "meta/MetaDialogs.h"
+#include "ui/ControlButtons.h"
+#include "ui/DiscoveriesDialog.h"
+#include "ui/MoneyPanel.h"
+#include "ui/NotificationPanels.h"
 #include "ui/Popup.h"
+#include "ui/UiDialog.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -35,8 +41,45 @@ void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "normalUiModeObject", normalUiModeObject);
     engine::Visit(v, "menuUiModeObject", menuUiModeObject);
     engine::Visit(v, "effectParent", effectParent);
+    engine::Visit(v, "openMenuButton", openMenuButton);
+    engine::Visit(v, "closeMenuButton", closeMenuButton);
+    engine::Visit(v, "closeMenuFsButton", closeMenuFsButton);
+    engine::Visit(v, "homeButton", homeButton);
+    engine::Visit(v, "bookButton", bookButton);
+    engine::Visit(v, "mapButton", mapButton);
+    engine::Visit(v, "dailyRewardButton", dailyRewardButton);
+    engine::Visit(v, "refillStarButton", refillStarButton);
+    engine::Visit(v, "refillHeartButton", refillHeartButton);
+    engine::Visit(v, "refillDiamondButton", refillDiamondButton);
+    engine::Visit(v, "dailyRewardDialog", dailyRewardDialog);
+    engine::Visit(v, "shopDialog", shopDialog);
+    engine::Visit(v, "secretShopDialog", secretShopDialog);
+    engine::Visit(v, "surpriseRewardDialog", surpriseRewardDialog);
+    engine::Visit(v, "unlockAreaDialog", unlockAreaDialog);
+    engine::Visit(v, "unlockZoneDialog", unlockZoneDialog);
+    engine::Visit(v, "videoRewardDialog", videoRewardDialog);
+    engine::Visit(v, "videoUnlockDialog", videoUnlockDialog);
+    engine::Visit(v, "unboxingGiftDialog", unboxingGiftDialog);
+    engine::Visit(v, "discoveriesDialog", discoveriesDialog);
+    engine::Visit(v, "newAreaDialog", newAreaDialog);
+    engine::Visit(v, "areaTimeCounterPanel", areaTimeCounterPanel);
+    engine::Visit(v, "bookNotificationPanel", bookNotificationPanel);
+    engine::Visit(v, "dailyRewardNotificationPanel", dailyRewardNotificationPanel);
     engine::Visit(v, "dockPanel", dockPanel);
+    engine::Visit(v, "dockBgPanel", dockBgPanel);
+    engine::Visit(v, "moneyPanels", moneyPanels);
 }
+
+namespace {
+template <class T>
+void ActivateObject(const engine::Ref<T>& ref) {
+    if (T* c = ref.Get()) c->GetSceneObject().SetActive(true);
+}
+template <class T>
+void HideDialog(const engine::Ref<T>& ref, bool animate) {
+    if (T* c = ref.Get()) c->Hide(animate);
+}
+}  // namespace
 
 game::DockPanel* PlayScreen::DockPanel() const {
     return dockPanel.Get();
@@ -47,9 +90,121 @@ engine::Transform* PlayScreen::EffectParent() const {
     return o ? &o->GetTransform() : nullptr;
 }
 
+game::GameUiControlButton* PlayScreen::OpenMenuButton() const {
+    return openMenuButton.Get();
+}
+
+game::GameUiControlButton* PlayScreen::CloseMenuButton() const {
+    return closeMenuButton.Get();
+}
+
+game::GameUiControlButton* PlayScreen::CloseMenuFsButton() const {
+    return closeMenuFsButton.Get();
+}
+
+game::ScreenControlButton* PlayScreen::HomeButton() const {
+    return homeButton.Get();
+}
+
+game::PopupControlButton* PlayScreen::BookButton() const {
+    return bookButton.Get();
+}
+
+game::PopupControlButton* PlayScreen::MapButton() const {
+    return mapButton.Get();
+}
+
+game::DailyRewardDialogButton* PlayScreen::DailyRewardButton() const {
+    return dailyRewardButton.Get();
+}
+
+game::VideoRewardDialogButton* PlayScreen::RefillStarButton() const {
+    return refillStarButton.Get();
+}
+
+game::VideoRewardDialogButton* PlayScreen::RefillHeartButton() const {
+    return refillHeartButton.Get();
+}
+
+game::VideoRewardDialogButton* PlayScreen::RefillDiamondButton() const {
+    return refillDiamondButton.Get();
+}
+
+game::DailyRewardDialog* PlayScreen::DailyRewardDialog() const {
+    return dailyRewardDialog.Get();
+}
+
+game::DiscoveriesDialog* PlayScreen::DiscoveriesDialog() const {
+    return discoveriesDialog.Get();
+}
+
+game::ShopDialog* PlayScreen::ShopDialog() const {
+    return shopDialog.Get();
+}
+
+game::SecretShopDialog* PlayScreen::SecretShopDialog() const {
+    return secretShopDialog.Get();
+}
+
+game::SurpriseRewardDialog* PlayScreen::SurpriseRewardDialog() const {
+    return surpriseRewardDialog.Get();
+}
+
+game::UnlockAreaDialog* PlayScreen::UnlockAreaDialog() const {
+    return unlockAreaDialog.Get();
+}
+
+game::UnlockZoneDialog* PlayScreen::UnlockZoneDialog() const {
+    return unlockZoneDialog.Get();
+}
+
+game::VideoRewardDialog* PlayScreen::VideoRewardDialog() const {
+    return videoRewardDialog.Get();
+}
+
+game::VideoUnlockDialog* PlayScreen::VideoUnlockDialog() const {
+    return videoUnlockDialog.Get();
+}
+
+game::UnboxingGiftDialog* PlayScreen::UnboxingGiftDialog() const {
+    return unboxingGiftDialog.Get();
+}
+
+game::MessageDialog* PlayScreen::NewAreaDialog() const {
+    return newAreaDialog.Get();
+}
+
+game::AreaTimeCounterPanel* PlayScreen::AreaTimeCounterPanel() const {
+    return areaTimeCounterPanel.Get();
+}
+
+game::BookNotificationPanel* PlayScreen::BookNotificationPanel() const {
+    return bookNotificationPanel.Get();
+}
+
+game::DailyRewardNotificationPanel* PlayScreen::DailyRewardNotificationPanel() const {
+    return dailyRewardNotificationPanel.Get();
+}
+
+game::UiObject* PlayScreen::DockBgPanel() const {
+    return dockBgPanel.Get();
+}
+
 void PlayScreen::Init() {
     if (isInit) return;
     screenCamera = GameManager::GetMainCamera();
+    if (game::DockPanel* dock = dockPanel.Get()) dock->InitData();
+    ActivateObject(dailyRewardDialog);
+    ActivateObject(discoveriesDialog);
+    ActivateObject(shopDialog);
+    ActivateObject(secretShopDialog);
+    ActivateObject(surpriseRewardDialog);
+    ActivateObject(unlockAreaDialog);
+    ActivateObject(unlockZoneDialog);
+    ActivateObject(videoRewardDialog);
+    ActivateObject(videoUnlockDialog);
+    ActivateObject(unboxingGiftDialog);
+    ActivateObject(newAreaDialog);
     for (auto* holder : {normalUiModeObject.Get(), menuUiModeObject.Get()})
         if (holder) holder->SetActive(true);
     SwitchUiMode(UiMode::Normal, false);
@@ -70,6 +225,20 @@ void PlayScreen::SwitchUiMode(UiMode mode, bool animate) {
     uiMode = mode;
     GameManager::TriggerEvent(GameEvent::SwitchUiMode);
     ResetTouchScroll();
+    if (mode == UiMode::Menu) {
+        HideDialog(newAreaDialog, animate);
+        HideNormalHud(animate);
+        ShowMenuHud(animate);
+    } else {
+        HideDialog(dailyRewardDialog, animate);
+        HideDialog(shopDialog, animate);
+        HideDialog(secretShopDialog, animate);
+        HideDialog(videoRewardDialog, animate);
+        HideDialog(videoUnlockDialog, animate);
+        HideDialog(unboxingGiftDialog, animate);
+        HideMenuHud(animate);
+        ShowNormalHud(animate);
+    }
 }
 
 void PlayScreen::EndModeAnimation() {
@@ -77,9 +246,23 @@ void PlayScreen::EndModeAnimation() {
     isAnimating = false;
 }
 
-void PlayScreen::HideAllDialogs(bool /*animate*/) {}
+void PlayScreen::HideAllDialogs(bool animate) {
+    HideDialog(dailyRewardDialog, animate);
+    HideDialog(discoveriesDialog, animate);
+    HideDialog(shopDialog, animate);
+    HideDialog(secretShopDialog, animate);
+    HideDialog(surpriseRewardDialog, animate);
+    HideDialog(unlockAreaDialog, animate);
+    HideDialog(unlockZoneDialog, animate);
+    HideDialog(videoRewardDialog, animate);
+    HideDialog(videoUnlockDialog, animate);
+    HideDialog(unboxingGiftDialog, animate);
+    HideDialog(newAreaDialog, animate);
+}
 
-void PlayScreen::RefreshUnlockAreaDialog() {}
+void PlayScreen::RefreshUnlockAreaDialog() {
+    HideDialog(unlockAreaDialog, false);
+}
 
 void PlayScreen::UpdateGameProgress() {
     GameData::PlayerData& player = GameData::Player;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
@@ -20,7 +21,28 @@ struct Touch;
 
 namespace game {
 
+class AreaTimeCounterPanel;
+class BookNotificationPanel;
+class DailyRewardDialog;
+class DailyRewardDialogButton;
+class DailyRewardNotificationPanel;
+class DiscoveriesDialog;
 class DockPanel;
+class GameUiControlButton;
+class MessageDialog;
+class MoneyPanel;
+class PopupControlButton;
+class ScreenControlButton;
+class SecretShopDialog;
+class ShopDialog;
+class SurpriseRewardDialog;
+class UiObject;
+class UnboxingGiftDialog;
+class UnlockAreaDialog;
+class UnlockZoneDialog;
+class VideoRewardDialog;
+class VideoRewardDialogButton;
+class VideoUnlockDialog;
 
 // Normal: the player plays and the world scrolls under a finger. Menu: the dock and the menu
 // are up.
@@ -38,16 +60,45 @@ namespace game {
 // current area. The game manager owns the one play screen (GameManager::GetPlayScreen) and runs
 // its per-frame step while the Play screen is current.
 //
-// This holds what the game manager and the world call today: the UI mode with its lock, the
-// camera placement along the area and its scrolling by touch, the dock it holds, and the
-// game-progress check. The heads-up elements and the dialogs join it later.
+// Two UI modes: Normal, with only the open-menu button and the area timer on screen, and Menu,
+// in which the camera drops, the dock rises and the menu buttons, money panels and refill
+// buttons fly in on a fixed timetable (PlayScreenHud.cpp). Elements the scene leaves unset are
+// skipped.
 class PlayScreen {
 public:
     engine::Ref<engine::SceneObject> screenObject;
     engine::Ref<engine::SceneObject> normalUiModeObject;
+    // Its instance id also names the Menu HUD's delayed steps, so a later switch cancels them.
     engine::Ref<engine::SceneObject> menuUiModeObject;
     engine::Ref<engine::SceneObject> effectParent;
+    engine::Ref<GameUiControlButton> openMenuButton;
+    engine::Ref<GameUiControlButton> closeMenuButton;
+    engine::Ref<GameUiControlButton> closeMenuFsButton;
+    engine::Ref<ScreenControlButton> homeButton;
+    engine::Ref<PopupControlButton> bookButton;
+    engine::Ref<PopupControlButton> mapButton;
+    engine::Ref<DailyRewardDialogButton> dailyRewardButton;
+    engine::Ref<VideoRewardDialogButton> refillStarButton;
+    engine::Ref<VideoRewardDialogButton> refillHeartButton;
+    engine::Ref<VideoRewardDialogButton> refillDiamondButton;
+    engine::Ref<game::DailyRewardDialog> dailyRewardDialog;
+    engine::Ref<game::ShopDialog> shopDialog;
+    engine::Ref<game::SecretShopDialog> secretShopDialog;
+    engine::Ref<game::SurpriseRewardDialog> surpriseRewardDialog;
+    engine::Ref<game::UnlockAreaDialog> unlockAreaDialog;
+    engine::Ref<game::UnlockZoneDialog> unlockZoneDialog;
+    engine::Ref<game::VideoRewardDialog> videoRewardDialog;
+    engine::Ref<game::VideoUnlockDialog> videoUnlockDialog;
+    engine::Ref<game::UnboxingGiftDialog> unboxingGiftDialog;
+    engine::Ref<game::DiscoveriesDialog> discoveriesDialog;
+    engine::Ref<MessageDialog> newAreaDialog;
+    engine::Ref<game::AreaTimeCounterPanel> areaTimeCounterPanel;
+    engine::Ref<game::BookNotificationPanel> bookNotificationPanel;
+    engine::Ref<game::DailyRewardNotificationPanel> dailyRewardNotificationPanel;
     engine::Ref<game::DockPanel> dockPanel;
+    engine::Ref<UiObject> dockBgPanel;
+    // Three entries: star, heart and diamond.
+    std::vector<engine::Ref<MoneyPanel>> moneyPanels;
 
     UiMode uiMode = UiMode::Normal;
     engine::Ref<engine::Camera> screenCamera;
@@ -64,6 +115,32 @@ public:
     engine::Transform* EffectParent() const;
     UiMode GetUiMode() const { return uiMode; }
     game::DockPanel* DockPanel() const;
+    GameUiControlButton* OpenMenuButton() const;
+    GameUiControlButton* CloseMenuButton() const;
+    GameUiControlButton* CloseMenuFsButton() const;
+    ScreenControlButton* HomeButton() const;
+    PopupControlButton* BookButton() const;
+    PopupControlButton* MapButton() const;
+    DailyRewardDialogButton* DailyRewardButton() const;
+    VideoRewardDialogButton* RefillStarButton() const;
+    VideoRewardDialogButton* RefillHeartButton() const;
+    VideoRewardDialogButton* RefillDiamondButton() const;
+    game::DailyRewardDialog* DailyRewardDialog() const;
+    game::DiscoveriesDialog* DiscoveriesDialog() const;
+    game::ShopDialog* ShopDialog() const;
+    game::SecretShopDialog* SecretShopDialog() const;
+    game::SurpriseRewardDialog* SurpriseRewardDialog() const;
+    game::UnlockAreaDialog* UnlockAreaDialog() const;
+    game::UnlockZoneDialog* UnlockZoneDialog() const;
+    game::VideoRewardDialog* VideoRewardDialog() const;
+    game::VideoUnlockDialog* VideoUnlockDialog() const;
+    game::UnboxingGiftDialog* UnboxingGiftDialog() const;
+    MessageDialog* NewAreaDialog() const;
+    game::AreaTimeCounterPanel* AreaTimeCounterPanel() const;
+    game::BookNotificationPanel* BookNotificationPanel() const;
+    game::DailyRewardNotificationPanel* DailyRewardNotificationPanel() const;
+    UiObject* DockBgPanel() const;
+    const std::vector<engine::Ref<MoneyPanel>>& MoneyPanels() const { return moneyPanels; }
 
     // Set-up, once per game scene.
     void Init();
@@ -101,6 +178,15 @@ public:
     void VisitFields(engine::FieldVisitor& v);
 
 private:
+    // The HUD of each mode (PlayScreenHud.cpp).
+    void ShowNormalHud(bool animate);
+    void HideNormalHud(bool animate);
+    void SetNormalHud(bool show, bool animate);
+    void ShowMenuHud(bool animate);
+    void HideMenuHud(bool animate);
+    // The Menu HUD's elements in their fixed order; unset ones are null.
+    std::vector<UiObject*> MenuHudElements() const;
+    engine::Transform* CameraTransform() const;
     // The visible width in world units and the current area's length.
     float ViewWidth() const;
     static float AreaLength();

@@ -2,7 +2,6 @@
 
 #include "app/AppManager.h"
 #include "app/GameManager.h"
-#include "app/PlayScreenHud.h"
 #include "app/PoolManager.h"
 #include "engine/core/ComponentRegistry.h"
 #include "ui/Popup.h"
@@ -15,10 +14,10 @@ void RegisterShellComponents() {
     ComponentRegistry::Register<AppManager>("AppManager");
     ComponentRegistry::Register<GameManager>("GameManager");
     ComponentRegistry::Register<PoolManager>("PoolManager");
-    ComponentRegistry::Register<PlayScreenHud>("PlayScreenHud");
     ComponentRegistry::Register<UiObject>("UiObject");
     ComponentRegistry::Register<Popup>("Popup");
     ComponentRegistry::Register<ResultPopup>("ResultPopup");
+    engine::BoundOperations::Declare<GameManager>("GameManager");
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "spots/SitSpot.h"
 #include "spots/WaterArea.h"
-#include "support/SampleGame.h"
+#include "support/SampleScene.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/World.h"
@@ -62,15 +62,15 @@ T& MakeSpot(game::Area& area, float x, float width) {
 }
 
 game::Human& MakeHuman(game::Area& area, engine::Vector3 at) {
-    engine::SceneObject* t = engine::Assets::GetTemplate("Human_Guest");
+    engine::SceneObject* t = engine::Assets::GetTemplate("Human_Princess");
     engine::SceneObject* copy =
         engine::Instantiate(t, at, engine::Quaternion{}, area.DraggableObjectParent());
     return *copy->GetComponent<game::Human>();
 }
 
 void BM_Release_100Drags_OverAnAreaWith30Spots(benchmark::State& state) {
-    benchsupport::SampleGame game;
-    if (!benchsupport::Ready(game, state) || !engine::Assets::GetTemplate("Human_Guest")) return;
+    benchsupport::SampleScene game({"Human_Princess"});
+    if (!game.ok) return state.SkipWithError("the sample content is missing");
     game::Area& area = *game::World::CurrentArea();
     std::vector<game::SitSpot*> spots;
     const float step = (area.areaLength - 200) / kSpots;
@@ -110,8 +110,8 @@ void BM_Release_100Drags_OverAnAreaWith30Spots(benchmark::State& state) {
 BENCHMARK(BM_Release_100Drags_OverAnAreaWith30Spots)->Unit(benchmark::kMicrosecond);
 
 void BM_WaterLayout_30Occupants(benchmark::State& state) {
-    benchsupport::SampleGame game;
-    if (!benchsupport::Ready(game, state) || !engine::Assets::GetTemplate("Human_Guest")) return;
+    benchsupport::SampleScene game({"Human_Princess"});
+    if (!game.ok) return state.SkipWithError("the sample content is missing");
     game::Area& area = *game::World::CurrentArea();
     game::WaterArea& water = MakeSpot<game::WaterArea>(area, 1200, 1200);
     game.eng->Advance(0.1f);

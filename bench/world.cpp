@@ -7,6 +7,8 @@
 //    face their motion).
 #include <benchmark/benchmark.h>
 
+#include "support/SampleScene.h"
+
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -23,7 +25,6 @@
 #include "engine/services/Services.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
-#include "support/SampleGame.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -36,9 +37,11 @@ constexpr int kDetectors = 50;
 constexpr float kFrame = 1.0f / 30;
 constexpr double kFrameBudget = 1.0 / 30;
 
-// The sample game with crates and detectors to fill its areas.
-class SampleGame : public benchsupport::SampleGame {
+// The sample Game scene on a save kept in memory, the Play screen open on the starter area.
+class SampleGame : public benchsupport::SampleScene {
 public:
+    SampleGame() : SampleScene({"Crate"}) {}
+
     // Fills an area with resting crates (four rows along its length) and detectors among them.
     void Populate(game::Area& area) {
         engine::Transform* objects = area.DraggableObjectParent();
@@ -68,7 +71,11 @@ public:
     std::vector<engine::Ref<game::DraggableObject>> draggables;
 };
 
-using benchsupport::Ready;
+// Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.
+bool Ready(const SampleGame& game, benchmark::State& state) {
+    if (!game.ok) state.SkipWithError("the sample content is missing: run from the project root");
+    return game.ok;
+}
 
 void ReportFractionOfFrame(benchmark::State& state) {
     state.counters["of_33ms_frame"] = benchmark::Counter(

@@ -5,6 +5,7 @@
 #include "characters/spirit/Fairies.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/core/ComponentRegistry.h"
+#include "items/Item_Kinds.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterCharacterComponents() {
     ComponentRegistry::Register<Spirit_MysticFairy>("Spirit_MysticFairy");
     ComponentRegistry::Register<Spirit_SkyFairy>("Spirit_SkyFairy");
     ComponentRegistry::Register<Spirit_LampFairy>("Spirit_LampFairy");
+    RegisterItemComponents();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the animal and spirit component types with the engine (once per process).
+// Registers the animal, spirit and item kind component types with the engine (once per process).
 void RegisterCharacterComponents();
 
 }  // namespace game

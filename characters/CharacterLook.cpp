@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/PoolExtensions.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -213,13 +214,35 @@ void SetScale(int ownerId, engine::Transform& t, float s, bool animate) {
     ScaleTo(ownerId, t, s);
 }
 
-void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> back) {
+void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> back, float factor) {
     engine::Tweens::Kill(ScaleTweenId(ownerId));
-    ScaleTo(ownerId, t, std::fabs(t.GetLocalScale().x) * 1.1f)
+    ScaleTo(ownerId, t, std::fabs(t.GetLocalScale().x) * factor)
         .OnComplete(
             [ownerId, ref = engine::Ref<engine::SceneObject>(t.GetSceneObject()), back = std::move(back)] {
                 if (engine::SceneObject* o = ref.Get()) ScaleTo(ownerId, o->GetTransform(), back());
             });
+}
+
+void AddEnhanceEffect(EnhanceEffects& effects, const std::string& key, engine::ParticleEffect* effect,
+                      engine::Transform* parent, engine::Vector3 position, float scale) {
+    if (key.empty() || !effect || effects.contains(key)) return;
+    engine::ParticleEffect* copy =
+        PoolExtensions::Spawn(effect, parent, position, effect->GetTransform().GetRotation());
+    if (!copy) return;
+    copy->GetTransform().SetLocalScale({scale, scale, scale});
+    effects.emplace(key, copy);
+}
+
+void RemoveEnhanceEffect(EnhanceEffects& effects, const std::string& key) {
+    const auto it = effects.find(key);
+    if (it == effects.end()) return;
+    engine::ParticleEffect* effect = it->second.Get();
+    effects.erase(it);
+    if (effect) PoolExtensions::Recycle(effect);
+}
+
+void RemoveAllEnhanceEffects(EnhanceEffects& effects) {
+    while (!effects.empty()) RemoveEnhanceEffect(effects, effects.begin()->first);
 }
 
 void SetShadowAlpha(engine::SpriteRenderer* shadow, float alpha) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -185,8 +186,8 @@ void SetOffset(int ownerId, engine::Transform* axis, engine::Collider2D* collide
 void SetRotation(int ownerId, engine::Transform& t, float z, bool animate);
 // The local scale to (+-s, s, s), the sign of x kept, over 0.25 s when animated.
 void SetScale(int ownerId, engine::Transform& t, float s, bool animate);
-// Grows the absolute scale to 1.1 times in 0.25 s, then back to `back()` in 0.25 s.
-void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> back);
+// Grows the absolute scale to `factor` times in 0.25 s, then back to `back()` in 0.25 s.
+void TriggerAnimate(int ownerId, engine::Transform& t, std::function<float()> back, float factor = 1.1f);
 
 // The shadow: shown (in the free resting state, neither touched nor levitating) or hidden.
 // Shown with animation it fades in over 0.5 s, after 0.75 s unless the object floats.
@@ -200,6 +201,15 @@ void SetObjectsActive(const std::vector<engine::Ref<engine::SceneObject>>& objec
 // Every loop effect of the rows stopped without clearing, then the shown one played.
 template <class Table>
 void ApplyLoopEffects(DraggableObject& owner, Table& table, engine::ParticleEffect* shown);
+
+// The lasting effects of a character or item, at most one per key: the first effect added under
+// a key stays. Spawned through the pools under `parent` at a world position, scaled by `scale`;
+// removing a key gives its effect back to the pools.
+using EnhanceEffects = std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>>;
+void AddEnhanceEffect(EnhanceEffects& effects, const std::string& key, engine::ParticleEffect* effect,
+                      engine::Transform* parent, engine::Vector3 position, float scale);
+void RemoveEnhanceEffect(EnhanceEffects& effects, const std::string& key);
+void RemoveAllEnhanceEffects(EnhanceEffects& effects);
 
 // The particle effect of a configured effect template, or none.
 engine::ParticleEffect* EffectOf(const TemplateRef& ref);

@@ -46,8 +46,8 @@ public:
     bool isRemoving = false;
 
     bool IsRemoving() const { return isRemoving; }
-    // The body animator's transform: the visual pivot.
-    engine::Transform* Axis() const;
+    // The visual pivot: the body animator's transform (an item names its own).
+    virtual engine::Transform* Axis() const;
 
     // What the current state shows, read by the setters below.
     virtual engine::Vector2 GetOffset() = 0;

@@ -49,7 +49,9 @@
     X(wantBed, WantBed) X(wantDay, WantDay) X(wantNight, WantNight)
 #define GAME_HUMAN_SHOT_EVENTS(X) \
     X(click, Click) X(dragStart, DragStart) X(dragEnd, DragEnd) X(touchStart, TouchStart) \
-    X(touchEnd, TouchEnd) X(drop, Drop) \
+    X(touchEnd, TouchEnd) X(drop, Drop) GAME_HUMAN_ACTION_EVENTS(X)
+// The events of a human's own actions, with an effect and a sound of their own.
+#define GAME_HUMAN_ACTION_EVENTS(X) \
     X(eat, Eat) X(brushHair, BrushHair) X(brushTeeth, BrushTeeth) X(rubSoap, RubSoap) X(excrete, Excrete) \
     X(extinguish, Extinguish) X(defrost, Defrost) X(detoxify, Detoxify) X(heal, Heal) X(deepSleep, DeepSleep) \
     X(changeStyle, ChangeStyle) X(changeCostume, ChangeCostume) X(wearAccessory, WearAccessory) \

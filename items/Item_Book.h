@@ -7,8 +7,8 @@ namespace game {
 
 class KeepBookSpot;
 
-// Stands in for the book item until the items are built: the width it takes in a shelf row and
-// the shelf holding it, which the keep-book spot reads and sets.
+// The least of a book: the width it takes in a shelf row, the shelf holding it as one more
+// holder beside the item's own, and the shelf look (the Custom state).
 class Item_Book : public Item {
 public:
     // In the shelf box's local units.
@@ -16,11 +16,17 @@ public:
     engine::Ref<KeepBookSpot> keepBookSpotParent;
 
     float BookThickness() const { return bookThickness; }
+    KeepBookSpot* KeepBookSpotParent() const { return keepBookSpotParent.Get(); }
 
-    void VisitFields(engine::FieldVisitor& v) override {
-        Item::VisitFields(v);
-        engine::Visit(v, "bookThickness", bookThickness);
-    }
+    using Item::SetParent;
+    virtual void SetParent(KeepBookSpot* spot);
+    void ClearParents() override;
+    bool IsHasParent() override;
+    void ReleaseParent() override;
+    // Shelved: the Custom state, the book's own clicks and its interaction flag off.
+    virtual void KeepBookState(bool playAnimate);
+
+    void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Item_Book"; }
 };
 

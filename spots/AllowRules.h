@@ -7,26 +7,24 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
+#include "items/Item.h"
 
 // clang-format off
 #define GAME_ALLOW_ANIMAL_MODE_NAMES(X) X(All) X(CustomType) X(CustomAnimal) X(Exclude)
 #define GAME_ALLOW_SPIRIT_MODE_NAMES(X) X(All) X(CustomType) X(CustomSpirit) X(Exclude)
-#define GAME_ALLOW_ITEM_MODE_NAMES(X) X(All) X(CustomType) X(CustomItem) X(Exclude)
 // clang-format on
 
 namespace game {
 
-// Which characters and items a spot takes, by family or by exact kind.
+// Which characters a spot takes, by family or by exact kind (items: the item's own AllowItemMode).
 GAME_ENUM(AllowAnimalMode, GAME_ALLOW_ANIMAL_MODE_NAMES, 4)
 GAME_ENUM(AllowSpiritMode, GAME_ALLOW_SPIRIT_MODE_NAMES, 4)
-GAME_ENUM(AllowItemMode, GAME_ALLOW_ITEM_MODE_NAMES, 4)
 
 }  // namespace game
 
 namespace engine {
 GAME_ENUM_TRAITS(AllowAnimalMode)
 GAME_ENUM_TRAITS(AllowSpiritMode)
-GAME_ENUM_TRAITS(AllowItemMode)
 }  // namespace engine
 
 namespace game {

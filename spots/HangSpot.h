@@ -11,6 +11,7 @@ public:
     bool hangFromCenter = false;
 
     void EnterPose(Item& item, bool playAnimate) override;
+    ItemState PoseState() const override { return ItemState::Hang; }
     bool ItemAllows(Item& item) override;
     void SetParentOf(Item& item, bool set) override;
     engine::Vector3 LayoutTarget(Item& item, int index) override;

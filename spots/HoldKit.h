@@ -1,10 +1,8 @@
 #pragma once
 
 // What the spots do to the objects they hold, one overload set per kind: leaving the previous
-// holder, recording the spot, the state tests and switches, the mind bubble and the area's
-// record. The human and the item are still stand-ins here: they have no states (they count as
-// Idle), no busy flag but an item's removal, and record their holders in plain fields; the
-// animal and the spirit answer for themselves.
+// holder, the state tests and switches, the mind bubble and the area's record, so that the
+// shared steps below read the same for every kind.
 
 #include <algorithm>
 #include <vector>
@@ -35,39 +33,37 @@ namespace game::held {
 
 // ---- humans ----
 inline void ReleaseParent(Human& h) {
-    engine::Ref<Human> self(h);
-    if (IdleSpot* s = h.idleSpotParent.Get()) s->RemoveChildHuman(&h, true);
-    if (!self) return;
-    if (SitSpot* s = h.sitSpotParent.Get()) s->RemoveChildHuman(true);
-    if (SleepSpot* s = h.sleepSpotParent.Get()) s->RemoveChildHuman(true);
-    if (WaterArea* s = h.waterAreaParent.Get()) s->RemoveChildHuman(&h, true);
-}
-inline void ClearParents(Human& h) {
-    h.idleSpotParent = nullptr;
-    h.sitSpotParent = nullptr;
-    h.sleepSpotParent = nullptr;
-    h.waterAreaParent = nullptr;
+    h.ReleaseParent();
 }
 inline bool IsHasParent(Human& h) {
-    return h.idleSpotParent || h.sitSpotParent || h.sleepSpotParent || h.waterAreaParent;
+    return h.IsHasParent();
 }
-inline bool IsIdle(Human&) {
-    return true;
+inline bool IsIdle(Human& h) {
+    return h.CurrentState() == HumanState::Idle;
 }
-inline bool IsPreviewOrCollect(Human&) {
-    return false;
+inline bool IsPreviewOrCollect(Human& h) {
+    return h.CurrentState() == HumanState::Preview || h.CurrentState() == HumanState::Collect;
 }
-inline bool IsDoingSomething(Human&) {
-    return false;
+inline bool IsDoingSomething(Human& h) {
+    return h.IsDoingSomething();
 }
-inline void IdleState(Human&, bool) {}
-inline void SwimState(Human&, bool) {}
-inline void HideMind(Human&, bool) {}
+inline void IdleState(Human& h, bool animate) {
+    h.IdleState(animate);
+}
+inline void SwimState(Human& h, bool animate) {
+    h.SwimState(animate);
+}
+inline void HideMind(Human& h, bool hide) {
+    if (hide)
+        h.EnableForceHideMind();
+    else
+        h.DisableForceHideMind();
+}
 inline void Memo(Area& area, Human& h) {
     area.MemoHuman(&h);
 }
 inline engine::Vector3 IdleSize(Human& h) {
-    return h.GetSize();
+    return h.GetSize(HumanState::Idle, false);
 }
 
 // ---- animals ----
@@ -131,54 +127,32 @@ inline engine::Vector3 IdleSize(Spirit& s) {
 
 // ---- items ----
 inline void ReleaseParent(Item& item) {
-    engine::Ref<Item> self(item);
-    if (IdleSpot* s = item.idleSpotParent.Get()) s->RemoveChildItem(&item, true);
-    if (KeepSpot* s = self ? item.keepSpotParent.Get() : nullptr) s->RemoveChildItem(&item, true);
-    if (HangSpot* s = self ? item.hangSpotParent.Get() : nullptr) s->RemoveChildItem(&item, true);
-    if (WaterArea* s = self ? item.waterAreaParent.Get() : nullptr) s->RemoveChildItem(&item, true);
-    if (auto* book = self ? dynamic_cast<Item_Book*>(&item) : nullptr)
-        if (KeepBookSpot* s = book->keepBookSpotParent.Get()) s->RemoveChildBook(book, true);
-}
-inline void ClearParents(Item& item) {
-    item.idleSpotParent = nullptr;
-    item.keepSpotParent = nullptr;
-    item.hangSpotParent = nullptr;
-    item.waterAreaParent = nullptr;
-    if (auto* book = dynamic_cast<Item_Book*>(&item)) book->keepBookSpotParent = nullptr;
+    item.ReleaseParent();
 }
 inline bool IsHasParent(Item& item) {
-    const auto* book = dynamic_cast<Item_Book*>(&item);
-    return item.idleSpotParent || item.keepSpotParent || item.hangSpotParent || item.waterAreaParent ||
-           (book && book->keepBookSpotParent);
+    return item.IsHasParent();
 }
-inline bool IsIdle(Item&) {
-    return true;
+inline bool IsIdle(Item& item) {
+    return item.CurrentState() == ItemState::Idle;
 }
-inline bool IsPreviewOrCollect(Item&) {
-    return false;
+inline bool IsPreviewOrCollect(Item& item) {
+    return item.CurrentState() == ItemState::Preview || item.CurrentState() == ItemState::Collect;
 }
 inline bool IsDoingSomething(Item& item) {
-    return item.isRemoving;
+    return item.IsDoingSomething();
 }
 inline void IdleState(Item& item, bool animate) {
     item.IdleState(animate);
 }
 inline void HideMind(Item&, bool) {}
 inline engine::Vector3 IdleSize(Item& item) {
-    return item.GetSize();
-}
-// Every stand-in item may rest, hang and float.
-inline bool AllowFloat(Item&) {
-    return true;
+    return item.GetSize(ItemState::Idle, true);
 }
 
 // ---- any kind ----
 template <class T>
 IdentityRecord Identity(T& x) {
     return IdentityRecord(x.data.typeId, x.data.subtypeId, x.data.subtype2Id, x.data.prefabId);
-}
-inline IdentityRecord Identity(Item& item) {
-    return IdentityRecord(item.data.typeId, 0, 0, 0);
 }
 
 // The pose's rotation and scale again, for the kinds that have a pose.

@@ -10,19 +10,9 @@ namespace game {
 
 namespace {
 
-void SetIdleParent(Human& h, IdleSpot* spot) {
-    held::ClearParents(h);
-    h.idleSpotParent = spot;
-}
-void SetIdleParent(Item& item, IdleSpot* spot) {
-    held::ClearParents(item);
-    item.idleSpotParent = spot;
-}
-void SetIdleParent(Animal& a, IdleSpot* spot) {
-    a.SetParent(spot);
-}
-void SetIdleParent(Spirit& s, IdleSpot* spot) {
-    s.SetParent(spot);
+template <class T>
+void SetIdleParent(T& obj, IdleSpot* spot) {
+    obj.SetParent(spot);
 }
 
 template <class T>

@@ -9,7 +9,6 @@
 GAME_ENUM_DEFINE_ENTRIES(SpotLayoutMode, GAME_ITEM_LAYOUT_MODE_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(AllowAnimalMode, GAME_ALLOW_ANIMAL_MODE_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(AllowSpiritMode, GAME_ALLOW_SPIRIT_MODE_NAMES)
-GAME_ENUM_DEFINE_ENTRIES(AllowItemMode, GAME_ALLOW_ITEM_MODE_NAMES)
 
 namespace game {
 
@@ -62,7 +61,7 @@ bool ItemListSpot::VerifyAllowItem(Item& item) {
 }
 
 bool ItemListSpot::VerifyItemSize(Item& item) {
-    return isReady && itemRule.Fits(item.GetSize());
+    return isReady && itemRule.Fits(item.GetSize(PoseState(), true));
 }
 
 void ItemListSpot::AddChildItem(Item* item, bool playAnimate) {
@@ -227,13 +226,14 @@ float ClampIntoWidth(float x, float left, float right, float w) {
 }
 }  // namespace
 
-void KeepSpot::EnterPose(Item& /*item*/, bool /*playAnimate*/) {}
-bool KeepSpot::ItemAllows(Item& /*item*/) {
-    return true;
+void KeepSpot::EnterPose(Item& item, bool playAnimate) {
+    item.KeepState(playAnimate);
+}
+bool KeepSpot::ItemAllows(Item& item) {
+    return item.AllowKeep();
 }
 void KeepSpot::SetParentOf(Item& item, bool set) {
-    held::ClearParents(item);
-    if (set) item.keepSpotParent = this;
+    item.SetParent(set ? this : static_cast<KeepSpot*>(nullptr));
 }
 
 engine::Vector3 KeepSpot::LayoutTarget(Item& item, int index) {
@@ -250,17 +250,20 @@ void KeepSpot::VisitFields(engine::FieldVisitor& v) {
     VisitItemList(*this, v, "keepSpotMode", "keepPoint", "keepSpace");
 }
 
-void HangSpot::EnterPose(Item& /*item*/, bool /*playAnimate*/) {}
-bool HangSpot::ItemAllows(Item& /*item*/) {
-    return true;
+void HangSpot::EnterPose(Item& item, bool playAnimate) {
+    item.HangState(playAnimate);
+}
+// An item carrying another (or about to) does not hang.
+bool HangSpot::ItemAllows(Item& item) {
+    return item.AllowHang() && !item.IsStackParent();
 }
 void HangSpot::SetParentOf(Item& item, bool set) {
-    held::ClearParents(item);
-    if (set) item.hangSpotParent = this;
+    item.SetParent(set ? this : static_cast<HangSpot*>(nullptr));
 }
 
+// A hung item is held by its axis, so the axis is what must be in range.
 engine::Vector3 HangSpot::RangePoint(DraggableObject& obj) {
-    // The stand-in item's axis is its position.
+    if (auto* item = dynamic_cast<Item*>(&obj)) return item->GetAxisPosition();
     return obj.GetTransform().GetPosition();
 }
 

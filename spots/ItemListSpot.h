@@ -5,6 +5,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "game-data/EnumNames.h"
+#include "items/Item.h"
 #include "spots/AllowRules.h"
 #include "spots/HoldingSpot.h"
 
@@ -73,6 +74,8 @@ public:
     // ---- what the classes add ----
     // The pose (KeepState, HangState) and the item's own switch (AllowKeep, allowHang).
     virtual void EnterPose(Item& item, bool playAnimate) = 0;
+    // The state the pose puts the item in, in which its size is measured.
+    virtual ItemState PoseState() const = 0;
     virtual bool ItemAllows(Item& item) = 0;
     virtual void SetParentOf(Item& item, bool set) = 0;
     // The target in the child parent's space of the child at `index`.

@@ -11,8 +11,7 @@ namespace {
 constexpr float kPlacingDuration = 0.5f;
 
 void SetBookParent(Item_Book& book, KeepBookSpot* spot) {
-    held::ClearParents(book);
-    book.keepBookSpotParent = spot;
+    book.SetParent(spot);
 }
 }  // namespace
 
@@ -54,7 +53,7 @@ void KeepBookSpot::AddRecycledItem(Item& item, bool playAnimate) {
 // ---- shelving ----
 
 bool KeepBookSpot::VerifyBookSize(Item_Book& book) {
-    const engine::Vector3 size = book.GetSize();
+    const engine::Vector3 size = book.GetSize(ItemState::Custom, true);
     return isReady && size.x <= maxBookSize.x && size.y <= maxBookSize.y;
 }
 
@@ -73,12 +72,13 @@ void KeepBookSpot::AddChildBook(Item_Book* book, bool playAnimate) {
         return;
     }
     if (IndexOfChildBook(book) >= 0 || static_cast<int>(childBooks.size()) >= maxChildBook ||
-        held::IsPreviewOrCollect(*book) || held::IsDoingSomething(*book) || !VerifyBookSize(*book) ||
-        !VerifyChildBookLength(*book))
+        held::IsPreviewOrCollect(*book) || !book->AllowKeep() || book->IsStackParent() ||
+        held::IsDoingSomething(*book) || !VerifyBookSize(*book) || !VerifyChildBookLength(*book))
         return BlockObject(*book);
     held::TakeChild(
         *this, *book, childBooks, nullptr, false, true,
-        [this](Item_Book& x, bool set) { SetBookParent(x, set ? this : nullptr); }, [](Item_Book&) {});
+        [this](Item_Book& x, bool set) { SetBookParent(x, set ? this : nullptr); },
+        [playAnimate](Item_Book& x) { x.KeepBookState(playAnimate); });
     RefreshAllChildMode();
     OnAddChildBook.Raise(*book, playAnimate);
     OrganizeChildBook(book, playAnimate);

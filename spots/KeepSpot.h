@@ -9,6 +9,7 @@ namespace game {
 class KeepSpot : public ItemListSpot {
 public:
     void EnterPose(Item& item, bool playAnimate) override;
+    ItemState PoseState() const override { return ItemState::Keep; }
     bool ItemAllows(Item& item) override;
     void SetParentOf(Item& item, bool set) override;
     engine::Vector3 LayoutTarget(Item& item, int index) override;

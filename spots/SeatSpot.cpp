@@ -240,11 +240,6 @@ void SeatSpot::FinishPlacing(DraggableObject& obj, engine::Vector3 target, bool 
 // ---- the three classes ----
 
 namespace {
-template <class Spot>
-void SetHumanParent(Human& h, engine::Ref<Spot> Human::*field, Spot* spot, bool set) {
-    held::ClearParents(h);
-    if (set) h.*field = spot;
-}
 void VisitSeat(SeatSpot& s, engine::FieldVisitor& v, const char* point, bool humans) {
     engine::Visit(v, point, s.seatPoint);
     if (humans) {
@@ -258,8 +253,7 @@ void VisitSeat(SeatSpot& s, engine::FieldVisitor& v, const char* point, bool hum
 }  // namespace
 
 void SitSpot::EnterPose(Human& human, bool playAnimate) {
-    (void)human;
-    (void)playAnimate;
+    human.SitState(playAnimate);
 }
 void SitSpot::EnterPose(Animal& animal, bool playAnimate) {
     animal.SitState(playAnimate);
@@ -271,7 +265,7 @@ engine::Vector3 SitSpot::AnimalPoseSize(Animal& animal) {
     return animal.GetSize(AnimalState::Sit, false);
 }
 void SitSpot::SetParentOf(Human& human, bool set) {
-    SetHumanParent(human, &Human::sitSpotParent, this, set);
+    human.SetParent(set ? this : static_cast<SitSpot*>(nullptr));
 }
 void SitSpot::SetParentOf(Animal& animal, bool set) {
     animal.SetParent(set ? this : static_cast<SitSpot*>(nullptr));
@@ -284,8 +278,7 @@ void SitSpot::VisitFields(engine::FieldVisitor& v) {
 }
 
 void SleepSpot::EnterPose(Human& human, bool playAnimate) {
-    (void)human;
-    (void)playAnimate;
+    human.SleepState(playAnimate);
 }
 void SleepSpot::EnterPose(Animal& animal, bool playAnimate) {
     animal.SleepState(playAnimate);
@@ -297,7 +290,7 @@ engine::Vector3 SleepSpot::AnimalPoseSize(Animal& animal) {
     return animal.GetSize(AnimalState::Sleep, false);
 }
 void SleepSpot::SetParentOf(Human& human, bool set) {
-    SetHumanParent(human, &Human::sleepSpotParent, this, set);
+    human.SetParent(set ? this : static_cast<SleepSpot*>(nullptr));
 }
 void SleepSpot::SetParentOf(Animal& animal, bool set) {
     animal.SetParent(set ? this : static_cast<SleepSpot*>(nullptr));

@@ -18,16 +18,6 @@ constexpr int kAnimals = 1;
 constexpr int kItems = 2;
 
 template <class T>
-void SetWaterParent(T& obj, WaterArea* water) {
-    if constexpr (std::is_same_v<T, Animal>) {
-        obj.SetParent(water);
-    } else {
-        held::ClearParents(obj);
-        obj.waterAreaParent = water;
-    }
-}
-
-template <class T>
 void ForEachLastFirst(std::vector<engine::Ref<T>>& list, const std::function<void(T*)>& fn) {
     for (size_t i = list.size(); i-- > 0;)
         if (i < list.size())
@@ -133,9 +123,16 @@ void WaterArea::Take(T& obj, std::vector<engine::Ref<T>>& list, engine::Event<T&
                      bool playAnimate) {
     held::TakeChild(
         *this, obj, list, nullptr, hideMind && !std::is_base_of_v<Item, T>, false,
-        [this](T& x, bool set) { SetWaterParent(x, set ? this : nullptr); },
+        [this](T& x, bool set) { x.SetParent(set ? this : static_cast<WaterArea*>(nullptr)); },
         [playAnimate](T& x) {
-            if constexpr (!std::is_base_of_v<Item, T>) held::SwimState(x, playAnimate);
+            if constexpr (std::is_base_of_v<Item, T>) {
+                if (x.AllowFloat())
+                    x.FloatState(playAnimate);
+                else
+                    x.SinkState(playAnimate);
+            } else {
+                held::SwimState(x, playAnimate);
+            }
         });
     RefreshAllChildMode();
     held::MemoIfCharacter(GetAreaParent(), obj);
@@ -190,7 +187,8 @@ bool WaterArea::VerifyAllowItem(Item& item) {
     return isReady && itemRule.Allows(held::Identity(item));
 }
 bool WaterArea::VerifyItemSize(Item& item) {
-    return isReady && itemRule.Fits(item.GetSize());
+    return isReady &&
+           itemRule.Fits(item.GetSize(item.AllowFloat() ? ItemState::Float : ItemState::Sink, true));
 }
 
 bool WaterArea::OfferDrop(DraggableObject& obj) {
@@ -206,16 +204,19 @@ void WaterArea::AutoAddObject(DraggableObject& obj) {
 // ---- letting go ----
 
 void WaterArea::RemoveChildHuman(Human* human, bool playAnimate) {
-    held::LetGoChild(*this, human, childHumans, nullptr, OnRemoveChildHuman, hideMind, playAnimate,
-                     [this](Human& x, bool set) { SetWaterParent(x, set ? this : nullptr); });
+    held::LetGoChild(
+        *this, human, childHumans, nullptr, OnRemoveChildHuman, hideMind, playAnimate,
+        [this](Human& x, bool set) { x.SetParent(set ? this : static_cast<WaterArea*>(nullptr)); });
 }
 void WaterArea::RemoveChildAnimal(Animal* animal, bool playAnimate) {
-    held::LetGoChild(*this, animal, childAnimals, nullptr, OnRemoveChildAnimal, hideMind, playAnimate,
-                     [this](Animal& x, bool set) { SetWaterParent(x, set ? this : nullptr); });
+    held::LetGoChild(
+        *this, animal, childAnimals, nullptr, OnRemoveChildAnimal, hideMind, playAnimate,
+        [this](Animal& x, bool set) { x.SetParent(set ? this : static_cast<WaterArea*>(nullptr)); });
 }
 void WaterArea::RemoveChildItem(Item* item, bool playAnimate) {
-    if (held::LetGoChild(*this, item, childItems, nullptr, OnRemoveChildItem, false, playAnimate,
-                         [this](Item& x, bool set) { SetWaterParent(x, set ? this : nullptr); }))
+    if (held::LetGoChild(
+            *this, item, childItems, nullptr, OnRemoveChildItem, false, playAnimate,
+            [this](Item& x, bool set) { x.SetParent(set ? this : static_cast<WaterArea*>(nullptr)); }))
         RecycleWaitingItem();
 }
 
@@ -246,7 +247,7 @@ void WaterArea::OrganizeChild(DraggableObject& obj, bool playAnimate) {
     if (auto* h = dynamic_cast<Human*>(&obj)) index = held::IndexOf(childHumans, h);
     if (auto* a = dynamic_cast<Animal*>(&obj)) kind = kAnimals, index = held::IndexOf(childAnimals, a);
     if (auto* i = dynamic_cast<Item*>(&obj))
-        kind = kItems, index = held::IndexOf(childItems, i), floats = held::AllowFloat(*i);
+        kind = kItems, index = held::IndexOf(childItems, i), floats = i->AllowFloat();
     if (index < 0) return;
     LiftForPlacing(obj, 0);
     const bool f = IsMirrored();

@@ -7,6 +7,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "world/Detector.h"
+#include "world/DraggableObject.h"
 
 GAME_NESTED_ENUM_DEFINE_ENTRIES(AutoScrollDetector::ScrollMode, ScrollMode, GAME_AUTO_SCROLL_MODE_NAMES)
 
@@ -28,7 +30,7 @@ void AutoScrollDetector::VisitFields(engine::FieldVisitor& v) {
 
 void AutoScrollDetector::EnableHook() {
     if (!isValid) return;
-    if (AutoScrollSensor* d = detector.Get()) {
+    if (Detector* d = detector.Get()) {
         d->OnDetectorTriggerEnter.Add(this, &AutoScrollDetector::HandleDetectorEnter);
         d->OnDetectorTriggerExit.Add(this, &AutoScrollDetector::HandleDetectorExit);
     }
@@ -37,7 +39,7 @@ void AutoScrollDetector::EnableHook() {
 void AutoScrollDetector::DisableHook() {
     if (!isValid) return;
     ReleaseTrackedObject();
-    if (AutoScrollSensor* d = detector.Get()) {
+    if (Detector* d = detector.Get()) {
         d->OnDetectorTriggerEnter.Remove(this, &AutoScrollDetector::HandleDetectorEnter);
         d->OnDetectorTriggerExit.Remove(this, &AutoScrollDetector::HandleDetectorExit);
     }
@@ -46,38 +48,38 @@ void AutoScrollDetector::DisableHook() {
 void AutoScrollDetector::HandleDetectorEnter(engine::Collider2D& collider) {
     engine::SceneObject& o = collider.GetSceneObject();
     if (!IsDraggedKind(o) || trackedObject) return;
-    DraggableSubject* object = o.GetComponent<DraggableSubject>();
+    DraggableObject* object = o.GetComponent<DraggableObject>();
     if (!object || !object->IsTouching() || !object->IsDragging()) return;
     Track(*object);
 }
 
 void AutoScrollDetector::HandleDetectorExit(engine::Collider2D& collider) {
     engine::SceneObject& o = collider.GetSceneObject();
-    const DraggableSubject* tracked = trackedObject.Get();
+    const DraggableObject* tracked = trackedObject.Get();
     if (!IsDraggedKind(o) || !tracked || !tracked->IsTouching()) return;
     if (&tracked->GetSceneObject() == &o) ReleaseTrackedObject();
 }
 
-void AutoScrollDetector::HandleTrackedTouchEnd(DraggableSubject* /*object*/) {
+void AutoScrollDetector::HandleTrackedTouchEnd(DraggableObject& /*object*/) {
     ReleaseTrackedObject();
 }
 
-void AutoScrollDetector::Track(DraggableSubject& object) {
+void AutoScrollDetector::Track(DraggableObject& object) {
     trackedObject = &object;
-    object.OnTouchEnd.Add(this, &AutoScrollDetector::HandleTrackedTouchEnd);
+    object.AddOnTouchEnd(this, &AutoScrollDetector::HandleTrackedTouchEnd);
     StartRoutine(ScrollRoutine(++trackingSerial));
 }
 
 void AutoScrollDetector::ReleaseTrackedObject() {
-    if (DraggableSubject* tracked = trackedObject.Get())
-        tracked->OnTouchEnd.Remove(this, &AutoScrollDetector::HandleTrackedTouchEnd);
+    if (DraggableObject* tracked = trackedObject.Get())
+        tracked->RemoveOnTouchEnd(this, &AutoScrollDetector::HandleTrackedTouchEnd);
     trackedObject.Reset();
 }
 
 engine::Routine AutoScrollDetector::ScrollRoutine(uint64_t tracking) {
     float speed = 0;
     while (true) {
-        const DraggableSubject* tracked = trackedObject.Get();
+        const DraggableObject* tracked = trackedObject.Get();
         if (!tracked || tracking != trackingSerial) co_return;
         // 0.1 faster each step until 10, which it reaches after 100 steps and keeps.
         if (speed < 10) speed = std::min(speed + 0.1f, 10.0f);

@@ -6,11 +6,15 @@
 #include "engine/routine/Routine.h"
 #include "game-data/EnumNames.h"
 #include "ui/UiObject.h"
-#include "ui/WorldSeams.h"
 
 namespace engine {
 class Collider2D;
 }
+
+namespace game {
+class Detector;
+class DraggableObject;
+}  // namespace game
 
 // clang-format off
 #define GAME_AUTO_SCROLL_MODE_NAMES(X) \
@@ -26,14 +30,14 @@ class AutoScrollDetector : public UiObject {
 public:
     enum class ScrollMode : int32_t { GAME_AUTO_SCROLL_MODE_NAMES(GAME_ENUM_ENUMERATOR) };
 
-    engine::Ref<AutoScrollSensor> detector;
+    engine::Ref<Detector> detector;
     ScrollMode scrollMode = ScrollMode::Left;
-    engine::Ref<DraggableSubject> trackedObject;
+    engine::Ref<DraggableObject> trackedObject;
     bool isValid = false;
 
     void HandleDetectorEnter(engine::Collider2D& collider);
     void HandleDetectorExit(engine::Collider2D& collider);
-    void HandleTrackedTouchEnd(DraggableSubject* object);
+    void HandleTrackedTouchEnd(DraggableObject& object);
 
     void AwakeHook() override { isValid = detector.Get() != nullptr; }
     void EnableHook() override;
@@ -42,7 +46,7 @@ public:
     std::string_view TypeName() const override { return "AutoScrollDetector"; }
 
 private:
-    void Track(DraggableSubject& object);
+    void Track(DraggableObject& object);
     void ReleaseTrackedObject();
     // Scrolls while the tracking it was started for lasts.
     engine::Routine ScrollRoutine(uint64_t tracking);

@@ -1,6 +1,5 @@
 #include "ui/ControlButtons.h"
 
-#include "app/PlayScreenHud.h"
 #include "ui/UiDialog.h"
 
 namespace game {
@@ -49,7 +48,7 @@ void NewAreaDialogButton::VisitFields(engine::FieldVisitor& v) {
 }
 
 void NewAreaDialogButton::ButtonAwakeHook() {
-    if (PlayScreenHud* hud = PlayScreenHud::Get()) newAreaDialog = hud->newAreaDialog;
+    if (const PlayScreen* play = GameManager::GetPlayScreen()) newAreaDialog = play->newAreaDialog;
 }
 
 void NewAreaDialogButton::OnClick() {
@@ -59,7 +58,7 @@ void NewAreaDialogButton::OnClick() {
 }
 
 void RewardDialogBlockers::CacheDialogs() {
-    const PlayScreenHud* hud = PlayScreenHud::Get();
+    const PlayScreen* hud = GameManager::GetPlayScreen();
     if (!hud) return;
     dailyRewardDialog = hud->dailyRewardDialog;
     videoRewardDialog = hud->videoRewardDialog;

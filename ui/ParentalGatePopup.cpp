@@ -1,6 +1,7 @@
 #include "ui/ParentalGatePopup.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Services.h"
@@ -59,6 +60,8 @@ void ParentalGatePopup::HandleTextChange(const std::string& text) {
 
 void ParentalGatePopup::Verify(bool accepted) {
     engine::Ref<ParentalGatePopup> self(this);
+    // Which way it went, never what was asked or typed.
+    engine::Log::Info(accepted ? "ParentalGate : answered" : "ParentalGate : wrong answer, asking again");
     if (accepted) {
         PlayShotSound(verifySuccessShotSound);
         pendingAcceptance = engine::Tweens::DelayedCall(0.1f,

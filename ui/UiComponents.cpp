@@ -14,6 +14,8 @@
 #include "ui/SmallPopups.h"
 #include "ui/UiDialog.h"
 #include "ui/WorldSeams.h"
+#include "world/Detector.h"
+#include "world/DraggableObject.h"
 
 namespace game {
 
@@ -50,7 +52,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<DailyRewardNotificationPanel>("DailyRewardNotificationPanel");
     ComponentRegistry::Register<AreaTimeCounterPanel>("AreaTimeCounterPanel");
     ComponentRegistry::Register<AutoScrollDetector>("AutoScrollDetector");
-    ComponentRegistry::Register<AutoScrollSensor>("AutoScrollSensor");
 
     ComponentRegistry::Register<InfoPopup>("InfoPopup");
     ComponentRegistry::Register<LoadPopup>("LoadPopup");

@@ -1,9 +1,8 @@
 #pragma once
 
-// What the heads-up panels and the discoveries dialog use of the world's detectors, draggable
-// objects, characters and items, until those exist. Each stands in for the class named in its
-// comment and holds only what these UI classes call; when the world lands, the UI classes name
-// the world's own classes and these go.
+// What the discoveries dialog uses of the characters and items, until those exist: it stands in
+// for them and holds only what the dialog calls; when they land, the dialog names their own
+// classes and this goes.
 
 #include <string>
 
@@ -11,33 +10,7 @@
 #include "engine/core/Event.h"
 #include "game-data/GameEnums.h"
 
-namespace engine {
-class Collider2D;
-}
-
 namespace game {
-
-// Stands in for the world's Detector: reports the trigger contacts of the collider on its own
-// object.
-class AutoScrollSensor : public engine::Behaviour {
-public:
-    engine::Event<engine::Collider2D&> OnDetectorTriggerEnter;
-    engine::Event<engine::Collider2D&> OnDetectorTriggerExit;
-
-    void OnTriggerEnter2D(engine::Collider2D& other) override { OnDetectorTriggerEnter.Raise(other); }
-    void OnTriggerExit2D(engine::Collider2D& other) override { OnDetectorTriggerExit.Raise(other); }
-    std::string_view TypeName() const override { return "AutoScrollSensor"; }
-};
-
-// Stands in for the world's DraggableObject: whether a finger holds it and has started dragging
-// it, and its touch-end event (raised with the object when the finger lets go).
-class DraggableSubject : public engine::Behaviour {
-public:
-    engine::Event<DraggableSubject*> OnTouchEnd;
-
-    virtual bool IsTouching() const = 0;
-    virtual bool IsDragging() const = 0;
-};
 
 // Stands in for what the discoveries dialog calls on a spawned human, animal, spirit or item:
 // its lock mode and preview pose, and its data's name and rarity.

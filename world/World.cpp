@@ -134,18 +134,6 @@ void World::RemoveFromAllArea(Item* item) {
     RemoveEverywhere(item, &Area::RemoveItem);
 }
 
-// ---- the area cache ----
-
-void World::UpdateCache() {
-    World* w = instance.Get();
-    if (!w || w->isUpdatingCache) return;
-    w->isUpdatingCache = true;
-    w->isUpdatingCache = false;
-}
-
-void World::RemoveCacheAndData(Human* /*human*/) {}
-void World::RemoveCacheAndData(Animal* /*animal*/) {}
-void World::RemoveCacheAndData(Spirit* /*spirit*/) {}
-void World::RemoveCacheAndData(Item* /*item*/) {}
+// The area cache is in World_Cache.cpp.
 
 }  // namespace game

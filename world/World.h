@@ -2,11 +2,13 @@
 
 #include <vector>
 
+#include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "game-data/GameEnums.h"
 #include "world/Area.h"
+#include "world/DraggableObject.h"
 
 namespace engine {
 class SceneObject;
@@ -16,10 +18,18 @@ class Transform;
 namespace game {
 
 class Animal;
+class ClingSpot;
 class DockPanel;
 class Human;
+class IdleSpot;
 class Item;
+class HangSpot;
+class KeepBookSpot;
+class KeepSpot;
+class SitSpot;
+class SleepSpot;
 class Spirit;
+class WaterArea;
 
 // The one component of the game scene that owns the ten areas, in AreaId order (an area's list
 // index is its AreaId), knows the current one, switches areas and the day/night cycle, keeps the
@@ -53,11 +63,59 @@ public:
         std::vector<SpiritCharacterData> SpiritCharacters;
         std::vector<SpecialItemData> SpecialItems;
     };
-    // One record per area, in the areas' order. What a parked area keeps comes with the area
-    // cache; here the records only mark which areas are parked.
+    // One record per area, in the areas' order: while an area is not shown, where each of its
+    // travelling objects stood and what held it (the parents hold what the object named when
+    // it was parked; empty when nothing did).
     struct WorldCacheData {
+        struct HumanCacheData {
+            engine::Ref<Human> humanObject;
+            engine::Vector3 areaPosition;
+            DraggableMode draggableMode = DraggableMode::Normal;
+            bool isNoGravity = false;
+            engine::Ref<IdleSpot> idleSpotParent;
+            engine::Ref<SitSpot> sitSpotParent;
+            engine::Ref<SleepSpot> sleepSpotParent;
+            engine::Ref<WaterArea> waterAreaParent;
+        };
+        struct AnimalCacheData {
+            engine::Ref<Animal> animalObject;
+            engine::Vector3 areaPosition;
+            DraggableMode draggableMode = DraggableMode::Normal;
+            bool isNoGravity = false;
+            engine::Ref<IdleSpot> idleSpotParent;
+            engine::Ref<ClingSpot> clingSpotParent;
+            engine::Ref<SitSpot> sitSpotParent;
+            engine::Ref<SleepSpot> sleepSpotParent;
+            engine::Ref<WaterArea> waterAreaParent;
+            engine::Ref<Human> humanHoldParent;
+            HumanHoldPoint humanHoldParentPoint = HumanHoldPoint::None;
+        };
+        struct SpiritCacheData {
+            engine::Ref<Spirit> spiritObject;
+            engine::Vector3 areaPosition;
+            DraggableMode draggableMode = DraggableMode::Normal;
+            bool isNoGravity = false;
+            engine::Ref<IdleSpot> idleSpotParent;
+        };
+        struct ItemCacheData {
+            engine::Ref<Item> itemObject;
+            engine::Vector3 areaPosition;
+            DraggableMode draggableMode = DraggableMode::Normal;
+            bool isNoGravity = false;
+            engine::Ref<IdleSpot> idleSpotParent;
+            engine::Ref<KeepSpot> keepSpotParent;
+            engine::Ref<HangSpot> hangSpotParent;
+            engine::Ref<WaterArea> waterAreaParent;
+            // Books only: the shelf holding it.
+            engine::Ref<KeepBookSpot> keepBookSpotParent;
+        };
         struct AreaCacheData {
+            // Set while the area's objects are parked and not yet returned.
             bool isCached = false;
+            std::vector<HumanCacheData> humans;
+            std::vector<AnimalCacheData> animals;
+            std::vector<SpiritCacheData> spirits;
+            std::vector<ItemCacheData> items;
         };
         std::vector<AreaCacheData> areas;
     };
@@ -124,8 +182,10 @@ public:
     static void Deauthentication(const Spirit* spirit);
     static void Deauthentication(const Item* item);
 
-    // The area cache: parks the objects of every area but the current one and brings back the
-    // current one's. Parking comes with the area cache; until then objects stay in their areas.
+    // The area cache: parks the travelling objects of every area but the current one under the
+    // inactive cache parent (found ones also go into the dock) and brings back the current
+    // one's, to where they stood and onto what held them. Parked objects that no longer exist
+    // are passed over.
     static void UpdateCache();
     // Drops a parked object's cache records (and saved placements) before an area takes it in.
     static void RemoveCacheAndData(Human* human);
@@ -141,6 +201,10 @@ private:
     Area* AreaAt(AreaId id) const;
     template <class T>
     static void RemoveEverywhere(T* object, void (Area::*remove)(T*));
+    template <class T>
+    static void RemoveCacheRecords(T* object);
+    void ReturnCachedObjects(Area& area, WorldCacheData::AreaCacheData& cache);
+    void ParkArea(Area& area, WorldCacheData::AreaCacheData& cache);
 };
 
 }  // namespace game

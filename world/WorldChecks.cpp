@@ -30,6 +30,7 @@
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
+#include "world/ObjectPlugin_OnClick.h"
 #include "world/World.h"
 #include "world/WorldGeometry.h"
 
@@ -178,6 +179,9 @@ void CheckObjects(const Report& r, const engine::SceneObject& root) {
             r.Problem(w->GetSceneObject(), "sets deep " + NumberText(w->deep) +
                                                "; the height of a row of the water must be more than 0");
     for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
+    for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
+        for (const std::string& problem : p->ContentProblems())
+            r.Problem(p->GetSceneObject(), "has " + problem);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "world/BlockArea.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
+#include "world/FixedObject.h"
+#include "world/ObjectPlugin_OnClick.h"
+#include "world/SmallPlugins.h"
 #include "world/World.h"
 
 namespace game {
@@ -42,6 +45,11 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<HangSpot>("HangSpot");
     ComponentRegistry::Register<KeepBookSpot>("KeepBookSpot");
     ComponentRegistry::Register<DockPanel>("DockPanel");
+    ComponentRegistry::Register<FixedObject>("FixedObject");
+    ComponentRegistry::Register<ObjectPlugin_OnClick>("ObjectPlugin_OnClick");
+    ComponentRegistry::Register<ObjectPlugin_DelayActivate>("ObjectPlugin_DelayActivate");
+    ComponentRegistry::Register<AnimatorPlugin_KeepStateOnDisable>("AnimatorPlugin_KeepStateOnDisable");
+    ComponentRegistry::Register<FXQ_RotateShapeParticle>("FXQ_RotateShapeParticle");
 }
 
 }  // namespace game

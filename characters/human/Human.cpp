@@ -1,55 +1,530 @@
+// The records and the lifecycle of Human: set-up, enabling and disabling, destruction, the
+// one-shot effects and sounds, the parents, the drops of what it lets go, its size and extents.
 #include "characters/human/Human.h"
+#include "characters/CharacterLook.h"
 
+#include <algorithm>
+
+#include "app/GameEvent.h"
+#include "app/GameManager.h"
+#include "characters/DropToParent.h"
 #include "characters/animal/Animal.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TouchItem.h"
+#include "game-data/SpiritConfig.h"
+#include "items/Item.h"
 #include "spots/IdleSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
 #include "world/Area.h"
+#include "world/Detector.h"
+#include "world/World.h"
+
+GAME_ENUM_DEFINE_ENTRIES(HumanState, GAME_HUMAN_STATE_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(HumanWantType, GAME_HUMAN_WANT_TYPE_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(HumanStrength, GAME_HUMAN_STRENGTH_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(Emotion, GAME_EMOTION_NAMES)
+GAME_ENUM_DEFINE_ENTRIES(StatusEffect, GAME_STATUS_EFFECT_NAMES)
 
 namespace game {
 
+namespace {
+
+// Subscribes or unsubscribes a handler pair to a detector's trigger enter and exit.
+void FollowDetector(const engine::Ref<Detector>& detector, Human* human, bool follow,
+                    void (Human::*enter)(engine::Collider2D&), void (Human::*exit)(engine::Collider2D&)) {
+    Detector* d = detector.Get();
+    if (!d) return;
+    if (follow) {
+        d->OnDetectorTriggerEnter.Add(human, enter);
+        d->OnDetectorTriggerExit.Add(human, exit);
+    } else {
+        d->OnDetectorTriggerEnter.Remove(human, enter);
+        d->OnDetectorTriggerExit.Remove(human, exit);
+    }
+}
+
+void FollowDetectors(Human& human, bool follow) {
+#define GAME_FOLLOW(f, F)                                                                  \
+    FollowDetector(human.specialDetectors.f, &human, follow, &Human::On##F##DetectorEnter, \
+                   &Human::On##F##DetectorExit);
+    GAME_HUMAN_DETECTORS(GAME_FOLLOW)
+#undef GAME_FOLLOW
+}
+
+void SetDetectorsOn(Human& human, bool on) {
+#define GAME_SWITCH(f, F)                             \
+    if (Detector* d = human.specialDetectors.f.Get()) \
+        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
+    GAME_HUMAN_DETECTORS(GAME_SWITCH)
+#undef GAME_SWITCH
+}
+
+// Bad content: a template without a detector, an animator or the mind bubble still plays, but
+// what it lacks never reacts; one line names what is missing.
+void ReportMissingParts(const Human& human) {
+    const std::string who = "Human : \"" + human.GetSceneObject().GetName() + "\" sets no ";
+#define GAME_CHECK(f, F)                                                          \
+    if (!human.specialDetectors.f || !human.specialDetectors.f->detectorCollider) \
+        engine::Log::Warning(who + "specialDetectors." #f                         \
+                                   " with a detectorCollider; nothing "           \
+                                   "brought to its " #f " is noticed");
+    GAME_HUMAN_DETECTORS(GAME_CHECK)
+#undef GAME_CHECK
+    const std::pair<const char*, bool> parts[] = {{"anim", bool(human.anim)},
+                                                  {"hairAnim", bool(human.hairAnim)},
+                                                  {"faceAnim", bool(human.faceAnim)},
+                                                  {"mindDialog", bool(human.mindDialog)},
+                                                  {"mindIcon", bool(human.mindIcon)}};
+    for (const auto& [part, present] : parts)
+        if (!present) engine::Log::Warning(who + part + "; it shows nothing of it");
+}
+
+}  // namespace
+
+// ---- records ----
+
+const std::vector<FoodData>& Human::HumanInfo::FavFoodsData() const {
+    return useGlobalFavFoods ? HumanConfig::Data().FavFoodsData() : favFoodsData;
+}
+const std::vector<FoodData>& Human::HumanInfo::HateFoodsData() const {
+    return useGlobalHateFoods ? HumanConfig::Data().HateFoodsData() : hateFoodsData;
+}
+const ItemData& Human::HumanInfo::PooData() const {
+    return useGlobalPoo ? HumanConfig::Data().PooData() : pooData;
+}
+
 void Human::HumanInfo::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "humanCharacterId", humanCharacterId);
     engine::Visit(v, "name", name);
+    engine::Visit(v, "humanCharacterId", humanCharacterId);
     engine::Visit(v, "ageGroup", ageGroup);
     engine::Visit(v, "gender", gender);
     engine::Visit(v, "rarityLevel", rarityLevel);
+    engine::Visit(v, "strengths", strengths);
+    engine::Visit(v, "strengthLevel", strengthLevel);
     engine::Visit(v, "useGlobalFavFoods", useGlobalFavFoods);
+    engine::Visit(v, "favFoodsData", favFoodsData);
     engine::Visit(v, "useGlobalHateFoods", useGlobalHateFoods);
+    engine::Visit(v, "hateFoodsData", hateFoodsData);
     engine::Visit(v, "useGlobalPoo", useGlobalPoo);
+    engine::Visit(v, "pooData", pooData);
+    engine::Visit(v, "sickChance", sickChance);
+    engine::Visit(v, "maxEatTimes", maxEatTimes);
+    engine::Visit(v, "eatCooldown", eatCooldown);
+    engine::Visit(v, "brushHairCooldown", brushHairCooldown);
+    engine::Visit(v, "brushTeethCooldown", brushTeethCooldown);
+    engine::Visit(v, "rubSoapCooldown", rubSoapCooldown);
+    engine::Visit(v, "excreteCooldown", excreteCooldown);
+}
+
+void Human::Reward::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "rewardCurrencyType", rewardCurrencyType);
+    engine::Visit(v, "rewardValue", rewardValue);
+}
+
+void Human::HumanWant::Food::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
+    engine::Visit(v, "normalRewardValue", normalRewardValue);
+    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
+    engine::Visit(v, "matchRewardValue", matchRewardValue);
+    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
+}
+
+void Human::HumanWant::BrushHair::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "requireBrushTimes", requireBrushTimes);
+    Reward::VisitFields(v);
+}
+
+void Human::HumanWant::RubSoap::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "requireRubTimes", requireRubTimes);
+    Reward::VisitFields(v);
+}
+
+void Human::HumanWant::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "wantCooldown", wantCooldown);
+    engine::Visit(v, "wantDuration", wantDuration);
+    engine::Visit(v, "chances", chances);
+    engine::Visit(v, "food", food);
+    engine::Visit(v, "brushHair", brushHair);
+    engine::Visit(v, "brushTeeth", brushTeeth);
+    engine::Visit(v, "rubSoap", rubSoap);
+    engine::Visit(v, "toilet", toilet);
+    engine::Visit(v, "bed", bed);
+    engine::Visit(v, "day", day);
+    engine::Visit(v, "night", night);
+}
+
+void Human::HumanPoint::VisitFields(engine::FieldVisitor& v) {
+#define GAME_VISIT_POINT(f) engine::Visit(v, #f, f);
+    GAME_HUMAN_POINTS(GAME_VISIT_POINT)
+#undef GAME_VISIT_POINT
+}
+
+void Human::HumanPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "head", head);
+    engine::Visit(v, "eye", eye);
+    engine::Visit(v, "leftEar", leftEar);
+    engine::Visit(v, "rightEar", rightEar);
+    engine::Visit(v, "back", back);
+}
+
+void Human::HumanDetector::VisitFields(engine::FieldVisitor& v) {
+#define GAME_VISIT_DETECTOR(f, F) engine::Visit(v, #f, f);
+    GAME_HUMAN_DETECTORS(GAME_VISIT_DETECTOR)
+#undef GAME_VISIT_DETECTOR
+}
+
+void Human::HumanStyle::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "hairstyleId", hairstyleId);
+    engine::Visit(v, "defaultHairstyleId", defaultHairstyleId);
+    engine::Visit(v, "cheekId", cheekId);
+    engine::Visit(v, "defaultCheekId", defaultCheekId);
+    engine::Visit(v, "mouthId", mouthId);
+    engine::Visit(v, "defaultMouthId", defaultMouthId);
+}
+
+void Human::HumanAccessory::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "starterHead", starterHead);
+    engine::Visit(v, "starterEye", starterEye);
+    engine::Visit(v, "starterLeftEar", starterLeftEar);
+    engine::Visit(v, "starterRightEar", starterRightEar);
+    engine::Visit(v, "starterBack", starterBack);
+}
+
+void Human::HumanCarryAnimal::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "starterLeftHand", starterLeftHand);
+    engine::Visit(v, "starterRightHand", starterRightHand);
+}
+
+void Human::HumanCarryItem::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "starterLeftHand", starterLeftHand);
+    engine::Visit(v, "starterRightHand", starterRightHand);
+}
+
+void Human::HumanLoopEffect::VisitFields(engine::FieldVisitor& v) {
+#define GAME_VISIT_ROW(f) engine::Visit(v, #f, f);
+    GAME_HUMAN_LOOP_ROWS(GAME_VISIT_ROW)
+#undef GAME_VISIT_ROW
+}
+
+void Human::HumanLoopSound::VisitFields(engine::FieldVisitor& v) {
+#define GAME_VISIT_ROW(f) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
+    GAME_HUMAN_LOOP_ROWS(GAME_VISIT_ROW)
+#undef GAME_VISIT_ROW
+}
+
+void Human::HumanShotEffect::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
+#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
+    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
+#undef GAME_VISIT_ACTION
+}
+
+void Human::HumanShotSound::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
+#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
+    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
+#undef GAME_VISIT_ACTION
 }
 
 void Human::VisitFields(engine::FieldVisitor& v) {
-    DraggableObject::VisitFields(v);
+    CharacterObject::VisitFields(v);
+    engine::Visit(v, "hairAnim", hairAnim);
+    engine::Visit(v, "faceAnim", faceAnim);
+    engine::Visit(v, "mindIcon", mindIcon);
+    engine::Visit(v, "mindPoint", mindPoint);
+    engine::Visit(v, "mindUiItem", mindUiItem);
+    engine::Visit(v, "mindDialog", mindDialog);
     engine::Visit(v, "data", data);
+    engine::Visit(v, "wants", wants);
+    engine::Visit(v, "points", points);
+    engine::Visit(v, "pointSortingGroups", pointSortingGroups);
+    engine::Visit(v, "specialDetectors", specialDetectors);
+    engine::Visit(v, "styles", styles);
+    engine::Visit(v, "accessories", accessories);
+    engine::Visit(v, "carryAnimals", carryAnimals);
+    engine::Visit(v, "carryItems", carryItems);
+    engine::Visit(v, "loopEffects", loopEffects);
+    engine::Visit(v, "loopSounds", loopSounds);
+    engine::Visit(v, "shotEffects", shotEffects);
+    engine::Visit(v, "shotSounds", shotSounds);
 }
 
-namespace {
-void LetGoOfHeld(Human& human, engine::Ref<Animal>& hand, bool animate) {
-    Animal* animal = hand.Get();
-    hand = nullptr;
-    if (!animal || animal->humanHoldParent.Get() != &human) return;
-    engine::Tweens::Kill(animal->MoveTweenId());
-    if (Area* area = human.GetAreaParent())
-        animal->GetTransform().SetParent(area->DraggableObjectParent(), true);
-    animal->SetParent(nullptr, HumanHoldPoint::None);
-    animal->NormalMode();
-    animal->IdleState(animate);
-}
-}  // namespace
+// ---- properties ----
 
-void Human::RemoveAnimalFromLeftHand(bool animate) {
-    LetGoOfHeld(*this, carryAnimals.leftHand, animate);
+IdleSpot* Human::IdleSpotParent() const {
+    return idleSpotParent.Get();
+}
+SitSpot* Human::SitSpotParent() const {
+    return sitSpotParent.Get();
+}
+SleepSpot* Human::SleepSpotParent() const {
+    return sleepSpotParent.Get();
+}
+WaterArea* Human::WaterAreaParent() const {
+    return waterAreaParent.Get();
 }
 
-void Human::RemoveAnimalFromRightHand(bool animate) {
-    LetGoOfHeld(*this, carryAnimals.rightHand, animate);
+// ---- set-up ----
+
+void Human::AwakeHook() {
+    InitHuman();
+    OnHumanInit();
 }
 
-void Human::DragEndHook() {
-    humanEvents.OnDragEnd.Raise(*this);
+void Human::Init() {
+    DraggableObject::Init();
+    InitHuman();
+}
+
+void Human::InitHuman() {
+    if (isInitHuman) return;
+    GetSceneObject().SetTag("Human");
+    ReportMissingParts(*this);
+    InitAnimators();
+    ResetWants();
+    InitPointSortingOrders();
+    InitStyle();
+    InitCostume();
+    InitStarterAccessories();
+    InitStarterAnimals();
+    InitStarterItems();
+    IdleState(false);
+    isInitHuman = true;
+}
+
+void Human::InitAnimators() {
+    character_look::InitAnimator(anim.Get());
+    character_look::InitAnimator(hairAnim.Get());
+    character_look::InitAnimator(faceAnim.Get());
+    DisableAnimators();
+}
+
+void Human::EnableAnimators() {
+    character_look::EnableAnimator(anim.Get(), true);
+    character_look::EnableAnimator(hairAnim.Get(), true);
+    character_look::EnableAnimator(faceAnim.Get(), true);
+}
+
+void Human::DisableAnimators() {
+    character_look::EnableAnimator(anim.Get(), false);
+    character_look::EnableAnimator(hairAnim.Get(), false);
+    character_look::EnableAnimator(faceAnim.Get(), false);
+}
+
+// ---- enabling, disabling and destruction ----
+
+void Human::EnableHook() {
+    RefreshTimeCycle(false);
+    RefreshWantTimers();
+    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Human::OnMindClick);
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Add(this, &Human::OnRendererVisible);
+        r->OnRendererBecameInvisible.Add(this, &Human::OnRendererInvisible);
+    }
+    FollowDetectors(*this, true);
+    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    OnHumanEnable();
+}
+
+void Human::DisableHook() {
+    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Human::OnMindClick);
+    if (RendererDetector* r = rendererDetector.Get()) {
+        r->OnRendererBecameVisible.Remove(this, &Human::OnRendererVisible);
+        r->OnRendererBecameInvisible.Remove(this, &Human::OnRendererInvisible);
+    }
+    FollowDetectors(*this, false);
+    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    OnHumanDisable();
+}
+
+void Human::OnRendererVisible() {
+    EnableAnimators();
+    RefreshAnimator(false);
+}
+
+void Human::OnRendererInvisible() {
+    DisableAnimators();
+}
+
+void Human::OnSwitchTimeCycle() {
+    RefreshTimeCycle(true);
+}
+
+void Human::CancelTimers() {
+    DraggableObject::CancelTimers();
+    StopHideMind();
+    StopWantSomethingTimer();
+    StopWantTimeOutTimer();
+    StopBurnedTimer();
+    StopFrozenTimer();
+    StopEatCooldown();
+    StopBrushHairCooldown();
+    StopBrushTeethCooldown();
+    StopRubSoapCooldown();
+    StopExcreteCooldown();
+}
+
+void Human::KillTweens() {
+    // The shadow, rotation and scale tweens are the base's look tweens.
+    CharacterObject::KillTweens();
+}
+
+void Human::EnableSpecialDetectors() {
+    SetDetectorsOn(*this, true);
+}
+
+void Human::DisableSpecialDetectors() {
+    SetDetectorsOn(*this, false);
+}
+
+void Human::Deauthenticate() {
+    World::Deauthentication(this);
+}
+
+void Human::DelayedCall(float seconds, std::function<void(Human&)> step) {
+    engine::Tweens::DelayedCall(seconds, [self = engine::Ref<Human>(this), step = std::move(step)] {
+        if (Human* h = self.Get()) step(*h);
+    }).SetId(DelayedCallTweenId());
+}
+
+// ---- one-shot effects and sounds ----
+
+#define GAME_HUMAN_ACTION_GETTERS(f, F)                                                              \
+    engine::ParticleEffect* Human::Get##F##ShotEffect() {                                            \
+        return shotEffects.useGlobalSettings ? character_look::EffectOf(HumanConfig::ShotEffect().f) \
+                                             : shotEffects.f.Get();                                  \
+    }                                                                                                \
+    engine::AssetName Human::Get##F##ShotSound() {                                                   \
+        return shotSounds.useGlobalSettings ? HumanConfig::ShotSound().f : shotSounds.f;             \
+    }
+GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_GETTERS)
+#undef GAME_HUMAN_ACTION_GETTERS
+
+#define GAME_SHOT_OWNER Human
+#define GAME_SHOT_CONFIG HumanConfig
+GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
+#undef GAME_SHOT_CONFIG
+#undef GAME_SHOT_OWNER
+
+void Human::PlayShotEffectAt(engine::ParticleEffect* effect, const engine::Ref<engine::SceneObject>& point) {
+    engine::SceneObject* p = point.Get();
+    if (!p) {
+        PlayShotEffect(effect, Axis());
+        return;
+    }
+    PlayShotEffect(effect, &p->GetTransform(), p->GetTransform().GetPosition());
+}
+
+// ---- parents ----
+
+void Human::ParentChanged() {
+    OnHumanParentChange();
+    humanEvents.OnParentChange.Raise(*this);
+}
+
+void Human::SetParent(IdleSpot* spot) {
+    ClearParents();
+    idleSpotParent = spot;
+    ParentChanged();
+}
+void Human::SetParent(SitSpot* spot) {
+    ClearParents();
+    sitSpotParent = spot;
+    ParentChanged();
+}
+void Human::SetParent(SleepSpot* spot) {
+    ClearParents();
+    sleepSpotParent = spot;
+    ParentChanged();
+}
+void Human::SetParent(WaterArea* area) {
+    ClearParents();
+    waterAreaParent = area;
+    ParentChanged();
+}
+
+void Human::ClearParents() {
+    idleSpotParent = nullptr;
+    sitSpotParent = nullptr;
+    sleepSpotParent = nullptr;
+    waterAreaParent = nullptr;
+}
+
+bool Human::IsHasParent() {
+    return idleSpotParent || sitSpotParent || sleepSpotParent || waterAreaParent;
+}
+
+// Each holder lets the human go with its own remove (which also clears the human's record of it).
+void Human::ReleaseParent() {
+    engine::Ref<Human> self(*this);
+    if (IdleSpot* s = idleSpotParent.Get()) s->RemoveChildHuman(this, true);
+    if (SitSpot* s = self ? sitSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
+    if (SleepSpot* s = self ? sleepSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
+    if (WaterArea* s = self ? waterAreaParent.Get() : nullptr) s->RemoveChildHuman(this, true);
+}
+
+// ---- drops ----
+
+void Human::DropToDragObjectParent(Item* item, bool animate) {
+    if (item) game::DropToDragObjectParent(*this, *item, animate);
+}
+void Human::DropToDragObjectParent(Animal* animal, bool animate) {
+    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
+}
+void Human::DropToDragObjectParent(Human* human, bool animate) {
+    if (human) game::DropToDragObjectParent(*this, *human, animate);
+}
+void Human::DropToDragObjectParent(Spirit* spirit, bool animate) {
+    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
+}
+
+float Human::GetCarrierBaseY() {
+    DraggableObject* carrier = GetDragObjectParent();
+    return (carrier ? carrier : this)->GetBasePosition().y;
+}
+
+// ---- size and extents ----
+
+engine::Vector3 Human::GetSize() {
+    return objectSize * GetScale();
+}
+
+engine::Vector3 Human::GetSize(bool includeAccessories) {
+    return GetSize(currentState, includeAccessories);
+}
+
+engine::Vector3 Human::GetSize(HumanState state, bool includeAccessories) {
+    engine::Vector3 size = objectSize;
+    if (includeAccessories) {
+        // Worn accessories are measured in their Custom (worn) look.
+        for (const engine::Ref<Item>* worn : {&accessories.head, &accessories.back})
+            if (Item* a = worn->Get()) size.x = std::max(size.x, a->GetSize(ItemState::Custom, false).x);
+    }
+    return size * GetScale(state);
+}
+
+float Human::GetLeftExtents(bool /*ignoreFlip*/) {
+    return objectSize.x * 0.5f * GetScale();
+}
+float Human::GetRightExtents(bool /*ignoreFlip*/) {
+    return objectSize.x * 0.5f * GetScale();
+}
+float Human::GetTopExtents(bool /*ignoreFlip*/) {
+    return objectSize.y * 0.5f * GetScale();
+}
+float Human::GetBottomExtents(bool /*ignoreFlip*/) {
+    return objectSize.y * 0.5f * GetScale();
+}
+
+bool Human::IsMirrored() const {
+    return GetTransform().GetLocalScale().x < 0;
 }
 
 }  // namespace game

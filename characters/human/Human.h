@@ -1,71 +1,703 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "characters/CharacterObject.h"
+#include "characters/human/HumanEnums.h"
 #include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/ConfigRecords.h"
 #include "game-data/GameEnums.h"
-#include "world/DraggableObject.h"
+#include "game-data/HumanConfig.h"
+#include "game-data/IdentityRecords.h"
+
+// The rows of the human's looping effects and sounds: (field, state), the touching row last.
+// clang-format off
+#define GAME_HUMAN_LOOP_ROWS(X) \
+    X(idle) X(previewing) X(collecting) X(sitting) X(sleeping) X(swimming) X(touching)
+// The nine body-point detectors in their order: (field, Handler part).
+#define GAME_HUMAN_DETECTORS(X) \
+    X(head, Head) X(eye, Eye) X(leftEar, LeftEar) X(rightEar, RightEar) X(back, Back) X(body, Body) \
+    X(mouth, Mouth) X(leftHand, LeftHand) X(rightHand, RightHand)
+// The eleven points of the body.
+#define GAME_HUMAN_POINTS(X) \
+    X(head) X(eye) X(leftEar) X(rightEar) X(back) X(body) X(mouth) X(leftHand) X(rightHand) X(ass) \
+    X(neck)
+// clang-format on
+
+namespace engine {
+class Animator;
+class Collider2D;
+class ParticleEffect;
+class SceneObject;
+class SortingGroup;
+class SpriteRenderer;
+class TouchItem;
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class Animal;
+class Bed;
+class Detector;
 class IdleSpot;
+class Item;
+class Item_Food;
+class KeepSpot;
 class SitSpot;
 class SleepSpot;
+class Spirit;
+class Toilet;
 class WaterArea;
 
-// Stands in for the human character until the human characters are built: the identity, the
-// drag-end event and the spots holding the human, which the world, the areas and their restore
-// read, and the animals in its hands, which an animal asks to let it go. A human is a draggable
-// object like any other here.
-class Human : public DraggableObject {
+// The human character: a draggable object that spots, water areas, beds and toilets hold, that
+// wants things, eats, is brushed and soaped, falls ill and is cured, shows emotions, and reacts
+// to what is brought to its mouth, head and body. It has no per-frame work: touches, its nine
+// body-point detectors, tweens, timed calls by name and the day/night bus event drive it.
+//
+// Set up once at creation (tag "Human", animators off until the body is seen, no want, Idle).
+// While enabled it follows its detectors, its mind bubble, its body's visibility and the
+// day/night cycle. Statuses and wants are not saved: the area saves only where it stands.
+//
+// Every operation is virtual so that later kinds of behaviour can replace it, except the
+// property getters and the handlers bound to events.
+class Human : public CharacterObject {
 public:
+    // ---- records set on the template ----
     struct HumanInfo {
-        // The position of the human's entry in HumanConfig's list and in the saved list; -1 for a
-        // generic human.
+        std::string name = "?????";
+        // The position of the human's entry in HumanConfig's list and in the saved list; -1 for
+        // a generic human.
         int humanCharacterId = -1;
-        std::string name;
         game::AgeGroup ageGroup = game::AgeGroup::Adult;
         game::Gender gender = game::Gender::Male;
         game::RarityLevel rarityLevel = game::RarityLevel::Common;
+        HumanStrength strengths = HumanStrength::Cheerful;
+        int strengthLevel = 1;
         bool useGlobalFavFoods = true;
+        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
         bool useGlobalHateFoods = true;
+        std::vector<FoodData> hateFoodsData;
         bool useGlobalPoo = true;
+        ItemData pooData;
+        // Percent.
+        float sickChance = 50;
+        int maxEatTimes = 5;
+        // Seconds.
+        float eatCooldown = 10;
+        float brushHairCooldown = 10;
+        float brushTeethCooldown = 10;
+        float rubSoapCooldown = 10;
+        float excreteCooldown = 10;
+
+        int HumanCharacterId() const { return humanCharacterId; }
+        game::AgeGroup AgeGroup() const { return ageGroup; }
+        game::Gender Gender() const { return gender; }
+        game::RarityLevel RarityLevel() const { return rarityLevel; }
+        HumanStrength Strengths() const { return strengths; }
+        int StrengthLevel() const { return strengthLevel; }
+        float SickChance() const { return sickChance; }
+        int MaxEatTimes() const { return maxEatTimes; }
+        float EatCooldown() const { return eatCooldown; }
+        float BrushHairCooldown() const { return brushHairCooldown; }
+        float BrushTeethCooldown() const { return brushTeethCooldown; }
+        float RubSoapCooldown() const { return rubSoapCooldown; }
+        float ExcreteCooldown() const { return excreteCooldown; }
+        // The global lists and item of HumanConfig while the matching flag is set, else the
+        // record's own.
+        const std::vector<FoodData>& FavFoodsData() const;
+        const std::vector<FoodData>& HateFoodsData() const;
+        const ItemData& PooData() const;
         void VisitFields(engine::FieldVisitor& v);
     };
-    struct HumanEvent {
-        // Raised when a drag of the human ends.
-        engine::Event<Human&> OnDragEnd;
-    };
 
+    // A reward: an amount drawn from rewardValue (both ends included) in rewardCurrencyType.
+    struct Reward {
+        CurrencyType rewardCurrencyType = CurrencyType::Heart;
+        Vector2Int rewardValue{1, 1};
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // Want settings and the state of the current want.
+    struct HumanWant {
+        struct Food {
+            CurrencyType normalRewardCurrencyType = CurrencyType::Heart;
+            Vector2Int normalRewardValue{1, 1};
+            CurrencyType matchRewardCurrencyType = CurrencyType::Heart;
+            Vector2Int matchRewardValue{1, 1};
+            int matchRewardTimes = 5;
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        struct BrushHair : Reward {
+            int requireBrushTimes = 5;
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        struct BrushTeeth : BrushHair {};
+        struct RubSoap : Reward {
+            int requireRubTimes = 5;
+            void VisitFields(engine::FieldVisitor& v);
+        };
+        struct Toilet : Reward {};
+        struct Bed : Reward {};
+        struct Day : Reward {};
+        struct Night : Reward {};
+
+        engine::Vector2 wantCooldown{60, 180};
+        engine::Vector2 wantDuration{30, 90};
+        std::vector<float> chances{25, 25, 10, 5, 5, 10, 10, 5, 5};
+        Food food;
+        BrushHair brushHair;
+        BrushTeeth brushTeeth;
+        RubSoap rubSoap;
+        Toilet toilet;
+        Bed bed;
+        Day day;
+        Night night;
+        // Run time: the cached sum of the chances (0 or less: not summed yet), the asked food
+        // and the strokes still missing.
+        float wantSomethingChanceRange = 0;
+        FoodData requireFoodData;
+        int requireBrushHairTimes = 0;
+        int requireBrushTeethTimes = 0;
+        int requireRubSoapTimes = 0;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct HumanPoint {
+#define GAME_HUMAN_POINT_FIELD(f) engine::Ref<engine::SceneObject> f;
+        GAME_HUMAN_POINTS(GAME_HUMAN_POINT_FIELD)
+#undef GAME_HUMAN_POINT_FIELD
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The sorting groups of the five wear points.
+    struct HumanPointSortingGroup {
+        engine::Ref<engine::SortingGroup> head;
+        engine::Ref<engine::SortingGroup> eye;
+        engine::Ref<engine::SortingGroup> leftEar;
+        engine::Ref<engine::SortingGroup> rightEar;
+        engine::Ref<engine::SortingGroup> back;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The body-point detectors: on in Normal, Child and Fixed mode, off in Collect and Lock.
+    struct HumanDetector {
+#define GAME_HUMAN_DETECTOR_FIELD(f, F) engine::Ref<Detector> f;
+        GAME_HUMAN_DETECTORS(GAME_HUMAN_DETECTOR_FIELD)
+#undef GAME_HUMAN_DETECTOR_FIELD
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // Style and costume ids; the part renderers come with the style and costume.
+    struct HumanStyle {
+        int hairstyleId = 0;
+        int defaultHairstyleId = 0;
+        int cheekId = 0;
+        int defaultCheekId = 0;
+        int mouthId = 0;
+        int defaultMouthId = 0;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct HumanCostume {
+        void VisitFields(engine::FieldVisitor&) {}
+    };
+    // Worn accessories (accessory items), starter and current, one per wear point.
+    struct HumanAccessory {
+        engine::Ref<Item> starterHead, starterEye, starterLeftEar, starterRightEar, starterBack;
+        engine::Ref<Item> head, eye, leftEar, rightEar, back;
+        void VisitFields(engine::FieldVisitor& v);
+    };
     // The animals held in the hands.
     struct HumanCarryAnimal {
         engine::Ref<Animal> starterLeftHand;
         engine::Ref<Animal> starterRightHand;
         engine::Ref<Animal> leftHand;
         engine::Ref<Animal> rightHand;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The items held in the hands.
+    struct HumanCarryItem {
+        engine::Ref<Item> starterLeftHand;
+        engine::Ref<Item> starterRightHand;
+        engine::Ref<Item> leftHand;
+        engine::Ref<Item> rightHand;
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct HumanLoopEffect {
+#define GAME_HUMAN_LOOP_EFFECT(f) engine::Ref<engine::ParticleEffect> f;
+        GAME_HUMAN_LOOP_ROWS(GAME_HUMAN_LOOP_EFFECT)
+#undef GAME_HUMAN_LOOP_EFFECT
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct HumanLoopSound {
+#define GAME_HUMAN_LOOP_SOUND(f) engine::AssetName f;
+        GAME_HUMAN_LOOP_ROWS(GAME_HUMAN_LOOP_SOUND)
+#undef GAME_HUMAN_LOOP_SOUND
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // One-shot effects (templates) and sounds per action; with useGlobalSettings the entries of
+    // HumanConfig are played instead. (The six touch entries are the draggable base's.)
+    struct HumanShotEffect {
+        bool useGlobalSettings = true;
+#define GAME_HUMAN_ACTION_EFFECT(f, F) engine::Ref<engine::ParticleEffect> f;
+        GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_EFFECT)
+#undef GAME_HUMAN_ACTION_EFFECT
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    struct HumanShotSound {
+        bool useGlobalSettings = true;
+#define GAME_HUMAN_ACTION_SOUND(f, F) engine::AssetName f;
+        GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_SOUND)
+#undef GAME_HUMAN_ACTION_SOUND
+        void VisitFields(engine::FieldVisitor& v);
+    };
+    // The human's events, each passing the human; a raise with no listener does nothing.
+    struct HumanEvent {
+        engine::Event<Human&> OnClick;
+        engine::Event<Human&> OnDragStart;
+        engine::Event<Human&> OnDragEnd;
+        engine::Event<Human&> OnTouchStart;
+        engine::Event<Human&> OnTouchEnd;
+        engine::Event<Human&, bool> OnStateChange;
+        engine::Event<Human&> OnParentChange;
     };
 
-    HumanInfo data;
-    HumanCarryAnimal carryAnimals;
+    // ---- set on the template (anim, shadow and rendererDetector come with the base) ----
+    engine::Ref<engine::Animator> hairAnim;
+    engine::Ref<engine::Animator> faceAnim;
+    engine::Ref<engine::SpriteRenderer> mindIcon;
+    engine::Ref<engine::SceneObject> mindPoint;
+    engine::Ref<engine::TouchItem> mindUiItem;
+    engine::Ref<engine::SceneObject> mindDialog;
     HumanEvent humanEvents;
-    // What holds the human now; the spots set and clear these.
+    HumanInfo data;
+    HumanWant wants;
+    HumanPoint points;
+    HumanPointSortingGroup pointSortingGroups;
+    HumanDetector specialDetectors;
+    HumanStyle styles;
+    HumanCostume costumes;
+    HumanAccessory accessories;
+    HumanCarryAnimal carryAnimals;
+    HumanCarryItem carryItems;
+    HumanLoopEffect loopEffects;
+    HumanLoopSound loopSounds;
+    HumanShotEffect shotEffects;
+    HumanShotSound shotSounds;
+
+    // ---- kept at run time ----
+    engine::Ref<Item> headDetectedItem, eyeDetectedItem, leftEarDetectedItem, rightEarDetectedItem,
+        backDetectedItem, bodyDetectedItem, mouthDetectedItem;
+    engine::Ref<Animal> leftHandDetectedAnimal, rightHandDetectedAnimal;
+    engine::Ref<Item> leftHandDetectedItem, rightHandDetectedItem;
+    // What holds the human now (at most one); the spots set and clear these.
     engine::Ref<IdleSpot> idleSpotParent;
     engine::Ref<SitSpot> sitSpotParent;
     engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
+    engine::Ref<Toilet> usingToilet;
+    engine::Ref<Bed> usingBed;
+    int eatTimes = 0;
+    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
+    bool isForceHideMind = false;
+    bool isHideMind = false;
+    bool isEating = false;
+    bool isEatCooldown = false;
+    bool isBrushingHair = false;
+    bool isBrushHairCooldown = false;
+    bool isBrushingTeeth = false;
+    bool isBrushTeethCooldown = false;
+    bool isRubbingSoap = false;
+    bool isRubSoapCooldown = false;
+    bool isExcreting = false;
+    bool isExcreteCooldown = false;
+    bool isExtinguishing = false;
+    bool isDefrosting = false;
+    bool isDetoxifying = false;
+    bool isHealing = false;
+    bool isUsingToilet = false;
+    bool isUsingBed = false;
+    bool isInitHuman = false;
+    bool isBurnedStatus = false;
+    bool isFrozenStatus = false;
+    bool isPoisonedStatus = false;
+    bool isSickStatus = false;
+    HumanState previousState = HumanState::Idle;
+    HumanState currentState = HumanState::Idle;
+    HumanWantType currentWant = HumanWantType::None;
 
+    // ---- properties ----
+    bool IsInitHuman() const {
+        return isInitHuman;
+    }
+    HumanState CurrentState() const {
+        return currentState;
+    }
+    HumanWantType CurrentWant() const {
+        return currentWant;
+    }
+    bool IsBurnedStatus() const {
+        return isBurnedStatus;
+    }
+    bool IsFrozenStatus() const {
+        return isFrozenStatus;
+    }
+    bool IsPoisonedStatus() const {
+        return isPoisonedStatus;
+    }
+    bool IsSickStatus() const {
+        return isSickStatus;
+    }
+    IdleSpot* IdleSpotParent() const;
+    SitSpot* SitSpotParent() const;
+    SleepSpot* SleepSpotParent() const;
+    WaterArea* WaterAreaParent() const;
+
+    // ---- records and lifecycle ----
+    void Init() override;
+    virtual void InitHuman();
+    virtual void InitAnimators();
+    virtual void EnableAnimators();
+    virtual void DisableAnimators();
+    void AwakeHook() override;
+    void EnableHook() override;
+    void DisableHook() override;
+    void StartHook() override {
+        OnHumanStart();
+    }
+    void DestroyHook() override {
+        OnHumanDestroy();
+    }
+    void CancelTimers() override;
+    void KillTweens() override;
+    void OnRendererVisible();
+    void OnRendererInvisible();
+    void OnSwitchTimeCycle();
+    // The sound and effect of each action by the global-or-own rule; none for an empty entry.
+#define GAME_HUMAN_ACTION_GETTERS(f, F)                   \
+    virtual engine::ParticleEffect* Get##F##ShotEffect(); \
+    virtual engine::AssetName Get##F##ShotSound();
+    GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_GETTERS)
+#undef GAME_HUMAN_ACTION_GETTERS
+    engine::ParticleEffect* GetClickEffect() override;
+    engine::ParticleEffect* GetDragStartEffect() override;
+    engine::ParticleEffect* GetDragEndEffect() override;
+    engine::ParticleEffect* GetTouchStartEffect() override;
+    engine::ParticleEffect* GetTouchEndEffect() override;
+    engine::ParticleEffect* GetDropEffect() override;
+    engine::AssetName GetClickSound() override;
+    engine::AssetName GetDragStartSound() override;
+    engine::AssetName GetDragEndSound() override;
+    engine::AssetName GetTouchStartSound() override;
+    engine::AssetName GetTouchEndSound() override;
+    engine::AssetName GetDropSound() override;
+    // At the body animator's position, under the parent or the area's effect parent.
+    using CharacterObject::PlayShotEffect;
+    // An action's effect under the point `point` at its position (the body animator without one).
+    virtual void PlayShotEffectAt(engine::ParticleEffect* effect,
+                                  const engine::Ref<engine::SceneObject>& point);
+
+    // ---- states and presentation ----
+    virtual void IdleState(bool animate);
+    virtual void PreviewState(bool animate);
+    virtual void CollectState(bool animate);
+    virtual void SitState(bool animate);
+    virtual void SleepState(bool animate);
+    virtual void SwimState(bool animate);
+    virtual void ReturnToPreviousState(bool animate);
+    virtual void RefreshState(bool animate);
+    virtual void RefreshAnimator(bool animate);
+    virtual void ResetAnimator();
+    virtual bool IsFreeState();
+    virtual bool IsDoingSomething();
+    virtual bool HasStatus();
+    virtual void ResetActions();
+    virtual float GetScale(HumanState state);
+    virtual float GetScale();
+    float GetDisplayScale() override;
+    virtual float GetRotation(HumanState state, bool ignoreFlip);
+    virtual float GetRotation(bool ignoreFlip);
+    float GetDisplayRotation(bool ignoreFlip) override;
+    engine::Vector2 GetOffset() override {
+        return {};
+    }
+    engine::Vector2 GetDisplayOffset() override {
+        return {};
+    }
+    virtual float GetIdleScale() {
+        return 1;
+    }
+    virtual float GetPreviewingScale() {
+        return 1;
+    }
+    virtual float GetCollectingScale() {
+        return 0.9f;
+    }
+    virtual float GetSittingScale() {
+        return 1;
+    }
+    virtual float GetSleepingScale() {
+        return 1;
+    }
+    virtual float GetSwimmingScale() {
+        return 1;
+    }
+    virtual float GetTouchingScale() {
+        return 1;
+    }
+    virtual float GetIdleRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual float GetPreviewingRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual float GetCollectingRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual float GetSittingRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual float GetSleepingRotation(bool ignoreFlip);
+    virtual float GetSwimmingRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual float GetTouchingRotation(bool /*ignoreFlip*/) {
+        return 0;
+    }
+    virtual void ApplyShadow(bool animate);
+    virtual void ApplyLoopEffect();
+    virtual void ApplyLoopSound();
+    void TouchStartHook() override;
+    void DragStartHook() override;
+    void DragEndHook() override;
+    void ClickHook() override;
+    void TouchEndHook() override;
+    void EnableSpecialDetectors() override;
+    void DisableSpecialDetectors() override;
+
+    // ---- parents, drops, size and facing ----
+    virtual void SetParent(IdleSpot* spot);
+    virtual void SetParent(SitSpot* spot);
+    virtual void SetParent(SleepSpot* spot);
+    virtual void SetParent(WaterArea* area);
+    virtual void ClearParents();
+    virtual void ReleaseParent();
+    virtual bool IsHasParent();
+    virtual void DropToDragObjectParent(Item* item, bool animate);
+    virtual void DropToDragObjectParent(Animal* animal, bool animate);
+    virtual void DropToDragObjectParent(Human* human, bool animate);
+    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
+    engine::Vector3 GetSize() override;
+    virtual engine::Vector3 GetSize(bool includeAccessories);
+    virtual engine::Vector3 GetSize(HumanState state, bool includeAccessories);
+    float GetLeftExtents(bool ignoreFlip) override;
+    float GetRightExtents(bool ignoreFlip) override;
+    float GetTopExtents(bool ignoreFlip) override;
+    float GetBottomExtents(bool ignoreFlip) override;
+    // The y of the base of the human's top-most carrier: where what it lets go of falls to.
+    virtual float GetCarrierBaseY();
+
+    // ---- wants, rewards, mind bubble and day/night ----
+    virtual void SetWant(HumanWantType want, bool forced);
+    virtual void OnWantSomething();
+    virtual void OnWantTimeOut();
+    virtual void StartWantSomethingTimer();
+    virtual void StopWantSomethingTimer();
+    virtual void StartWantTimeOutTimer();
+    virtual void StopWantTimeOutTimer();
+    virtual void RefreshWantTimers();
+    virtual void ResumeWantTimer();
+    virtual HumanWantType RandomWant();
+    virtual FoodData RandomFavFood();
+    virtual void ResetWants();
+    virtual void TryGetSick();
+    virtual void RefreshMind();
+    virtual void RefreshMindIcon();
+    void OnMindClick();
+    virtual void HideMindFor(float seconds);
+    virtual void OnHideMindEnd();
+    virtual void StopHideMind();
+    virtual void EnableForceHideMind();
+    virtual void DisableForceHideMind();
+    virtual void RefreshTimeCycle(bool animate);
+    virtual void OnDay();
+    virtual void OnNight();
+    // Adds an amount drawn from the range to the player's money and flies it from above the head.
+    virtual void PayReward(CurrencyType currency, Vector2Int value);
+
+    // ---- care actions ----
+    virtual void Eat(Item_Food* food);
+    virtual void FinishEat(bool hated, const ItemData& kind);
+    virtual void BrushHair();
+    virtual void BrushTeeth();
+    virtual void RubSoap();
+    virtual void Excrete(bool forced);
+    virtual void DropPooItem();
+    virtual void FinishExcrete();
+    virtual void DeepSleep();
+    virtual void StartUseToilet(Toilet* toilet);
+    virtual void StopUseToilet();
+    virtual void StartUseBed(Bed* bed);
+    virtual void StopUseBed();
+    virtual bool IsHateFood(Item_Food* food);
+    virtual void StartEatCooldown(float seconds);
+    virtual void StopEatCooldown();
+    void OnEatCooldownEnd();
+    virtual void StartBrushHairCooldown(float seconds);
+    virtual void StopBrushHairCooldown();
+    void OnBrushHairCooldownEnd();
+    virtual void StartBrushTeethCooldown(float seconds);
+    virtual void StopBrushTeethCooldown();
+    void OnBrushTeethCooldownEnd();
+    virtual void StartRubSoapCooldown(float seconds);
+    virtual void StopRubSoapCooldown();
+    void OnRubSoapCooldownEnd();
+    virtual void StartExcreteCooldown(float seconds);
+    virtual void StopExcreteCooldown();
+    void OnExcreteCooldownEnd();
+
+    // ---- statuses, cures, emotions and enhance effects ----
+    virtual void SetBurnedStatus(bool on, float seconds);
+    virtual void SetFrozenStatus(bool on, float seconds);
+    virtual void SetPoisonedStatus(bool on);
+    virtual void SetSickStatus(bool on);
+    virtual void SetStatus(StatusEffect status, bool on, float seconds);
+    virtual void StartBurnedTimer(float seconds);
+    virtual void StopBurnedTimer();
+    void OnBurnedTimerEnd();
+    virtual void StartFrozenTimer(float seconds);
+    virtual void StopFrozenTimer();
+    void OnFrozenTimerEnd();
+    virtual void Extinguish();
+    virtual void Defrost();
+    virtual void Detoxify();
+    virtual void Heal();
+    virtual void EmotionDisplay(Emotion emotion, bool animate);
+    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect,
+                                  engine::Vector3 position);
+    virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect);
+    virtual void RemoveEnhanceEffect(const std::string& key);
+
+    // ---- body-point reactions (mouth, head and body) and tracking ----
+#define GAME_HUMAN_DETECTOR_HANDLERS(f, F)                        \
+    void On##F##DetectorEnter(engine::Collider2D& collider);      \
+    void On##F##DetectorExit(engine::Collider2D& collider);       \
+    virtual void On##F##DetectorEnterHook(engine::Collider2D&) {} \
+    virtual void On##F##DetectorExitHook(engine::Collider2D&) {}
+    GAME_HUMAN_DETECTORS(GAME_HUMAN_DETECTOR_HANDLERS)
+#undef GAME_HUMAN_DETECTOR_HANDLERS
+    void OnMouthItemRelease(DraggableObject& item);
+    // Whether the item is neither worn nor held by this human.
+    virtual bool IsNotAttachedItem(Item* item);
+    // Lets go of every object tracked over the body points (on disable).
+    virtual void ReleaseDetectedObjects();
+    void ScheduleTouchRefresh() override;
+
+    // ---- style, costume, accessories, hands and styling tools (filled in with them) ----
+#define GAME_HUMAN_STYLE_PARTS(X) \
+    X(SkinColor) X(HairStyle) X(HairColor) X(Brow) X(Eye) X(Nose) X(Cheek) X(Mustache) X(Mouth)
+#define GAME_HUMAN_COSTUME_PARTS(X) X(Onesie) X(Shirt) X(Pant) X(Skirt) X(Sock) X(Shoe) X(Underwear)
+#define GAME_HUMAN_WEAR_POINTS(X) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
+#define GAME_HUMAN_HANDS(X) X(LeftHand) X(RightHand)
+#define GAME_HUMAN_STYLE_OPERATION(Part) virtual void Change##Part(int id, bool animate);
+    GAME_HUMAN_STYLE_PARTS(GAME_HUMAN_STYLE_OPERATION)
+#undef GAME_HUMAN_STYLE_OPERATION
+    virtual void ApplyStyle(bool animate);
+    virtual void RandomStyle(bool animate);
+    virtual void RefreshTopHair();
+#define GAME_HUMAN_COSTUME_OPERATION(Part)           \
+    virtual void Change##Part(int id, bool animate); \
+    virtual void Drop##Part(bool animate);
+    GAME_HUMAN_COSTUME_PARTS(GAME_HUMAN_COSTUME_OPERATION)
+#undef GAME_HUMAN_COSTUME_OPERATION
+    virtual void ApplyCostume(bool animate);
+    virtual void RandomCostume(bool animate);
+    virtual void RefreshUnderwear();
+    virtual void DropAllCostume(bool animate);
+    virtual bool WearCostume(Item* costume, bool animate);
+#define GAME_HUMAN_WEAR_OPERATION(Point)                               \
+    virtual void AddAccessoryTo##Point(Item* accessory, bool animate); \
+    virtual void RemoveAccessoryFrom##Point(bool animate);             \
+    virtual void DropAccessoryFrom##Point(bool animate);               \
+    virtual void Organize##Point##WearAccessory(bool animate);         \
+    virtual void Focus##Point##WearAccessory();
+    GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_OPERATION)
+#undef GAME_HUMAN_WEAR_OPERATION
+#define GAME_HUMAN_HAND_OPERATION(Hand)                           \
+    virtual void AddAnimalTo##Hand(Animal* animal, bool animate); \
+    virtual void DropItemFrom##Hand(bool animate);                \
+    virtual void DropAnimalFrom##Hand(bool animate);              \
+    virtual void Organize##Hand(bool animate);                    \
+    virtual void Focus##Hand();
+    GAME_HUMAN_HANDS(GAME_HUMAN_HAND_OPERATION)
+#undef GAME_HUMAN_HAND_OPERATION
+    // Whether the animal is in neither of this human's hands.
+    virtual bool IsNotHeldAnimal(Animal* animal);
+    // The styling tools restyle hair, cheeks and mouth; false when the human refuses.
+    virtual bool UseHairStylingTool(Item* tool);
+    virtual bool UseCheekStylingTool(Item* tool);
+    virtual bool UseMouthStylingTool(Item* tool);
+    virtual void InitStyle();
+    virtual void InitCostume();
+    virtual void InitPointSortingOrders();
+    virtual void InitStarterAccessories();
+    virtual void InitStarterAnimals();
+    virtual void InitStarterItems();
+    virtual void ResetHairStyle();
+    virtual void ResetCheek();
+    virtual void ResetMouth();
+    virtual void AddItemToLeftHand(Item* item, bool animate);
+    virtual void AddItemToRightHand(Item* item, bool animate);
+    virtual void RemoveItemFromLeftHand(bool animate);
+    virtual void RemoveItemFromRightHand(bool animate);
     // The hand lets its animal go: under the area's object parent, no parent, Normal and Idle.
     virtual void RemoveAnimalFromLeftHand(bool animate);
     virtual void RemoveAnimalFromRightHand(bool animate);
+    void RefreshChildMode() override;
+    using DraggableObject::CollectChildObject;
+    void CollectChildObject(bool onlySpecialItems, bool animate) override;
 
-    void DragEndHook() override;
+    // ---- extension points, empty here ----
+    virtual void OnHumanInit() {}
+    virtual void OnHumanStart() {}
+    virtual void OnHumanEnable() {}
+    virtual void OnHumanDisable() {}
+    virtual void OnHumanDestroy() {}
+    virtual void OnHumanStateChange(bool /*animate*/) {}
+    virtual void OnHumanParentChange() {}
+    virtual void OnHumanTouchStart() {}
+    virtual void OnHumanTouchEnd() {}
+    virtual void OnHumanDragStart() {}
+    virtual void OnHumanDragEnd() {}
+    virtual void OnHumanClick() {}
 
     void VisitFields(engine::FieldVisitor& v) override;
-    std::string_view TypeName() const override { return "Human"; }
+    std::string_view TypeName() const override {
+        return "Human";
+    }
+
+    // A delayed call under the "_delayed-call" id that does nothing once the human is gone.
+    void DelayedCall(float seconds, std::function<void(Human&)> step);
+    void DelayedCallAfter(float seconds, void (Human::*step)());
+
+protected:
+    void Deauthenticate() override;
+    bool HasRecycleListeners() override {
+        return false;
+    }
+    void RaiseRecycle() override {}
+    // The state setters' common steps.
+    void EnterState(HumanState state, bool animate);
+    void ParentChanged();
+    // The stroke finishing step shared by hair, teeth and soap.
+    void FinishStroke(bool& busy, HumanWantType want, int& remaining, const Reward& reward,
+                      void (Human::*startCooldown)(float), float cooldown);
+    // The common start of a cure.
+    void Cure(bool status, bool Human::*busy, engine::ParticleEffect* effect, const engine::AssetName& sound,
+              StatusEffect cured, const CareRewardConfig& reward);
+    bool IsMirrored() const;
 };
 
 }  // namespace game

@@ -75,6 +75,7 @@ bool LinkOpener::OpenUrl(std::string_view url) {
         return false;
     }
     opened.emplace_back(url);
+    Log::Info("Links: open \"" + Printable(url) + "\"");
     if (launch) return Launch(opened.back());
     return true;
 }

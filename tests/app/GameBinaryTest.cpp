@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,51 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "GameBinary.h"
 #include "TempFolder.h"
 #include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
 
-extern char** environ;
-
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string err;
-    std::string out;
-};
-
-// Runs the game binary with the arguments (no shell involved), its standard error in a file,
-// and its standard output in another; from `workingDir` when one is given.
-GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args,
-                const std::string& workingDir = {}) {
-    const std::string binary = std::string(GAME_BIN_DIR) + "/game";
-    const std::string errFile = dir.File("stderr.txt");
-    args.insert(args.begin(), binary);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string outFile = dir.File("stdout.txt");
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-    pid_t pid = 0;
-    GameRun run;
-    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    std::ifstream in(errFile);
-    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    std::ifstream out(outFile);
-    run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
-    return run;
-}
+using gamebinary::GameRun;
+using gamebinary::RunGame;
 
 std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
     return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
@@ -233,6 +198,67 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
                                                "stdout.txt"}));
 }
 
+// A player's session in the starter area, scripted on a fresh save: the starter human wants the
+// apple after her want cooldown and eats it at her mouth, paid in stars; the hated cake angers
+// her and the egg brought inside the eat cooldown is refused; the hot pepper burns her and the
+// watering can puts her out, paid in hearts; the cup goes onto the plate and follows it; the
+// torch boils the egg. A second run keeps where she stands and the money.
+TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsItsPay) {
+    // The starter area's camera shows world x 521 onward at 0.9375 pixels a unit, y = 0 at the
+    // middle of the 720-pixel screen.
+    const auto sx = [](float x) { return (x - 521) * 0.9375f; };
+    const auto sy = [](float y) { return 360 + y * 0.9375f; };
+    std::ostringstream script;
+    script << "5 press 0 640 300\n5.1 release 0\n";  // Play
+    const auto drag = [&](float t, float x0, float y0, float x1, float y1) {
+        script << t << " press 0 " << sx(x0) << ' ' << sy(y0) << '\n';
+        for (int i = 1; i <= 10; i++) {
+            const float f = static_cast<float>(i) / 10;
+            script << t + 0.4f + f << " move 0 " << sx(x0 + (x1 - x0) * f) << ' ' << sy(y0 + (y1 - y0) * f)
+                   << '\n';
+        }
+        script << t + 1.6f << " release 0\n";
+    };
+    const float mouthX = 708, mouthY = -92;
+    drag(16, 980, -170, mouthX, mouthY);     // the apple she asks for
+    drag(21, 560, -170, mouthX, mouthY);     // the cake she hates
+    drag(25.5, 1040, -172, mouthX, mouthY);  // the egg, refused while she will not eat
+    drag(31.5, 620, -170, mouthX, mouthY);   // the hot pepper
+    drag(37, 1850, -165, 655, -150);         // the watering can's spout on her body
+    drag(41, 1530, -175, 1755, -163);        // the cup onto the plate
+    drag(44, 1755, -196, 1700, -196);        // the plate, cup and all
+    drag(47, 1100, -150, 708, -217);         // the torch's flame on the egg
+    shelltest::TempFolder dir;
+    dir.Write("session.txt", script.str());
+    std::vector<std::string> args = Args(dir, "52");
+    args.insert(args.end(), {"--script", dir.File("session.txt")});
+    const GameRun first = RunGame(dir, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_NE(first.err.find("screen Play"), std::string::npos) << first.err;
+    int stars = 0, hearts = 0;
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        stars = save.Secure().GetInt("ZUNO_Player_Money_0", -1);
+        hearts = save.Secure().GetInt("ZUNO_Player_Money_1", -1);
+        // Five payments of two stars for the asked apple (the default purse holds 100 stars and
+        // 20 hearts); the cure pays one to three hearts.
+        EXPECT_GE(stars, 110);
+        EXPECT_GE(hearts, 21);
+        EXPECT_LE(hearts, 23);
+        EXPECT_EQ(save.Plain().GetInt("ZUNO_HumanCharacter_5_IsDiscovered", 0), 1);
+        EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    }
+
+    const GameRun second = RunGame(dir, Args(dir, "3"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_0", -1), stars);
+    EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_1", -1), hearts);
+    EXPECT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_HumanCharacterSize", 0), 1);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
+    EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
+}
+
 // ---- a player's road through the spots of the starter area ----
 
 // Scripted touches in screen pixels of the starter area's view (1280 x 720 for 1365.33 x 768
@@ -246,9 +272,14 @@ public:
         Line(3.1, "release 0");
     }
     // Drags the camera so that the view's centre moves to `cameraX` (the sky is empty there).
+    // A long way goes in strokes of at most 520 units, each around the screen's middle: a stroke
+    // that starts near the left edge lands on the HUD's menu button.
     void Scroll(float from, float to) {
-        const float dx = (from - to) / kUnitsPerPixel;
-        Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
+        const int strokes = static_cast<int>(std::ceil(std::abs(to - from) / 520));
+        for (int i = 0; i < strokes; i++) {
+            const float dx = (from - to) / static_cast<float>(strokes) / kUnitsPerPixel;
+            Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
+        }
         camera = to;
     }
     // Drags whatever stands at world point `from` to world point `to`.
@@ -283,6 +314,12 @@ int SavedSpotId(const shelltest::TempFolder& dir, const std::string& record, con
     return save.Plain().GetInt("ZUNO_World_Area_0_" + record + "_" + field, -99);
 }
 
+// Where the starter area's record places an object: its x in the area.
+float SavedX(const shelltest::TempFolder& dir, const std::string& record) {
+    engine::PreferenceFile save(dir.File("save.db"));
+    return save.Plain().GetFloat("ZUNO_World_Area_0_" + record + "_AreaPosition_X", -99);
+}
+
 GameRun RunScript(const shelltest::TempFolder& dir, const std::string& script, const char* seconds,
                   const std::string& screenshot = {}) {
     dir.Write("touches.txt", script);
@@ -305,13 +342,18 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     t.Move({300, -85}, {520, -60});     // the duchess from the chair onto the bed
     t.Move({820, -150}, {1100, 230});   // the kitten onto the perch
     t.Move({520, -115}, {1080, -100});  // the duchess down in the middle of the area
-    t.Scroll(683, 1717);                // the right end
-    t.Move({1080, -120}, {2100, 0});    // the duchess into the bath
-    t.Move({1530, -170}, {2250, 0});    // the cup into the bath
-    const double bathing = 23.5;
+    // Towards the right end with her, never pressing her at a screen edge (which scrolls).
+    t.Scroll(683, 1200);
+    t.Move({1080, -120}, {1650, -100});
+    t.Scroll(1200, 1717);
+    t.Move({1650, -120}, {2100, 0});  // the duchess into the bath
+    t.Move({1530, -170}, {2250, 0});  // the cup into the bath
+    const double bathing = 30.5;
     t.Move({2250, 0}, {1820, -60});   // the cup from the bath onto the full table
-    t.Move({2100, 0}, {1080, -100});  // the duchess out of the bath
-    t.Scroll(1717, 683);
+    t.Move({2100, 0}, {1650, -100});  // the duchess out of the bath
+    t.Scroll(1717, 1200);
+    t.Move({1650, -120}, {1080, -100});
+    t.Scroll(1200, 683);
     t.Move({1080, -120}, {520, -60});  // and back onto the bed
     const std::string script = t.Text();
 
@@ -320,6 +362,7 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
         const GameRun run = RunScript(dir, script, std::to_string(seated).c_str(), dir.File("seated.png"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SitSpotId"), 0) << "seated on the chair";
+        EXPECT_FLOAT_EQ(SavedX(dir, "HumanCharacter_0"), 300) << "at the chair's seat point";
         EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), -1);
     }
     {
@@ -331,9 +374,11 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
         EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0) << "the kitten on the perch";
     }
     shelltest::TempFolder dir;
-    const GameRun first = RunScript(dir, script, "36");
+    const GameRun first = RunScript(dir, script, "47");
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "on the bed at the end";
+    EXPECT_FLOAT_EQ(SavedX(dir, "HumanCharacter_0"), 520) << "at the bed's sleep point";
+    EXPECT_FLOAT_EQ(SavedX(dir, "AnimalCharacter_0"), 1100) << "at the perch's cling point";
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "WaterAreaId"), -1);
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
 

@@ -62,11 +62,19 @@ public:
         return MakeDraggable<T>(Objects(), spec, tag);
     }
     game::Human& MakeHuman(Vector3 at) { return Object<game::Human>(at, "Human"); }
-    game::Item& MakeItem(Vector3 at) { return Object<game::Item>(at, "Item"); }
+    // An item that every item spot may take: it may be kept, hung and float.
+    game::Item& MakeItem(Vector3 at) { return Allowed(Object<game::Item>(at, "Item")); }
     game::Item_Book& MakeBook(Vector3 at, float thickness) {
-        game::Item_Book& b = Object<game::Item_Book>(at, "Item");
+        game::Item_Book& b = Allowed(Object<game::Item_Book>(at, "Item"));
         b.bookThickness = thickness;
         return b;
+    }
+    template <class T>
+    static T& Allowed(T& item) {
+        item.allowKeep = true;
+        item.allowHang = true;
+        item.allowFloat = true;
+        return item;
     }
     game::Animal_Cat& MakeKitten(Vector3 at) {
         worldtest::DraggableSpec spec;

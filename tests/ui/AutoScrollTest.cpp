@@ -5,7 +5,8 @@
 #include "UiSceneFixture.h"
 #include "engine/physics/RigidBody2D.h"
 #include "ui/AutoScrollDetector.h"
-#include "ui/WorldSeams.h"
+#include "world/Detector.h"
+#include "world/DraggableObject.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -14,14 +15,10 @@ using Mode = game::AutoScrollDetector::ScrollMode;
 namespace {
 
 // A character or item the test holds and drags by hand.
-struct HeldObject : game::DraggableSubject {
-    bool touching = false;
-    bool dragging = false;
-    bool IsTouching() const override { return touching; }
-    bool IsDragging() const override { return dragging; }
+struct HeldObject : game::DraggableObject {
     void LetGo() {
-        touching = dragging = false;
-        OnTouchEnd.Raise(this);
+        isTouching = isDragging = false;
+        objectEvents.OnTouchEnd.Raise(*this);
     }
 };
 
@@ -42,7 +39,7 @@ public:
                 auto& box = o.AddComponent<engine::BoxCollider2D>();
                 box.SetSize({100, 800});
                 box.SetTrigger(true);
-                z.detector = &o.AddComponent<game::AutoScrollSensor>();
+                z.detector = &o.AddComponent<game::Detector>();
                 z.scrollMode = mode;
             },
             root);
@@ -54,8 +51,8 @@ public:
         o.AddComponent<engine::BoxCollider2D>().SetSize({40, 40});
         o.AddComponent<engine::RigidBody2D>().SetKinematic(true);
         auto& h = o.AddComponent<HeldObject>();
-        h.touching = touching;
-        h.dragging = dragging;
+        h.isTouching = touching;
+        h.isDragging = dragging;
         return h;
     }
     // Runs `steps` fixed steps.
@@ -147,7 +144,7 @@ TEST_F(AutoScrollTest, LeavingTheZoneWhileHeldOrDisablingTheZoneStopsIt) {
     h.GetTransform().SetPosition({zone.GetTransform().GetPosition().x - 400, 0, 0});
     Steps(2);
     EXPECT_EQ(zone.trackedObject.Get(), nullptr);
-    EXPECT_FALSE(h.OnTouchEnd.HasListeners());
+    EXPECT_FALSE(h.objectEvents.OnTouchEnd.HasListeners());
 
     h.GetTransform().SetPosition(zone.GetTransform().GetPosition());
     Steps(2);
@@ -168,7 +165,7 @@ TEST_F(AutoScrollTest, TrackingAgainAtOnceNeverRunsTwoScrolls) {
     zone.HandleDetectorEnter(collider);
     Steps(4);
     h.LetGo();
-    h.touching = h.dragging = true;
+    h.isTouching = h.isDragging = true;
     zone.HandleDetectorEnter(collider);
     const float was = CameraX();
     Steps(1);

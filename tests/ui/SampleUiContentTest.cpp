@@ -4,6 +4,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Engine.h"
@@ -11,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/LinkOpener.h"
 #include "engine/services/Services.h"
@@ -24,6 +26,8 @@
 #include "ui/ParentalGatePopup.h"
 #include "ui/SettingButtons.h"
 #include "ui/SmallPopups.h"
+#include "world/Area.h"
+#include "world/World.h"
 
 using engine::SceneObject;
 using game::GameManager;
@@ -66,13 +70,13 @@ protected:
     // Types a number on the gate's keypad.
     void Answer(int number) {
         for (char c : std::to_string(number))
-            Tap(Find("GameManager/Popups/ParentalGate/Numpad/" + std::string(1, c)));
+            Tap(Find("GameManager/CameraRig/MainCamera/Popups/ParentalGate/Numpad/" + std::string(1, c)));
     }
 };
 
 TEST_F(SampleUiContentTest, TheSettingsOpenBehindTheQuizGateAndSwitchTheMusicOff) {
-    const std::string setting = "GameManager/Popups/Setting";
-    Tap(Find("GameManager/Screens/Home/SettingButton"));
+    const std::string setting = "GameManager/CameraRig/MainCamera/Popups/Setting";
+    Tap(Find("GameManager/CameraRig/MainCamera/Home/SettingButton"));
     EXPECT_FALSE(GameManager::GetPopup(GamePopupId::Setting)->IsActivate());  // the reset is behind the gate
     ASSERT_TRUE(Gate().IsActivate());
 
@@ -136,14 +140,72 @@ TEST_F(SampleUiContentTest, TheSmallPopupsAreTheirOwnClasses) {
     EXPECT_EQ(rate->titleText->GetText(), "Enjoying " + engine::Services::AppInfo().productName + " ?");
 
     for (const char* b : {"Link", "StoreLink"}) {
-        auto* button = Find(std::string("GameManager/Popups/Setting/") + b).GetComponent<game::GatedButton>();
+        auto* button = Find(std::string("GameManager/CameraRig/MainCamera/Popups/Setting/") + b)
+                           .GetComponent<game::GatedButton>();
         ASSERT_NE(button, nullptr) << b;
         EXPECT_TRUE(button->parentalGate) << b;
     }
-    EXPECT_TRUE(Find("GameManager/Popups/Setting/Reset").GetComponent<game::ResetButton>()->resetGameData);
+    EXPECT_TRUE(Find("GameManager/CameraRig/MainCamera/Popups/Setting/Reset")
+                    .GetComponent<game::ResetButton>()
+                    ->resetGameData);
     Gate().SetActivate(true);  // closed from the start, it sets itself up when it first opens
     EXPECT_TRUE(Gate().isValid);
     EXPECT_TRUE(Gate().numpad->isValid);
+}
+
+// The starter area's music box: each tap shows its next picture (round and round), sets its
+// animator playing and bounces it; a tap within a second of the last is not taken.
+TEST_F(SampleUiContentTest, TheMusicBoxCyclesItsPicturesWithItsCooldown) {
+    GameManager::SwitchScreen(game::ScreenType::Play, false);
+    eng.Advance(1.2f);
+    SceneObject& box = Find("GameManager/World/FrontManor/Environment/MusicBox");
+    auto* sprite = box.GetComponent<engine::Sprite>();
+    auto* animator = box.GetComponent<engine::Animator>();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(animator, nullptr);
+    std::vector<std::string> frames;
+    std::vector<bool> playing;
+    for (float wait : {1.2f, 0.3f, 1.2f, 1.2f, 1.2f}) {
+        Tap(box);
+        frames.push_back(sprite->CurrentSpriteName());
+        playing.push_back(animator->GetBool("isPlaying"));
+        eng.Advance(wait);
+    }
+    // The third tap comes 0.4 s after the second and is not taken.
+    EXPECT_EQ(frames, (std::vector<std::string>{"music_box_2", "music_box_3", "music_box_3", "music_box_1",
+                                                "music_box_2"}));
+    EXPECT_EQ(playing, (std::vector<bool>{true, false, false, true, false}));
+    // The sign came up two seconds after the area woke.
+    EXPECT_TRUE(Find("GameManager/World/FrontManor/Environment/Sign/Board").ActiveSelf());
+}
+
+// The door at the end of the starter area leads to the royal hall and the one there leads back:
+// the starter area's characters wait in the cache meanwhile and stand where they were again.
+TEST_F(SampleUiContentTest, TheDoorsLeadToTheRoyalHallAndBackWithEverythingWhereItWas) {
+    GameManager::SwitchScreen(game::ScreenType::Play, false);
+    eng.Advance(1.2f);
+    game::World& world = *game::World::instance;
+    game::Area& front = *world.areas[0];
+    const size_t humans = front.ChildHumans().size();
+    const size_t animals = front.ChildAnimals().size();
+    ASSERT_GT(humans + animals, 0u);
+    const engine::Vector3 duchess =
+        Find("GameManager/World/FrontManor/Objects/Duchess").GetTransform().GetPosition();
+    GameManager::GetPlayScreen()->SetCameraPosition(2400);  // the door comes into view
+    Tap(Find("GameManager/World/FrontManor/Environment/Door"));
+    eng.Advance(1.2f);
+    EXPECT_EQ(world.CurrentWorldArea(), game::AreaId::RoyalHall);
+    EXPECT_TRUE(front.ChildHumans().empty());
+    EXPECT_TRUE(world.cacheData.areas[0].isCached);
+    Tap(Find("GameManager/World/RoyalHall/Environment/Door"));
+    eng.Advance(1.2f);
+    EXPECT_EQ(world.CurrentWorldArea(), game::AreaId::FrontManor);
+    EXPECT_EQ(front.ChildHumans().size(), humans);
+    EXPECT_EQ(front.ChildAnimals().size(), animals);
+    const engine::Vector3 back =
+        Find("GameManager/World/FrontManor/Objects/Duchess").GetTransform().GetPosition();
+    EXPECT_NEAR(back.x, duchess.x, 0.5f);
+    EXPECT_NEAR(back.y, duchess.y, 0.5f);
 }
 
 }  // namespace

@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "app/GameSceneFixture.h"
-#include "app/PlayScreenHud.h"
+#include "app/PlayScreen.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
+#include "meta/MetaDialogs.h"
+#include "ui/DiscoveriesDialog.h"
 #include "ui/Numpad.h"
 #include "ui/ParentalGatePopup.h"
+#include "ui/UiDialog.h"
 
 namespace uiscene {
 
@@ -26,11 +29,12 @@ using engine::Vector3;
 // fields. Touch items are real hit areas, tapped through the touch router.
 class UiSceneTest : public shelltest::GameSceneTest {
 public:
-    game::PlayScreenHud* hud = nullptr;
+    // The play screen, whose dialog fields the buttons read.
+    game::PlayScreen* hud = nullptr;
 
     void SetUp() override {
         GameSceneTest::SetUp();
-        hud = &root->AddComponent<game::PlayScreenHud>();
+        hud = &gm->screens.play;
     }
 
     // A touch item with a 40 x 40 hit area.

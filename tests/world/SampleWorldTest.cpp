@@ -177,7 +177,10 @@ TEST(SampleWorld, CrateHeldDraggedDroppedAndPushedOutCameraSwipedAndTheDuchessSa
         run.Eng().Advance(0.5f);
         EXPECT_FLOAT_EQ(run.Camera().GetTransform().GetPosition().x, coasted);
 
-        // The duchess, dragged 200 pixels right and let go, lands and is recorded there.
+        // The duchess, dragged 200 pixels right and let go, lands and is recorded there. The camera
+        // first comes back so that she stands well inside the view, clear of the edge zones that
+        // scroll it while something is dragged there.
+        play.SetCameraPosition(1000);
         auto& duchess = run.Object<game::Human>("Duchess");
         PressHoldAndMove(run, duchess, 0.4f, {200, 0}, 4, 0.2f);
         run.Eng().Advance(0.8f);

@@ -127,6 +127,21 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
                      R"({"name": "Pool", "components": [{"type": "WaterArea", "deep": -5}]})");
          },
          "/templates/Pool.json: \"Pool\" sets deep -5; the height of a row of the water must be more than 0"},
+        {"a click bounce that never ends",
+         [](const ValidateTest& t) {
+             t.Write("templates/Box.json", R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [
+                         {"type": "Move", "floatValue": 5},
+                         {"type": "Bounce", "floatValue": 40, "bounceFactor": 1}]}]})");
+         },
+         "/templates/Box.json: \"Box\" has actions[1].bounceFactor is 1.000000: a bounce series ends only "
+         "when "
+         "the factor is below 1"},
+        {"a click move of no distance",
+         [](const ValidateTest& t) {
+             t.Write("templates/Box.json",
+                     R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [{"type": "Move"}]}]})");
+         },
+         "/templates/Box.json: \"Box\" has actions[0].floatValue is 0: a Move needs a distance"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,7 +1,9 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
+// The sample Game scene for benchmarks: loaded on a save kept in memory, the Play screen open on
+// the starter area, with the engine's log kept off the console.
 
+#include <initializer_list>
 #include <memory>
 
 #include "app/GameHost.h"
@@ -15,12 +17,12 @@
 
 namespace benchsupport {
 
-// The sample Game scene on a save kept in memory, the Play screen open on the starter area.
-class SampleGame {
+class SampleScene {
 public:
-    SampleGame() {
+    // `templates` are those the benchmark needs; without one of them `ok` stays false.
+    explicit SampleScene(std::initializer_list<const char*> templates) {
         engine::Log::SetStderr(false);
-        engine::Assets::SetContentRoot("content");  // run from the project root
+        engine::Assets::SetContentRoot(engine::Assets::FindContentRoot());
         game::GameHost::RegisterComponents();
         engine::Services::Reset();
         game::GameData::Shutdown();
@@ -28,29 +30,24 @@ public:
         eng = std::make_unique<engine::Engine>();
         game::GameHost::SetUpEngine(*eng);
         game::GameData::Init(false);
-        ok = engine::Assets::LoadSceneNow("Game") && engine::Assets::GetTemplate("Crate");
+        ok = engine::Assets::LoadSceneNow("Game");
+        for (const char* name : templates) ok = ok && engine::Assets::GetTemplate(name);
         if (!ok) return;
         eng->Advance(1.1f);
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);
         eng->Advance(1.1f);
     }
-    ~SampleGame() {
+    ~SampleScene() {
         eng->DestroyAllObjects();
         eng.reset();
         game::GameData::Shutdown();
         engine::Services::Reset();
     }
-    SampleGame(const SampleGame&) = delete;
-    SampleGame& operator=(const SampleGame&) = delete;
+    SampleScene(const SampleScene&) = delete;
+    SampleScene& operator=(const SampleScene&) = delete;
 
     std::unique_ptr<engine::Engine> eng;
     bool ok = false;
 };
-
-// Whether the sample content could be loaded; the benchmark says why it measures nothing otherwise.
-inline bool Ready(const SampleGame& game, benchmark::State& state) {
-    if (!game.ok) state.SkipWithError("the sample content is missing: run from the project root");
-    return game.ok;
-}
 
 }  // namespace benchsupport

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "world/FixedObject.h"
+
+namespace game {
+
+class Item;
+class KeepSpot;
+
+// Stands in for the toilet until the furniture is built: the least a human on it needs, a keep
+// spot that takes the poo it drops.
+class Toilet : public FixedObject {
+public:
+    engine::Ref<KeepSpot> keepSpot;
+
+    // Adds the poo to the keep spot (with animation); a toilet without one lets it lie.
+    void DropPoo(Item* poo);
+
+    void VisitFields(engine::FieldVisitor& v) override;
+    std::string_view TypeName() const override { return "Toilet"; }
+};
+
+// Stands in for the bed until the furniture is built: a fixed object that a human uses.
+class Bed : public FixedObject {
+public:
+    std::string_view TypeName() const override { return "Bed"; }
+};
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "items/Item_Kinds.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "fixed-objects/Mannequin.h"
+#include "fixed-objects/Toilet.h"
+#include "items/Item_Food.h"
+
+GAME_ENUM_DEFINE_ENTRIES(BrushLine, GAME_BRUSH_LINE_NAMES)
+
+namespace game {
+
+void Item_JigsawKey::VisitFields(engine::FieldVisitor& v) {
+    Item_Misc::VisitFields(v);
+    engine::Visit(v, "keyId", keyId);
+}
+
+void Item_MarbleOfSky::VisitFields(engine::FieldVisitor& v) {
+    Item_Misc::VisitFields(v);
+    engine::Visit(v, "marbleId", marbleId);
+}
+
+void Item_Paintbrush::VisitFields(engine::FieldVisitor& v) {
+    Item_Misc::VisitFields(v);
+    engine::Visit(v, "brushLine", brushLine);
+    engine::Visit(v, "lineSize", lineSize);
+    engine::Visit(v, "lineColor", lineColor);
+}
+
+void RegisterItemComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<Item_Food>("Item_Food");
+    ComponentRegistry::Register<Item_General>("Item_General");
+    ComponentRegistry::Register<Item_Magic>("Item_Magic");
+    ComponentRegistry::Register<Item_Misc>("Item_Misc");
+    ComponentRegistry::Register<Item_Bowl>("Item_Bowl");
+    ComponentRegistry::Register<Item_Dish>("Item_Dish");
+    ComponentRegistry::Register<Item_Glass>("Item_Glass");
+    ComponentRegistry::Register<Item_Jug>("Item_Jug");
+    ComponentRegistry::Register<Item_JigsawKey>("Item_JigsawKey");
+    ComponentRegistry::Register<Item_MarbleOfSky>("Item_MarbleOfSky");
+    ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
+    ComponentRegistry::Register<Toilet>("Toilet");
+    ComponentRegistry::Register<Bed>("Bed");
+    ComponentRegistry::Register<Mannequin>("Mannequin");
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+
+// Runs the built game binary as a player's machine would, for the end-to-end tests.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+
+extern char** environ;
+
+namespace gamebinary {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string err;
+    std::string out;
+};
+
+// Runs the game binary with the arguments (no shell involved), its standard error in a file,
+// and its standard output in another; from `workingDir` when one is given.
+inline GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args,
+                       const std::string& workingDir = {}) {
+    const std::string binary = std::string(GAME_BIN_DIR) + "/game";
+    const std::string errFile = dir.File("stderr.txt");
+    args.insert(args.begin(), binary);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::string outFile = dir.File("stdout.txt");
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (!workingDir.empty()) posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+    pid_t pid = 0;
+    GameRun run;
+    if (posix_spawn(&pid, binary.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(errFile);
+    run.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream out(outFile);
+    run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    return run;
+}
+
+}  // namespace gamebinary
