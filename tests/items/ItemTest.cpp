@@ -287,6 +287,7 @@ TEST_F(ItemTest, ARemovedItemIsLockedThenSwitchedOffThenRecycledOrHandedToItsLis
 TEST_F(ItemTest, AStackedItemDroppedOffACarrierOnAnIdleSpotJoinsTheSpot) {
     game::IdleSpot& spot = MakeSpot<game::IdleSpot>({1000, -150, 0});
     spot.maxChildObject = 2;
+    spot.itemRule.maxSize = {200, 200};
     Item& plate = Plate({1000, -100, 0});
     spot.AddChildItem(&plate, false);
     Item& cup = Cup();
