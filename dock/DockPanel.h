@@ -71,7 +71,11 @@ private:
     template <class T>
     void Add(std::vector<engine::Ref<T>>& list, T* object, int index, const char* what);
     template <class T>
-    void Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what);
+    void TakeIn(std::vector<engine::Ref<T>>& list, T* object, int index, const char* what, bool animate);
+    template <class T>
+    bool Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what);
+    template <class T>
+    static void GiveBack(T& object);
 };
 
 }  // namespace game

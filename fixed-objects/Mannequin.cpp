@@ -34,5 +34,20 @@ void Mannequin::RemoveItemFromLeftHand(bool animate) {
 void Mannequin::RemoveItemFromRightHand(bool animate) {
     LetGo(rightHandItem, animate);
 }
+void Mannequin::RemoveAccessoryFromHead(bool animate) {
+    LetGo(headAccessory, animate);
+}
+void Mannequin::RemoveAccessoryFromEye(bool animate) {
+    LetGo(eyeAccessory, animate);
+}
+void Mannequin::RemoveAccessoryFromLeftEar(bool animate) {
+    LetGo(leftEarAccessory, animate);
+}
+void Mannequin::RemoveAccessoryFromRightEar(bool animate) {
+    LetGo(rightEarAccessory, animate);
+}
+void Mannequin::RemoveAccessoryFromBack(bool animate) {
+    LetGo(backAccessory, animate);
+}
 
 }  // namespace game

@@ -20,6 +20,14 @@ public:
     void RemoveItemFromLeftHand(bool animate);
     void RemoveItemFromRightHand(bool animate);
 
+    // The worn accessories, one per wear point; the stand-in only lets them go.
+    engine::Ref<Item> headAccessory, eyeAccessory, leftEarAccessory, rightEarAccessory, backAccessory;
+    void RemoveAccessoryFromHead(bool animate);
+    void RemoveAccessoryFromEye(bool animate);
+    void RemoveAccessoryFromLeftEar(bool animate);
+    void RemoveAccessoryFromRightEar(bool animate);
+    void RemoveAccessoryFromBack(bool animate);
+
     std::string_view TypeName() const override { return "Mannequin"; }
 };
 

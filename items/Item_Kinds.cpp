@@ -3,7 +3,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/Toilet.h"
+#include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
+#include "items/Item_Styling.h"
 
 GAME_ENUM_DEFINE_ENTRIES(BrushLine, GAME_BRUSH_LINE_NAMES)
 
@@ -39,9 +41,16 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_JigsawKey>("Item_JigsawKey");
     ComponentRegistry::Register<Item_MarbleOfSky>("Item_MarbleOfSky");
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
+    ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
+    ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
+    ComponentRegistry::Register<Item_Tool>("Item_Tool");
+    ComponentRegistry::Register<Item_HairStylingTool>("Item_HairStylingTool");
+    ComponentRegistry::Register<Item_CheekStylingTool>("Item_CheekStylingTool");
+    ComponentRegistry::Register<Item_MouthStylingTool>("Item_MouthStylingTool");
     ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Mannequin>("Mannequin");
+    RegisterMagicItemComponents();
 }
 
 }  // namespace game

@@ -94,5 +94,8 @@ public:
 
 // Registers the item component types with the engine (once per process).
 void RegisterItemComponents();
+// The eggs, toggle items, books of secrets, pots, stones, summoning items and lamps (called by
+// RegisterItemComponents).
+void RegisterMagicItemComponents();
 
 }  // namespace game

@@ -180,15 +180,6 @@ void Human::HumanDetector::VisitFields(engine::FieldVisitor& v) {
 #undef GAME_VISIT_DETECTOR
 }
 
-void Human::HumanStyle::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "hairstyleId", hairstyleId);
-    engine::Visit(v, "defaultHairstyleId", defaultHairstyleId);
-    engine::Visit(v, "cheekId", cheekId);
-    engine::Visit(v, "defaultCheekId", defaultCheekId);
-    engine::Visit(v, "mouthId", mouthId);
-    engine::Visit(v, "defaultMouthId", defaultMouthId);
-}
-
 void Human::HumanAccessory::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "starterHead", starterHead);
     engine::Visit(v, "starterEye", starterEye);
@@ -247,6 +238,7 @@ void Human::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "pointSortingGroups", pointSortingGroups);
     engine::Visit(v, "specialDetectors", specialDetectors);
     engine::Visit(v, "styles", styles);
+    engine::Visit(v, "costumes", costumes);
     engine::Visit(v, "accessories", accessories);
     engine::Visit(v, "carryAnimals", carryAnimals);
     engine::Visit(v, "carryItems", carryItems);

@@ -28,7 +28,47 @@
 // The eleven points of the body.
 #define GAME_HUMAN_POINTS(X) \
     X(head) X(eye) X(leftEar) X(rightEar) X(back) X(body) X(mouth) X(leftHand) X(rightHand) X(ass) \
-    X(neck)
+    X(neck) X(face)
+// The part sprites of the body and face, and the ten style ids with their defaults.
+#define GAME_HUMAN_BODY_SPRITES(X) \
+    X(headSprite) X(bodySprite) X(bodyMaskSprite) X(armLeftTopSprite) X(armLeftBottomSprite) \
+    X(armRightTopSprite) X(armRightBottomSprite) X(legLeftTopSprite) X(legLeftBottomSprite) \
+    X(legRightTopSprite) X(legRightBottomSprite) X(footLeftSprite) X(footRightSprite)
+#define GAME_HUMAN_HAIR_SPRITES(X) \
+    X(hairTopFrontSprite) X(hairTopMiddleFrontSprite) X(hairTopMiddleBackSprite) X(hairTopBackSprite) \
+    X(hairBottomFrontSprite) X(hairBottomMiddleFrontSprite) X(hairBottomMiddleBackSprite) \
+    X(hairBottomBackSprite)
+#define GAME_HUMAN_STYLE_SPRITES(X) \
+    GAME_HUMAN_BODY_SPRITES(X) GAME_HUMAN_HAIR_SPRITES(X) X(hairLightSprite) X(browSprite) X(eyeSprite) \
+    X(noseSprite) X(cheekSprite) X(mustacheSprite) X(mouthSprite) X(cheekOpenMouthSprite) X(cheekEatSprite)
+#define GAME_HUMAN_STYLE_IDS(X) \
+    X(hairstyleId, defaultHairstyleId) X(haircolorId, defaultHaircolorId) \
+    X(haircolorLevel, defaultHaircolorLevel) X(skincolorId, defaultSkincolorId) X(browId, defaultBrowId) \
+    X(eyeId, defaultEyeId) X(noseId, defaultNoseId) X(cheekId, defaultCheekId) \
+    X(mustacheId, defaultMustacheId) X(mouthId, defaultMouthId)
+// The costume sprites, each group in the order of its costume entry's pictures.
+#define GAME_HUMAN_SHIRT_SPRITES(X) \
+    X(shirtCenterFrontSprite) X(shirtCenterBackSprite) X(shirtLeftTopSprite) X(shirtLeftBottomSprite) \
+    X(shirtRightTopSprite) X(shirtRightBottomSprite)
+#define GAME_HUMAN_PANT_SPRITES(X) \
+    X(pantCenterFrontSprite) X(pantCenterBackSprite) X(pantLeftTopSprite) X(pantLeftBottomSprite) \
+    X(pantRightTopSprite) X(pantRightBottomSprite)
+#define GAME_HUMAN_SKIRT_SPRITES(X) X(skirtCenterFrontSprite) X(skirtCenterBackSprite)
+#define GAME_HUMAN_SOCK_SPRITES(X) \
+    X(sockLeftTopSprite) X(sockLeftBottomSprite) X(sockRightTopSprite) X(sockRightBottomSprite)
+#define GAME_HUMAN_SHOE_SPRITES(X) X(shoeLeftSprite) X(shoeRightSprite)
+#define GAME_HUMAN_UNDERWEAR_SPRITES(X) X(underwearTopSprite) X(underwearBottomSprite)
+#define GAME_HUMAN_COSTUME_SPRITES(X) \
+    GAME_HUMAN_SHIRT_SPRITES(X) GAME_HUMAN_PANT_SPRITES(X) GAME_HUMAN_SKIRT_SPRITES(X) \
+    GAME_HUMAN_SOCK_SPRITES(X) GAME_HUMAN_SHOE_SPRITES(X) GAME_HUMAN_UNDERWEAR_SPRITES(X)
+// The five wear points, the two hands with the two kinds they hold, and the tracked fields with
+// their release handlers.
+#define GAME_HUMAN_WEAR_POINTS(X) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
+#define GAME_HUMAN_HAND_KINDS(X) \
+    X(LeftHand, Item, Item) X(RightHand, Item, Item) X(LeftHand, Animal, Animal) X(RightHand, Animal, Animal)
+#define GAME_HUMAN_TRACKED_FIELDS(X) \
+    X(Head, Item) X(Eye, Item) X(LeftEar, Item) X(RightEar, Item) X(Back, Item) X(Body, Item) \
+    X(LeftHand, Item) X(LeftHand, Animal) X(RightHand, Item) X(RightHand, Animal)
 // clang-format on
 
 namespace engine {
@@ -49,7 +89,12 @@ class Bed;
 class Detector;
 class IdleSpot;
 class Item;
+class Item_Accessory;
+class Item_CheekStylingTool;
 class Item_Food;
+class Item_HairStylingTool;
+class Item_Human_Costume;
+class Item_MouthStylingTool;
 class KeepSpot;
 class SitSpot;
 class SleepSpot;
@@ -181,6 +226,8 @@ public:
         engine::Ref<engine::SortingGroup> leftEar;
         engine::Ref<engine::SortingGroup> rightEar;
         engine::Ref<engine::SortingGroup> back;
+        int defaultHeadSortingOrder = 0, defaultEyeSortingOrder = 0, defaultLeftEarSortingOrder = 0,
+            defaultRightEarSortingOrder = 0, defaultBackSortingOrder = 0;
         void VisitFields(engine::FieldVisitor& v);
     };
     // The body-point detectors: on in Normal, Child and Fixed mode, off in Collect and Lock.
@@ -190,18 +237,28 @@ public:
 #undef GAME_HUMAN_DETECTOR_FIELD
         void VisitFields(engine::FieldVisitor& v);
     };
-    // Style and costume ids; the part renderers come with the style and costume.
+    // The look of the body: ten style ids into the age group's style lists (with their first
+    // values kept as defaults) and the part sprites they are drawn on.
     struct HumanStyle {
-        int hairstyleId = 0;
-        int defaultHairstyleId = 0;
-        int cheekId = 0;
-        int defaultCheekId = 0;
-        int mouthId = 0;
-        int defaultMouthId = 0;
+        bool randomStyleOnInit = false;
+        bool lockStyle = false, lockHairStyle = false, lockHairColor = false, lockSkinColor = false,
+             lockBrow = false, lockEye = false, lockNose = false, lockCheek = false, lockMustache = false,
+             lockMouth = false;
+#define GAME_HUMAN_SPRITE_FIELD(f) engine::Ref<engine::SpriteRenderer> f;
+        GAME_HUMAN_STYLE_SPRITES(GAME_HUMAN_SPRITE_FIELD)
+#define GAME_HUMAN_STYLE_ID_FIELD(f, d) int f = 0, d = 0;
+        GAME_HUMAN_STYLE_IDS(GAME_HUMAN_STYLE_ID_FIELD)
+#undef GAME_HUMAN_STYLE_ID_FIELD
         void VisitFields(engine::FieldVisitor& v);
     };
+    // The clothes: seven costume ids into the age group's costume lists and their sprites.
     struct HumanCostume {
-        void VisitFields(engine::FieldVisitor&) {}
+        bool randomCostumeOnInit = false;
+        bool lockCostume = false;
+        GAME_HUMAN_COSTUME_SPRITES(GAME_HUMAN_SPRITE_FIELD)
+#undef GAME_HUMAN_SPRITE_FIELD
+        int onesieId = 0, shirtId = 0, pantId = 0, skirtId = 0, sockId = 0, shoeId = 0, underwearId = 0;
+        void VisitFields(engine::FieldVisitor& v);
     };
     // Worn accessories (accessory items), starter and current, one per wear point.
     struct HumanAccessory {
@@ -595,69 +652,110 @@ public:
     virtual void ReleaseDetectedObjects();
     void ScheduleTouchRefresh() override;
 
-    // ---- style, costume, accessories, hands and styling tools (filled in with them) ----
-#define GAME_HUMAN_STYLE_PARTS(X) \
-    X(SkinColor) X(HairStyle) X(HairColor) X(Brow) X(Eye) X(Nose) X(Cheek) X(Mustache) X(Mouth)
-#define GAME_HUMAN_COSTUME_PARTS(X) X(Onesie) X(Shirt) X(Pant) X(Skirt) X(Sock) X(Shoe) X(Underwear)
-#define GAME_HUMAN_WEAR_POINTS(X) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
-#define GAME_HUMAN_HANDS(X) X(LeftHand) X(RightHand)
-#define GAME_HUMAN_STYLE_OPERATION(Part) virtual void Change##Part(int id, bool animate);
-    GAME_HUMAN_STYLE_PARTS(GAME_HUMAN_STYLE_OPERATION)
-#undef GAME_HUMAN_STYLE_OPERATION
-    virtual void ApplyStyle(bool animate);
-    virtual void RandomStyle(bool animate);
+    // ---- style ----
+    virtual void ChangeHairStyle(int index, bool animate);
+    virtual void ChangeHairColor(int index, int level, bool animate);
+    virtual void ChangeSkinColor(int index, bool animate);
+    virtual void ChangeBrow(int index, bool animate);
+    virtual void ChangeEye(int index, bool animate);
+    virtual void ChangeNose(int index, bool animate);
+    virtual void ChangeCheek(int index, bool animate);
+    virtual void ChangeMustache(int index, bool animate);
+    virtual void ChangeMouth(int index, bool animate);
     virtual void RefreshTopHair();
-#define GAME_HUMAN_COSTUME_OPERATION(Part)           \
-    virtual void Change##Part(int id, bool animate); \
-    virtual void Drop##Part(bool animate);
-    GAME_HUMAN_COSTUME_PARTS(GAME_HUMAN_COSTUME_OPERATION)
-#undef GAME_HUMAN_COSTUME_OPERATION
-    virtual void ApplyCostume(bool animate);
-    virtual void RandomCostume(bool animate);
-    virtual void RefreshUnderwear();
-    virtual void DropAllCostume(bool animate);
-    virtual bool WearCostume(Item* costume, bool animate);
-#define GAME_HUMAN_WEAR_OPERATION(Point)                               \
-    virtual void AddAccessoryTo##Point(Item* accessory, bool animate); \
-    virtual void RemoveAccessoryFrom##Point(bool animate);             \
-    virtual void DropAccessoryFrom##Point(bool animate);               \
-    virtual void Organize##Point##WearAccessory(bool animate);         \
-    virtual void Focus##Point##WearAccessory();
-    GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_OPERATION)
-#undef GAME_HUMAN_WEAR_OPERATION
-#define GAME_HUMAN_HAND_OPERATION(Hand)                           \
-    virtual void AddAnimalTo##Hand(Animal* animal, bool animate); \
-    virtual void DropItemFrom##Hand(bool animate);                \
-    virtual void DropAnimalFrom##Hand(bool animate);              \
-    virtual void Organize##Hand(bool animate);                    \
-    virtual void Focus##Hand();
-    GAME_HUMAN_HANDS(GAME_HUMAN_HAND_OPERATION)
-#undef GAME_HUMAN_HAND_OPERATION
-    // Whether the animal is in neither of this human's hands.
-    virtual bool IsNotHeldAnimal(Animal* animal);
-    // The styling tools restyle hair, cheeks and mouth; false when the human refuses.
-    virtual bool UseHairStylingTool(Item* tool);
-    virtual bool UseCheekStylingTool(Item* tool);
-    virtual bool UseMouthStylingTool(Item* tool);
+    virtual void ApplyStyle();
+    virtual void RandomStyle();
     virtual void InitStyle();
-    virtual void InitCostume();
-    virtual void InitPointSortingOrders();
-    virtual void InitStarterAccessories();
-    virtual void InitStarterAnimals();
-    virtual void InitStarterItems();
     virtual void ResetHairStyle();
     virtual void ResetCheek();
     virtual void ResetMouth();
-    virtual void AddItemToLeftHand(Item* item, bool animate);
-    virtual void AddItemToRightHand(Item* item, bool animate);
-    virtual void RemoveItemFromLeftHand(bool animate);
-    virtual void RemoveItemFromRightHand(bool animate);
-    // The hand lets its animal go: under the area's object parent, no parent, Normal and Idle.
-    virtual void RemoveAnimalFromLeftHand(bool animate);
-    virtual void RemoveAnimalFromRightHand(bool animate);
+
+    // ---- costume ----
+#define GAME_HUMAN_COSTUME_OPERATIONS(P)                    \
+    virtual void ChangeCostume##P(int index, bool animate); \
+    virtual void DropCostume##P(bool animate);
+    GAME_HUMAN_COSTUME_OPERATIONS(Onesie)
+    GAME_HUMAN_COSTUME_OPERATIONS(Shirt)
+    GAME_HUMAN_COSTUME_OPERATIONS(Pant)
+    GAME_HUMAN_COSTUME_OPERATIONS(Skirt)
+    GAME_HUMAN_COSTUME_OPERATIONS(Sock)
+    GAME_HUMAN_COSTUME_OPERATIONS(Shoe)
+    GAME_HUMAN_COSTUME_OPERATIONS(Underwear)
+#undef GAME_HUMAN_COSTUME_OPERATIONS
+    virtual void RefreshUnderwear();
+    virtual void ApplyCostume();
+    virtual void RandomCostume();
+    virtual void InitCostume();
+    virtual void DropAllCostume(bool animate);
+    virtual void WearCostume(Item_Human_Costume* costume, bool animate);
+    // The garment item of costume entry `index` of `part` for this human's age group, spawned at
+    // the body point under the area (none, logged, when its template cannot be found).
+    virtual Item* SpawnCostumeItem(CostumePart part, int index);
+
+    // ---- accessories ----
+#define GAME_HUMAN_WEAR_OPERATIONS(P)                                        \
+    virtual void AddAccessoryTo##P(Item_Accessory* accessory, bool animate); \
+    virtual void RemoveAccessoryFrom##P(bool animate);                       \
+    virtual void DropAccessoryFrom##P(bool animate);                         \
+    virtual void Organize##P##WearAccessory(bool animate);                   \
+    virtual void Focus##P##WearAccessory();                                  \
+    void On##P##WearAccessoryDragStart(Item& item);                          \
+    void On##P##WearAccessoryTouchStart(Item& item);                         \
+    void On##P##WearAccessoryTouchEnd(Item& item);                           \
+    void On##P##WearAccessoryRemove(Item& item);
+    GAME_HUMAN_WEAR_POINTS(GAME_HUMAN_WEAR_OPERATIONS)
+#undef GAME_HUMAN_WEAR_OPERATIONS
+    virtual void InitPointSortingOrders();
+    virtual void InitStarterAccessories();
+
+    // ---- hands ----
+#define GAME_HUMAN_HAND_OPERATIONS(H, Kind, Type)              \
+    virtual void Add##Kind##To##H(Type* object, bool animate); \
+    virtual void Remove##Kind##From##H(bool animate);          \
+    virtual void Drop##Kind##From##H(bool animate);            \
+    virtual void Organize##H##Hold##Kind(bool animate);        \
+    virtual void Focus##H##Hold##Kind();                       \
+    void On##H##Hold##Kind##DragStart(Type& object);           \
+    void On##H##Hold##Kind##TouchStart(Type& object);          \
+    void On##H##Hold##Kind##TouchEnd(Type& object);            \
+    void On##H##Hold##Kind##Remove(Type& object);
+    GAME_HUMAN_HAND_KINDS(GAME_HUMAN_HAND_OPERATIONS)
+#undef GAME_HUMAN_HAND_OPERATIONS
+    virtual void InitStarterAnimals();
+    virtual void InitStarterItems();
+
+    // ---- tracking of what is dragged over the body, and collection ----
+#define GAME_HUMAN_RELEASE_HANDLER(F, Kind) void On##F##Detected##Kind##TouchEnd(DraggableObject& object);
+    GAME_HUMAN_TRACKED_FIELDS(GAME_HUMAN_RELEASE_HANDLER)
+#undef GAME_HUMAN_RELEASE_HANDLER
+    virtual bool IsNotHeldAnimal(Animal* animal);
+    // The body points that track what is dragged over them; each point's enter and exit
+    // handlers run its tracking first.
+    enum class TrackedPoint {
+        Head = 0,
+        Eye = 1,
+        LeftEar = 2,
+        RightEar = 3,
+        Back = 4,
+        Body = 5,
+        LeftHand = 6,
+        RightHand = 8
+    };
+    void TrackEnter(TrackedPoint point, engine::Collider2D& collider);
+    void TrackExit(TrackedPoint point, engine::Collider2D& collider);
+    // Lets go of every tracked object without a decision (on disable); the arms stay as they are.
+    void ReleaseTrackedObjects();
     void RefreshChildMode() override;
+    virtual void RefreshChildModes();
     using DraggableObject::CollectChildObject;
     void CollectChildObject(bool onlySpecialItems, bool animate) override;
+
+    // ---- styling tools ----
+    virtual void UseHairStylingTool(Item_HairStylingTool* tool, bool animate);
+    virtual void UseCheekStylingTool(Item_CheekStylingTool* tool, bool animate);
+    virtual void UseMouthStylingTool(Item_MouthStylingTool* tool, bool animate);
+    // The hold triggers: a tool held still at the head or mouth for half a second is used.
+    virtual void StartStylingToolHold(Item* item, bool atHead);
 
     // ---- extension points, empty here ----
     virtual void OnHumanInit() {}

@@ -55,6 +55,7 @@ void Human::OnMouthDetectorEnter(engine::Collider2D& collider) {
         item->AddOnTouchEnd(this, &Human::OnMouthItemRelease);
         character_look::SetBool(faceAnim.Get(), "isOpenMouth",
                                 item->data.typeId == static_cast<int>(ItemType::Food) && !isEatCooldown);
+        StartStylingToolHold(item, false);
     }
     if (AbilityPoint* point = FreeAbility(*this, collider)) {
         if (point->GetAbility() == Ability::Cleaner) {
@@ -111,6 +112,7 @@ void Human::OnMouthItemRelease(DraggableObject& object) {
 // ---- the head ----
 
 void Human::OnHeadDetectorEnter(engine::Collider2D& collider) {
+    TrackEnter(TrackedPoint::Head, collider);
     if (AbilityPoint* point = FreeAbility(*this, collider)) {
         if (point->GetAbility() == Ability::Dryer) {
             character_look::SetBool(hairAnim.Get(), "isHairDrying", true);
@@ -126,6 +128,7 @@ void Human::OnHeadDetectorEnter(engine::Collider2D& collider) {
 }
 
 void Human::OnHeadDetectorExit(engine::Collider2D& collider) {
+    TrackExit(TrackedPoint::Head, collider);
     if (AbilityPoint* point = FreeAbility(*this, collider)) {
         if (point->GetAbility() == Ability::Dryer)
             character_look::SetBool(hairAnim.Get(), "isHairDrying", false);
@@ -140,6 +143,7 @@ void Human::OnHeadDetectorExit(engine::Collider2D& collider) {
 // ---- the body ----
 
 void Human::OnBodyDetectorEnter(engine::Collider2D& collider) {
+    TrackEnter(TrackedPoint::Body, collider);
     if (AbilityPoint* point = FreeAbility(*this, collider)) {
         switch (point->GetAbility()) {
             case Ability::Fire:
@@ -163,29 +167,13 @@ void Human::OnBodyDetectorEnter(engine::Collider2D& collider) {
 }
 
 void Human::OnBodyDetectorExit(engine::Collider2D& collider) {
+    TrackExit(TrackedPoint::Body, collider);
     if (AbilityPoint* point = FreeAbility(*this, collider); point && point->GetAbility() == Ability::Soap) {
         point->TriggerOnAbilityWork();
         RubSoap();
     }
     OnBodyDetectorExitHook(collider);
 }
-
-// ---- the points whose tracking comes with the accessories and hands ----
-
-#define GAME_HUMAN_HOOK_ONLY(F)                                      \
-    void Human::On##F##DetectorEnter(engine::Collider2D& collider) { \
-        On##F##DetectorEnterHook(collider);                          \
-    }                                                                \
-    void Human::On##F##DetectorExit(engine::Collider2D& collider) {  \
-        On##F##DetectorExitHook(collider);                           \
-    }
-GAME_HUMAN_HOOK_ONLY(Eye)
-GAME_HUMAN_HOOK_ONLY(LeftEar)
-GAME_HUMAN_HOOK_ONLY(RightEar)
-GAME_HUMAN_HOOK_ONLY(Back)
-GAME_HUMAN_HOOK_ONLY(LeftHand)
-GAME_HUMAN_HOOK_ONLY(RightHand)
-#undef GAME_HUMAN_HOOK_ONLY
 
 bool Human::IsNotAttachedItem(Item* item) {
     if (!item) return false;
@@ -197,6 +185,7 @@ bool Human::IsNotAttachedItem(Item* item) {
 }
 
 void Human::ReleaseDetectedObjects() {
+    ReleaseTrackedObjects();
     if (Item* item = mouthDetectedItem.Get()) StopTrackingMouth(*this, *item);
     mouthDetectedItem = nullptr;
     character_look::SetBool(faceAnim.Get(), "isOpenMouth", false);

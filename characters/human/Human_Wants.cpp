@@ -212,6 +212,10 @@ void Human::RefreshMindIcon() {
                     if (Item* item = shown ? shown->GetComponent<Item>() : nullptr) {
                         item->Init();
                         item->LockMode();
+                        // Setting up a fresh item lands it on the ground, at the ground's depth,
+                        // which draws it behind the bubble; the point's depth is what puts the
+                        // preview in front.
+                        shown->GetTransform().SetLocalPosition({});
                         item->PreviewState(false);
                     }
                 }

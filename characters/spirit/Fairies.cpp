@@ -21,10 +21,13 @@ float Clamp(float v, float lo, float hi) {
     return std::max(lo, std::min(v, hi));
 }
 
-// A levitating spirit shows no shadow, so the one its set-up showed goes too.
+// A levitating spirit has no gravity and shows no shadow: the body its template set up as a
+// falling one stops falling, and the shadow its set-up showed goes too.
 void SwitchOnLevitation(Spirit& spirit, bool& isInitFairy) {
     if (isInitFairy) return;
     spirit.levitate = true;
+    spirit.RefreshBodyType();
+    spirit.RestoreGravity();
     spirit.ApplyShadow(false);
     isInitFairy = true;
 }

@@ -55,4 +55,8 @@ inline GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string
     return run;
 }
 
+inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
+    return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
+}
+
 }  // namespace gamebinary

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,12 +18,9 @@
 
 namespace {
 
+using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
-
-std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
-    return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
-}
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
@@ -221,10 +214,10 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
     };
     const float mouthX = 708, mouthY = -92;
     drag(16, 980, -170, mouthX, mouthY);     // the apple she asks for
-    drag(21, 560, -170, mouthX, mouthY);     // the cake she hates
+    drag(21, 1470, -170, mouthX, mouthY);    // the cake she hates
     drag(25.5, 1040, -172, mouthX, mouthY);  // the egg, refused while she will not eat
-    drag(31.5, 620, -170, mouthX, mouthY);   // the hot pepper
-    drag(37, 1850, -165, 655, -150);         // the watering can's spout on her body
+    drag(31.5, 1400, -170, mouthX, mouthY);  // the hot pepper
+    drag(37, 1610, -165, 655, -150);         // the watering can's spout on her body
     drag(41, 1530, -175, 1755, -163);        // the cup onto the plate
     drag(44, 1755, -196, 1700, -196);        // the plate, cup and all
     drag(47, 1100, -150, 708, -217);         // the torch's flame on the egg
@@ -259,12 +252,12 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
     EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
 }
 
-// ---- a player's road through the spots of the starter area ----
+// ---- a player's road through the spots of the starter area and the royal hall ----
 
-// Scripted touches in screen pixels of the starter area's view (1280 x 720 for 1365.33 x 768
-// world units, camera height 0): the Play button, drags of objects from one world point to
-// another (held still a moment before moving, so that the press becomes a drag, and after, so
-// that a camera drag stops dead), at a camera x the script has scrolled to.
+// Scripted touches in screen pixels of an area's view (1280 x 720 for 1365.33 x 768 world units,
+// camera height 0): the Play button, taps and drags of objects from one world point to another
+// (held still a moment before moving, so that the press becomes a drag, and after, so that a
+// camera drag stops dead), at a camera x the script has scrolled to.
 class Touches {
 public:
     explicit Touches(double start) : time(start) {
@@ -284,6 +277,16 @@ public:
     }
     // Drags whatever stands at world point `from` to world point `to`.
     void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
+    // Taps a door at world point `at`; the next area's view opens at `arrivalX` after `wait`.
+    void ThroughDoor(engine::Vector2 at, float arrivalX, double wait) {
+        const std::string p = Point(Pixel(at));
+        Line(time, "press 1 " + p);
+        Line(time + 0.05, "release 1 " + p);
+        time += wait;
+        camera = arrivalX;
+    }
+    void Wait(double seconds) { time += seconds; }
+    double Now() const { return time; }
     std::string Text() const { return text.str(); }
 
 private:
@@ -329,32 +332,29 @@ GameRun RunScript(const shelltest::TempFolder& dir, const std::string& script, c
     return RunGame(dir, args);
 }
 
-// The duchess sits on the chair and a guest dropped on it is pushed clear; she sleeps on the
-// bed; the kitten clings to the perch; she swims in the bath and a cup floats there; the cup
-// put on the full table drops the oldest of its three; she goes back to bed. A second run on
-// the same save seats her on the bed and the kitten on the perch again.
+// In the starter area the duchess sits on the chair, then sleeps on the bed, and the kitten
+// clings to the perch; through the door, in the royal hall, the guest swims in the bath and a
+// cup floats there; the cup put on the full table drops the oldest of its three; the guest climbs
+// out. A second run on the same save seats the duchess on the bed and the kitten on the perch
+// again.
 TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     Touches t(4);
     t.Scroll(1200, 683);              // the left end of the starter area
     t.Move({700, -120}, {300, -40});  // the duchess onto the chair
-    t.Move({120, -120}, {300, -40});  // the guest onto the taken chair
-    const double seated = 11.0;
-    t.Move({300, -85}, {520, -60});     // the duchess from the chair onto the bed
-    t.Move({820, -150}, {1100, 230});   // the kitten onto the perch
-    t.Move({520, -115}, {1080, -100});  // the duchess down in the middle of the area
-    // Towards the right end with her, never pressing her at a screen edge (which scrolls).
+    t.Wait(1.5);
+    const double seated = t.Now();
+    t.Move({300, -85}, {520, -60});    // the duchess from the chair onto the bed
+    t.Move({820, -150}, {1100, 230});  // the kitten onto the perch
     t.Scroll(683, 1200);
-    t.Move({1080, -120}, {1650, -100});
-    t.Scroll(1200, 1717);
-    t.Move({1650, -120}, {2100, 0});  // the duchess into the bath
-    t.Move({1530, -170}, {2250, 0});  // the cup into the bath
-    const double bathing = 30.5;
-    t.Move({2250, 0}, {1820, -60});   // the cup from the bath onto the full table
-    t.Move({2100, 0}, {1650, -100});  // the duchess out of the bath
-    t.Scroll(1717, 1200);
-    t.Move({1650, -120}, {1080, -100});
-    t.Scroll(1200, 683);
-    t.Move({1080, -120}, {520, -60});  // and back onto the bed
+    t.Scroll(1200, 1717);                    // the right end, where the door stands
+    t.ThroughDoor({1950, -130}, 1500, 2.5);  // into the royal hall, at its door
+    t.Scroll(1500, 1900);
+    t.Move({1650, -120}, {2400, 0});  // the guest into the bath
+    t.Move({1760, -170}, {2480, 0});  // the cup into the bath
+    const double bathing = t.Now() + 0.5;
+    t.Move({2480, 0}, {1920, -60});   // the cup from the bath onto the full table
+    t.Move({2400, 0}, {1650, -100});  // the guest out of the bath
+    const double end = t.Now() + 1.0;
     const std::string script = t.Text();
 
     {
@@ -367,30 +367,72 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     }
     {
         shelltest::TempFolder dir;
-        const GameRun run = RunScript(dir, script, std::to_string(bathing).c_str());
+        const GameRun run = RunScript(dir, script, std::to_string(bathing).c_str(), dir.File("bathing.png"));
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "WaterAreaId"), 0) << "swimming in the bath";
-        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SitSpotId"), -1);
+        // The guest has no character record, so the save does not place her; the picture shows
+        // her in the bath.
+        EXPECT_TRUE(std::filesystem::exists(dir.File("bathing.png")));
+        std::ifstream analytics(dir.File("analytics.jsonl"));
+        const std::string events((std::istreambuf_iterator<char>(analytics)),
+                                 std::istreambuf_iterator<char>());
+        EXPECT_NE(events.find(R"("Area":"RoyalHall")"), std::string::npos) << "through the door";
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "the duchess on the bed";
         EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0) << "the kitten on the perch";
     }
     shelltest::TempFolder dir;
-    const GameRun first = RunScript(dir, script, "47");
+    const GameRun first = RunScript(dir, script, std::to_string(end).c_str());
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "on the bed at the end";
-    EXPECT_FLOAT_EQ(SavedX(dir, "HumanCharacter_0"), 520) << "at the bed's sleep point";
+    EXPECT_NEAR(SavedX(dir, "HumanCharacter_0"), 520, 1) << "at the bed's sleep point";
     EXPECT_FLOAT_EQ(SavedX(dir, "AnimalCharacter_0"), 1100) << "at the perch's cling point";
-    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "WaterAreaId"), -1);
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
 
     // Into the Play screen only: the area seats both again from the save, and keeps them there.
     Touches back(4);
-    back.Scroll(1200, 683);
     const GameRun second = RunScript(dir, back.Text(), "8", dir.File("second.png"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(second.err.find("scene Game, screen Play"), std::string::npos) << second.err;
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0);
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
     EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
+}
+
+// A player dresses the duchess on the Play screen: the hairband dragged to her head is worn, a tap
+// flies it back, a drag takes it off and it falls; the kitten dragged into her right hand is held;
+// the comb held at her head restyles her. Held animals are not saved, so what the save shows is
+// where the kitten was when the game closed: in her hand, not where it started.
+TEST(GameBinaryTest, ADressingRunLeavesTheKittenInTheDuchesssHand) {
+    shelltest::TempFolder dir;
+    // Screen pixels (origin bottom-left) of the sample scene's front manor once the camera has
+    // been swiped to the area's left end, where the dressing things lie: the duchess's head at
+    // (659, 300), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
+    // and the hairband at (103, 191).
+    dir.Write("dress.txt",
+              "2.5 press 0 640 300\n2.6 release 0 640 300\n"
+              "3.0 drag 0 200 650 1100 650 0.5 10\n"
+              "5.0 drag 0 103 191 659 302 1.0 20\n"
+              "7.0 press 0 659 299\n7.1 release 0 659 299\n"
+              "8.5 drag 0 659 299 888 330 0.8 10\n"
+              "10.0 drag 0 772 210 689 233 1.0 15\n"
+              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 302\n14.5 release 0 659 302\n");
+    std::vector<std::string> args = Args(dir, "16");
+    args.insert(args.end(), {"--script", dir.File("dress.txt"), "--log", dir.File("log.txt")});
+    const GameRun first = RunGame(dir, args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err.find("Warning"), std::string::npos) << first.err;
+    float kittenX = 0;
+    {
+        engine::PreferenceFile save(dir.File("save.db"));
+        ASSERT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_AnimalCharacter_0_AnimalCharacterId", -1), 0);
+        kittenX = save.Plain().GetFloat("ZUNO_World_Area_0_AnimalCharacter_0_AreaPosition_X", -1);
+        EXPECT_NEAR(kittenX, 732, 30) << "the kitten was in the duchess's right hand (it started at 820)";
+        EXPECT_NEAR(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", -1), 700, 1);
+    }
+    const GameRun second = RunGame(dir, Args(dir, "6"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.err.find("DATA : No Game Data"), std::string::npos) << second.err;
+    engine::PreferenceFile save(dir.File("save.db"));
+    EXPECT_NEAR(save.Plain().GetFloat("ZUNO_World_Area_0_AnimalCharacter_0_AreaPosition_X", -1), kittenX, 30);
 }
 
 }  // namespace

@@ -171,20 +171,21 @@ TEST_F(SpotLayoutTest, ShelfRowStandsByThicknessAndClosesAGap) {
         b->objectSize = {20, 60, 10};
         shelf.AddChildBook(b, false);
     }
-    // The first stands with its left edge on the box's left edge; each next one by the one
-    // before's thickness; all on the bottom edge.
-    ExpectNear(LocalOf(*books[0]), {10 - 100, 30 - 50, -0.001f}, "first");
-    ExpectNear(LocalOf(*books[1]), {-90 + 20, -20, -0.002f}, "second");
-    ExpectNear(LocalOf(*books[2]), {-70 + 30, -20, -0.003f}, "third");
+    // On the shelf a book lies on its side (60 wide, 20 high). The first stands with its left
+    // edge on the box's left edge; each next one by the one before's thickness; all on the bottom
+    // edge.
+    ExpectNear(LocalOf(*books[0]), {30 - 100, 10 - 50, -0.001f}, "first");
+    ExpectNear(LocalOf(*books[1]), {-70 + 20, -40, -0.002f}, "second");
+    ExpectNear(LocalOf(*books[2]), {-50 + 30, -40, -0.003f}, "third");
     EXPECT_EQ(books[2]->sortingGroup->GetSortingOrder(), 2);
 
     shelf.RemoveChildBook(books[1], false);
-    EXPECT_NEAR(LocalOf(*books[2]).x, -40, 0.001f) << "the gap stays until the next layout";
+    EXPECT_NEAR(LocalOf(*books[2]).x, -20, 0.001f) << "the gap stays until the next layout";
     game::Item_Book& fourth = MakeBook({850, -100, 0}, 10);
     fourth.objectSize = {20, 60, 10};
     shelf.AddChildBook(&fourth, false);
-    EXPECT_NEAR(LocalOf(*books[2]).x, -70, 0.001f);
-    EXPECT_NEAR(LocalOf(fourth).x, -30, 0.001f) << "joins the right end wherever it was released";
+    EXPECT_NEAR(LocalOf(*books[2]).x, -50, 0.001f);
+    EXPECT_NEAR(LocalOf(fourth).x, -10, 0.001f) << "joins the right end wherever it was released";
 }
 
 TEST_F(SpotLayoutTest, ShelfRowEventComesOnceAFixedStepAndHalfASecondLater) {

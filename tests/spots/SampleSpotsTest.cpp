@@ -53,8 +53,7 @@ TEST_F(SampleSpotsTest, EverySpotIsReadyWhenItsAreaShowsAndHoldsItsStarters) {
     ASSERT_EQ(shelves.size(), 1u);
     EXPECT_EQ(shelves[0]->childBooks.size(), 2u) << "the two books stand on the shelf";
 
-    game::Area& manor = Show(game::AreaId::FrontManor);
-    const auto tables = SpotsOf<game::KeepSpot>(manor);
+    const auto tables = SpotsOf<game::KeepSpot>(hall);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0]->childItems.size(), 3u) << "the cup and the two apples are on the table";
 

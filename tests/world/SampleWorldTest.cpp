@@ -16,9 +16,12 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Visibility.h"
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "items/Item.h"
 #include "support/TempDir.h"
 #include "world/Area.h"
 #include "world/DraggableObject.h"
@@ -213,6 +216,34 @@ TEST(SampleWorld, CrateHeldDraggedDroppedAndPushedOutCameraSwipedAndTheDuchessSa
     }
     EXPECT_FALSE(log.Contains("Area :"));
     EXPECT_FALSE(log.Contains("DraggableObject :"));
+}
+
+// The food the duchess wants shows in her mind bubble: its picture is drawn over the bubble's,
+// although setting the new preview up lands it on the ground first.
+TEST(SampleWorld, TheFoodTheDuchessWantsIsDrawnOverHerMindBubble) {
+    testsupport::TempDir dir;
+    GameRun run(dir.File("save.db"));
+    ASSERT_TRUE(run.loaded);
+    auto& duchess = run.Object<game::Human>("Duchess");
+    duchess.SetWant(game::HumanWantType::Food, false);
+    run.Eng().Advance(0.2f);
+    ASSERT_TRUE(duchess.mindDialog->ActiveInHierarchy());
+    const engine::Transform& point = duchess.mindPoint->GetTransform();
+    ASSERT_EQ(point.ChildCount(), 1);
+    const auto* food = point.GetChild(0)->GetSceneObject().GetComponent<game::Item>();
+    ASSERT_NE(food, nullptr);
+    const engine::Renderer* bubble = duchess.mindDialog->GetComponent<engine::SpriteRenderer>();
+    const engine::Renderer* picture = food->sprite.Get();
+    int bubbleAt = -1, pictureAt = -1, i = 0;
+    for (const engine::DrawItem& item : engine::CollectDrawList(&run.Camera())) {
+        if (item.renderer == bubble) bubbleAt = i;
+        if (item.renderer == picture) pictureAt = i;
+        i++;
+    }
+    ASSERT_GE(bubbleAt, 0);
+    ASSERT_GE(pictureAt, 0) << "the food's picture is not drawn";
+    EXPECT_GT(pictureAt, bubbleAt) << "the bubble covers the food";
+    EXPECT_NEAR(food->GetTransform().GetPosition().z, point.GetPosition().z, 0.01f);
 }
 
 }  // namespace

@@ -160,6 +160,18 @@ TEST_F(FairyTest, FairiesLevitateAndShowNoShadow) {
     EXPECT_TRUE(sky.isFlying);
 }
 
+// The sample fairies' templates give their bodies gravity, as every draggable's; levitating takes
+// it away, so a fairy left in the air stays there.
+TEST_F(FairyTest, AFairyOnAFallingBodyStaysInTheAir) {
+    auto& mystic = MakeSpirit<game::Spirit_MysticFairy>({.position = {900, 100, 0}, .gravityScale = 1},
+                                                        [](game::Spirit_MysticFairy& f) {
+                                                            f.objectSize = {60, 60, 10};
+                                                        });
+    RunFor(2);
+    EXPECT_TRUE(mystic.IsNoGravity());
+    EXPECT_FLOAT_EQ(mystic.GetTransform().GetPosition().y, 100);
+}
+
 // Near a bound the fairy slows to its depth into the 50-unit margin, doubled heading away, kept
 // between 0.1 and 1.
 TEST_F(FairyTest, EdgeFactorSlowsNearABound) {

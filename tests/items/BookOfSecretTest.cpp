@@ -1,0 +1,114 @@
+// The book of secrets on the test's own clock: three payments a day, nothing more the same day,
+// paid again after midnight; the day is not used up by a book that goes away mid-payment.
+#include <gtest/gtest.h>
+
+#include "SampleItemRun.h"
+#include "game-data/GameData_Money.h"
+#include "items/Item_BookOfSecret.h"
+
+namespace itemtest {
+namespace {
+
+using game::CurrencyType;
+using game::item_BookOfSecret;
+
+int Stars() {
+    return game::GameMoney::Amount(CurrencyType::Star);
+}
+
+TEST(BookOfSecretTest, PaysThreeTimesOnceADayAndAgainAfterMidnight) {
+    SampleItemRun run;
+    item_BookOfSecret& book = run.Object<item_BookOfSecret>("StarBook");
+    run.BringIntoView(book);
+    book.reward.value = {5, 5};
+    const int start = Stars();
+    run.Tap(book, 0.1f);
+    ASSERT_TRUE(book.IsBookOpened());
+    EXPECT_TRUE(book.IsRevealing());
+    // Nothing during the book's one-second delay, then 5 at 0.2, 0.4 and 0.6 s after it.
+    run.Advance(1.0f);
+    EXPECT_EQ(Stars(), start);
+    run.Advance(0.2f);
+    EXPECT_EQ(Stars(), start + 5);
+    run.Advance(0.2f);
+    EXPECT_EQ(Stars(), start + 10);
+    EXPECT_TRUE(game::GameData::IsTimeReached(book.reward.timeKey))
+        << "the day is used up with the last payment";
+    run.Advance(0.2f);
+    EXPECT_EQ(Stars(), start + 15);
+    EXPECT_FALSE(game::GameData::IsTimeReached(book.reward.timeKey));
+    run.Advance(1.0f);
+
+    // Closed and opened again the same day: the book opens and gives nothing.
+    run.Tap(book);
+    EXPECT_FALSE(book.IsBookOpened());
+    run.Tap(book);
+    EXPECT_TRUE(book.IsBookOpened());
+    EXPECT_FALSE(book.IsRevealing());
+    run.Advance(2.0f);
+    EXPECT_EQ(Stars(), start + 15);
+
+    // Just before midnight still nothing; after it, three payments again.
+    run.Tap(book);
+    run.clock->Advance(12 * 3600 - 60);
+    run.Tap(book);
+    run.Advance(2.0f);
+    EXPECT_EQ(Stars(), start + 15);
+    run.Tap(book);
+    run.clock->Advance(120);
+    run.Tap(book);
+    run.Advance(2.0f);
+    EXPECT_EQ(Stars(), start + 30);
+}
+
+// Closing the book during its delay gives nothing and sets nothing; a book removed between its
+// payments keeps the rest of the day's reward for the next opening.
+TEST(BookOfSecretTest, AnAbandonedRevealOrARemovedBookDoesNotUseUpTheDay) {
+    SampleItemRun run;
+    item_BookOfSecret& book = run.Object<item_BookOfSecret>("StarBook");
+    book.reward.value = {2, 2};
+    const int start = Stars();
+    book.SetBookState(true, true);
+    run.Advance(0.5f);
+    book.currentState = game::ItemState::Keep;
+    book.CloseBook();
+    EXPECT_FALSE(book.IsBookOpened()) << "a change of state closes a revealing book";
+    run.Advance(2.0f);
+    EXPECT_EQ(Stars(), start);
+    EXPECT_TRUE(game::GameData::IsTimeReached(book.reward.timeKey));
+
+    book.currentState = game::ItemState::Idle;
+    book.SetBookState(true, true);
+    run.Advance(1.25f);
+    EXPECT_EQ(Stars(), start + 2);
+    book.Remove();
+    run.Advance(1.0f);
+    EXPECT_EQ(Stars(), start + 2);
+    EXPECT_TRUE(game::GameData::IsTimeReached(book.reward.timeKey));
+}
+
+// The sticker book reveals its sticker once, recorded in the store; a sticker already found is
+// not revealed again.
+TEST(BookOfSecretTest, TheStickerBookRevealsItsStickerOnce) {
+    SampleItemRun run;
+    item_BookOfSecret& book = run.Object<item_BookOfSecret>("StickerBook");
+    auto& sticker = game::GameData::StickerCollections.at(0).Stickers.at(0);
+    ASSERT_FALSE(sticker.IsDiscovered);
+    book.SetBookState(true, true);
+    run.Advance(1.1f);
+    EXPECT_TRUE(sticker.IsDiscovered);
+    book.SetBookState(false, true);
+    book.SetBookState(true, true);
+    EXPECT_FALSE(book.IsRevealing());
+
+    // A sticker the book does not hold is named in the log.
+    engine::LogCapture log;
+    book.stickerData.stickerId = 999;
+    book.SetBookState(false, true);
+    book.SetBookState(true, true);
+    EXPECT_FALSE(book.IsRevealing());
+    EXPECT_EQ(log.Count("\"StickerBook\" stickerData names sticker 999"), 1) << Joined(log);
+}
+
+}  // namespace
+}  // namespace itemtest
