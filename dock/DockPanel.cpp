@@ -76,11 +76,11 @@ void DockPanel::Add(std::vector<engine::Ref<T>>& list, T* object, int index, con
 }
 
 template <class T>
-void DockPanel::Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what) {
-    if (!object) return;
+bool DockPanel::Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what) {
+    if (!object) return false;
     const auto it =
         std::find_if(list.begin(), list.end(), [&](const engine::Ref<T>& r) { return r.Get() == object; });
-    if (it == list.end()) return;
+    if (it == list.end()) return false;
     calls.push_back(std::string(what) + "(" + object->GetSceneObject().GetName() + ")");
     list.erase(it);
     if (World::IsUpdatingCache()) {
@@ -88,6 +88,15 @@ void DockPanel::Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toAr
     } else {
         toArea(object);
     }
+    return true;
+}
+
+// An animal or an item given back by its box leaves the Collect mode and state it showed there,
+// so that a spot may take it again.
+template <class T>
+void DockPanel::GiveBack(T& object) {
+    object.NormalMode();
+    object.IdleState(false);
 }
 
 // An item or an animal taken into a box leaves its holder and shows in the dock's Collect mode
@@ -128,13 +137,13 @@ void DockPanel::RemoveHuman(Human* human, bool) {
     Remove(humans, human, &ToCurrentArea<Human, &Area::AddHuman>, "RemoveHuman");
 }
 void DockPanel::RemoveAnimal(Animal* animal, bool) {
-    Remove(animals, animal, &ToCurrentArea<Animal, &Area::AddAnimal>, "RemoveAnimal");
+    if (Remove(animals, animal, &ToCurrentArea<Animal, &Area::AddAnimal>, "RemoveAnimal")) GiveBack(*animal);
 }
 void DockPanel::RemoveSpirit(Spirit* spirit, bool) {
     Remove(spirits, spirit, &ToCurrentArea<Spirit, &Area::AddSpirit>, "RemoveSpirit");
 }
 void DockPanel::RemoveItem(Item* item, bool) {
-    Remove(items, item, &ToCurrentArea<Item, &Area::AddItem>, "RemoveItem");
+    if (Remove(items, item, &ToCurrentArea<Item, &Area::AddItem>, "RemoveItem")) GiveBack(*item);
 }
 
 }  // namespace game

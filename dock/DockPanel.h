@@ -73,7 +73,9 @@ private:
     template <class T>
     void TakeIn(std::vector<engine::Ref<T>>& list, T* object, int index, const char* what, bool animate);
     template <class T>
-    void Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what);
+    bool Remove(std::vector<engine::Ref<T>>& list, T* object, void (*toArea)(T*), const char* what);
+    template <class T>
+    static void GiveBack(T& object);
 };
 
 }  // namespace game

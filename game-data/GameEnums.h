@@ -83,6 +83,10 @@
     X(MagicCabinetTutorial) X(CookTutorial) X(FoodMenuLabelTutorial) X(DrinkMenuLabelTutorial) \
     X(MagicDrawingBoardTutorial) X(MagicWardrobeTutorial) X(MagicAltarTutorial)
 
+#define GAME_ANIMAL_TYPE_NAMES(X) \
+    X(General) X(Cat) X(Dog) X(Horse) X(Bird) X(Fish) X(Dragon) X(Mystic)
+#define GAME_SPIRIT_TYPE_NAMES(X) \
+    X(General) X(Fairy)
 #define GAME_ITEM_TYPE_NAMES(X) \
     X(General) X(Food) X(Book) X(Egg) X(Seed) X(Plant) X(MusicInstrument) X(Toy) X(Tool) X(Weapon) \
     X(Magic) X(Misc) X(Accessory) X(Human_Costume)
@@ -139,6 +143,9 @@ GAME_ENUM(QuestId, GAME_QUEST_ID_NAMES, 16)
 
 // An item's family: the typeId of its identity record.
 GAME_ENUM(ItemType, GAME_ITEM_TYPE_NAMES, 14)
+// An animal's and a spirit's family: the typeId of their identity records.
+GAME_ENUM(AnimalType, GAME_ANIMAL_TYPE_NAMES, 8)
+GAME_ENUM(SpiritType, GAME_SPIRIT_TYPE_NAMES, 2)
 
 }  // namespace game
 
@@ -159,4 +166,6 @@ GAME_ENUM_TRAITS(CropType)
 GAME_ENUM_TRAITS(CropState)
 GAME_ENUM_TRAITS(QuestId)
 GAME_ENUM_TRAITS(ItemType)
+GAME_ENUM_TRAITS(AnimalType)
+GAME_ENUM_TRAITS(SpiritType)
 }  // namespace engine

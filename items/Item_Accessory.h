@@ -7,13 +7,13 @@
 
 #include "characters/animal/Animal.h"
 #include "game-data/EnumNames.h"
+#include "game-data/GameEnums.h"
 #include "items/Item.h"
+#include "spots/AllowRules.h"
 
 // clang-format off
 #define GAME_HUMAN_WEAR_POINT_NAMES(X) X(None) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
 #define GAME_MANNEQUIN_WEAR_POINT_NAMES(X) X(None) X(Head) X(Eye) X(LeftEar) X(RightEar) X(Back)
-#define GAME_ANIMAL_TYPE_NAMES(X) X(General) X(Cat) X(Dog) X(Horse) X(Bird) X(Fish) X(Dragon) X(Mystic)
-#define GAME_ALLOW_ANIMAL_MODE_NAMES(X) X(All) X(CustomType) X(CustomAnimal) X(Exclude)
 #define GAME_ACCESSORY_WEAR_STATE_NAMES(X) X(Idle) X(Human) X(Animal) X(Mannequin)
 // clang-format on
 
@@ -21,10 +21,6 @@ namespace game {
 
 GAME_ENUM(HumanWearPoint, GAME_HUMAN_WEAR_POINT_NAMES, 6)
 GAME_ENUM(MannequinWearPoint, GAME_MANNEQUIN_WEAR_POINT_NAMES, 6)
-// The animal kinds, the type id of an animal's identity.
-GAME_ENUM(AnimalType, GAME_ANIMAL_TYPE_NAMES, 8)
-// Which animals may wear an accessory.
-GAME_ENUM(AllowAnimalMode, GAME_ALLOW_ANIMAL_MODE_NAMES, 4)
 GAME_ENUM(AccessoryWearState, GAME_ACCESSORY_WEAR_STATE_NAMES, 4)
 
 // The accessory families, the subtype of an accessory's identity; the wearers choose the point
@@ -36,8 +32,6 @@ enum class AccessoryFamily : int { Helmet = 0, Hairband = 1, Glasses = 2, EarFlo
 namespace engine {
 GAME_ENUM_TRAITS(HumanWearPoint)
 GAME_ENUM_TRAITS(MannequinWearPoint)
-GAME_ENUM_TRAITS(AnimalType)
-GAME_ENUM_TRAITS(AllowAnimalMode)
 GAME_ENUM_TRAITS(AccessoryWearState)
 }  // namespace engine
 

@@ -6,7 +6,6 @@
 #include "items/Item_Potion.h"
 #include "items/Item_SpiritLamp.h"
 #include "items/Item_Summon.h"
-#include "spots/KeepBookSpot.h"
 
 namespace game {
 
@@ -23,7 +22,6 @@ void RegisterMagicItemComponents() {
     ComponentRegistry::Register<Item_BookOfSummon>("Item_BookOfSummon");
     ComponentRegistry::Register<Item_Summon>("Item_Summon");
     ComponentRegistry::Register<Item_SpiritLamp>("Item_SpiritLamp");
-    ComponentRegistry::Register<KeepBookSpot>("KeepBookSpot");
 }
 
 }  // namespace game

@@ -65,6 +65,7 @@ void GiveBack(Item& result, const Holder& h) {
                                     r->SetSortingOrder(0);
                                     if (IdleSpot* s = to.idle.Get()) s->AddChildItem(r, false);
                                     if (KeepSpot* s = to.keep.Get()) s->AddChildItem(r, false);
+                                    if (HangSpot* s = to.hang.Get()) s->AddChildItem(r, false);
                                     if (WaterArea* s = to.water.Get()) s->AddChildItem(r, false);
                                     if (Item* p = to.stackParent.Get()) p->AddItemToStack(r, false);
                                     if (Human* human = to.human.Get()) {

@@ -124,11 +124,12 @@ void Item::LetGo(Item& item, bool animate) {
     item.IdleState(animate);
 }
 
-// The idle spot, keep spot and water area stand-ins have no letting go of their own yet; the
-// item leaves them with the steps every holder takes.
+// Each holder lets the item go with its own remove (which also clears the item's record of it).
 void Item::ReleaseParent() {
-    if (idleSpotParent || keepSpotParent || waterAreaParent) LetGo(*this, true);
+    if (IdleSpot* s = idleSpotParent.Get()) s->RemoveChildItem(this, true);
+    if (KeepSpot* s = keepSpotParent.Get()) s->RemoveChildItem(this, true);
     if (HangSpot* s = hangSpotParent.Get()) s->RemoveChildItem(this, true);
+    if (WaterArea* s = waterAreaParent.Get()) s->RemoveChildItem(this, true);
     if (Item* stackParent = itemStackParent.Get()) stackParent->RemoveItemFromStack(true);
     if (Human* h = humanHoldParent.Get()) {
         if (humanHoldParentPoint == HumanHoldPoint::LeftHand) h->RemoveItemFromLeftHand(true);
@@ -140,9 +141,10 @@ void Item::ReleaseParent() {
     }
 }
 
-// The keep spot stand-in sets no size limit yet: a kept stack always fits.
+// The question climbs to the bottom of a stack; a keep spot answers for the whole stack.
 bool Item::VerifyParentSize() {
     if (Item* stackParent = itemStackParent.Get()) return stackParent->VerifyParentSize();
+    if (KeepSpot* s = keepSpotParent.Get()) return s->VerifyItemSize(*this);
     return true;
 }
 

@@ -1,23 +1,26 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "spots/ControlSpot.h"
+#include "spots/SeatSpot.h"
 
 namespace game {
 
-class Animal;
-
-// Stands in for the cling spot until the spots are built: its id, its one starter animal and the
-// animal it holds, taken and let go with the least of the spots' steps (see IdleSpot).
-class ClingSpot : public ControlSpot {
+// One animal clinging at one point (perches, swings, an animal's back), in its Cling pose, half
+// its height above the point. Humans, spirits, items and a second animal are pushed out.
+class ClingSpot : public SeatSpot {
 public:
     // The spot's position in its area's clingSpots; -1 none.
     int clingSpotId = -1;
-    engine::Ref<Animal> starterAnimal;
-    engine::Ref<Animal> childAnimal;
 
-    void AddChildAnimal(Animal* animal, bool animate);
-    void RemoveChildAnimal(bool animate);
+    int ClingSpotId() const { return clingSpotId; }
+    void SetClingSpotId(int id) { clingSpotId = id; }
+
+    bool TakesHumans() const override { return false; }
+    void EnterPose(Human& human, bool playAnimate) override;
+    void EnterPose(Animal& animal, bool playAnimate) override;
+    bool AnimalAllows(Animal& animal) override;
+    engine::Vector3 AnimalPoseSize(Animal& animal) override;
+    void SetParentOf(Human& human, bool set) override;
+    void SetParentOf(Animal& animal, bool set) override;
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "ClingSpot"; }

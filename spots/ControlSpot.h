@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game-data/EnumNames.h"
 #include "world/EnvironmentObject.h"
 
@@ -10,8 +11,8 @@
 
 namespace game {
 
-// Whether a spot takes objects (Normal), follows its carrier into the dock (Collect) or takes no
-// touch (Lock).
+// Whether a spot takes objects (Normal) or not (Collect, Lock), and so which mode its held objects
+// get: Child, Collect or Lock.
 GAME_ENUM(ControlSpotMode, GAME_CONTROL_SPOT_MODE_NAMES, 3)
 
 }  // namespace game
@@ -22,16 +23,27 @@ GAME_ENUM_TRAITS(ControlSpotMode)
 
 namespace game {
 
-// Stands in for the base of every holding spot until the spots are built: an environment
-// object with a mode. The spots here hold their ids and the starter lists that the areas hand
-// saved characters to, and take and let go of characters with the least of the spots' steps
-// (parent, mode and state), which the characters' parents and drops rely on.
+// The base of every holding spot: an environment object with a mode that doors, curtains, lock
+// zones, machines and carrying animals switch at any time, also before the spot is set up.
 class ControlSpot : public EnvironmentObject {
 public:
+    // Raised after every switch of a ready spot.
+    engine::Event<ControlSpotMode> OnSwitchControlSpotMode;
     ControlSpotMode controlSpotMode = ControlSpotMode::Normal;
 
+    // The current mode (a plain getter: the enumeration keeps its name).
     ControlSpotMode GetControlSpotMode() const { return controlSpotMode; }
-    virtual void SwitchControlSpotMode(ControlSpotMode mode) { controlSpotMode = mode; }
+
+    // Entering Normal: the detector's collider on.
+    virtual void ActivateSpot() = 0;
+    // Entering Collect or Lock: the detector's collider off.
+    virtual void DeactivateSpot() = 0;
+    // Takes effect at once on a ready spot (its held objects follow); remembered for set-up
+    // otherwise.
+    virtual void SwitchControlSpotMode(ControlSpotMode mode) = 0;
+
+protected:
+    void RaiseSwitchControlSpotMode(ControlSpotMode mode);
 };
 
 }  // namespace game

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "spots/ControlSpot.h"
+#include "spots/ItemListSpot.h"
 
 namespace game {
 
-class Item;
-
-// Stands in for the hang spot until the spots are built: it lets a hung item go (under the
-// area's object parent, no parent, Normal and Idle).
-class HangSpot : public ControlSpot {
+// Items hanging in their Hang pose (hooks, hangers, helm and weapon places): from one point, by
+// their top or their centre, or inside a box. A drop is judged on the item's axis.
+class HangSpot : public ItemListSpot {
 public:
-    void RemoveChildItem(Item* item, bool animate);
+    bool hangFromCenter = false;
 
+    void EnterPose(Item& item, bool playAnimate) override;
+    ItemState PoseState() const override { return ItemState::Hang; }
+    bool ItemAllows(Item& item) override;
+    void SetParentOf(Item& item, bool set) override;
+    engine::Vector3 LayoutTarget(Item& item, int index) override;
+    engine::Vector3 RangePoint(DraggableObject& obj) override;
+
+    void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "HangSpot"; }
 };
 

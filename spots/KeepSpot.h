@@ -1,17 +1,20 @@
 #pragma once
 
-#include "spots/ControlSpot.h"
+#include "spots/ItemListSpot.h"
 
 namespace game {
 
-class Item;
-
-// Stands in for the keep spot until the spots are built: it takes an item (parented under the
-// spot, recorded on the item, Child mode).
-class KeepSpot : public ControlSpot {
+// Items resting on a surface in their Keep pose (tables, stoves, pans, altars): at one point,
+// half their height above it, or inside a box, standing where they were dropped.
+class KeepSpot : public ItemListSpot {
 public:
-    void AddChildItem(Item* item, bool animate);
+    void EnterPose(Item& item, bool playAnimate) override;
+    ItemState PoseState() const override { return ItemState::Keep; }
+    bool ItemAllows(Item& item) override;
+    void SetParentOf(Item& item, bool set) override;
+    engine::Vector3 LayoutTarget(Item& item, int index) override;
 
+    void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "KeepSpot"; }
 };
 

@@ -1,26 +1,26 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "spots/ControlSpot.h"
+#include "spots/SeatSpot.h"
 
 namespace game {
 
-class Animal;
-class Human;
-
-// Stands in for the sit spot until the spots are built: its id, its one starter (a human or an
-// animal) and the animal it seats, taken and let go with the least of the spots' steps (see
-// IdleSpot).
-class SitSpot : public ControlSpot {
+// One seat, for a human or an animal, in the Sit pose (chairs, toilets, swings, ride-on toys, an
+// animal's saddle). A seated human's origin sits 75 units above the seat point, an animal half
+// its height above it.
+class SitSpot : public SeatSpot {
 public:
     // The spot's position in its area's sitSpots; -1 none.
     int sitSpotId = -1;
-    engine::Ref<Human> starterHuman;
-    engine::Ref<Animal> starterAnimal;
-    engine::Ref<Animal> childAnimal;
 
-    void AddChildAnimal(Animal* animal, bool animate);
-    void RemoveChildAnimal(bool animate);
+    int SitSpotId() const { return sitSpotId; }
+    void SetSitSpotId(int id) { sitSpotId = id; }
+
+    void EnterPose(Human& human, bool playAnimate) override;
+    void EnterPose(Animal& animal, bool playAnimate) override;
+    bool AnimalAllows(Animal& animal) override;
+    engine::Vector3 AnimalPoseSize(Animal& animal) override;
+    void SetParentOf(Human& human, bool set) override;
+    void SetParentOf(Animal& animal, bool set) override;
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "SitSpot"; }

@@ -1,26 +1,27 @@
 #pragma once
 
-#include "engine/core/Object.h"
-#include "spots/ControlSpot.h"
+#include "spots/SeatSpot.h"
 
 namespace game {
 
-class Animal;
-class Human;
-
-// Stands in for the sleep spot until the spots are built: its id, its one starter (a human or an
-// animal) and the animal sleeping on it, taken and let go with the least of the spots' steps
-// (see IdleSpot).
-class SleepSpot : public ControlSpot {
+// One bed place, for a human or an animal, in the Sleep pose. A sleeping human's origin lies 25
+// units above the sleep point. The spot never hides the mind bubble; the bed that owns it sends
+// the sleeper into deep sleep on an animated placing.
+class SleepSpot : public SeatSpot {
 public:
     // The spot's position in its area's sleepSpots; -1 none.
     int sleepSpotId = -1;
-    engine::Ref<Human> starterHuman;
-    engine::Ref<Animal> starterAnimal;
-    engine::Ref<Animal> childAnimal;
 
-    void AddChildAnimal(Animal* animal, bool animate);
-    void RemoveChildAnimal(bool animate);
+    int SleepSpotId() const { return sleepSpotId; }
+    void SetSleepSpotId(int id) { sleepSpotId = id; }
+
+    void EnterPose(Human& human, bool playAnimate) override;
+    void EnterPose(Animal& animal, bool playAnimate) override;
+    bool AnimalAllows(Animal& animal) override;
+    engine::Vector3 AnimalPoseSize(Animal& animal) override;
+    float HumanHeight() const override { return 25; }
+    void SetParentOf(Human& human, bool set) override;
+    void SetParentOf(Animal& animal, bool set) override;
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "SleepSpot"; }

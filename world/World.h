@@ -23,6 +23,8 @@ class DockPanel;
 class Human;
 class IdleSpot;
 class Item;
+class HangSpot;
+class KeepBookSpot;
 class KeepSpot;
 class SitSpot;
 class SleepSpot;
@@ -102,7 +104,10 @@ public:
             bool isNoGravity = false;
             engine::Ref<IdleSpot> idleSpotParent;
             engine::Ref<KeepSpot> keepSpotParent;
+            engine::Ref<HangSpot> hangSpotParent;
             engine::Ref<WaterArea> waterAreaParent;
+            // Books only: the shelf holding it.
+            engine::Ref<KeepBookSpot> keepBookSpotParent;
         };
         struct AreaCacheData {
             // Set while the area's objects are parked and not yet returned.

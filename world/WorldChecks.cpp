@@ -1,6 +1,7 @@
 #include "world/WorldChecks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +43,13 @@ std::string PathOf(const engine::SceneObject& object) {
     for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
         path = t->GetSceneObject().GetName() + "/" + path;
     return path;
+}
+
+// A float as a player would write it: -5, 0.5.
+std::string NumberText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
 }
 
 class Report {
@@ -166,6 +174,10 @@ void CheckDraggable(const Report& r, DraggableObject& d) {
 
 void CheckObjects(const Report& r, const engine::SceneObject& root) {
     for (World* w : root.GetComponentsInChildren<World>(true)) CheckWorld(r, *w);
+    for (const WaterArea* w : root.GetComponentsInChildren<WaterArea>(true))
+        if (w->deep <= 0)
+            r.Problem(w->GetSceneObject(), "sets deep " + NumberText(w->deep) +
+                                               "; the height of a row of the water must be more than 0");
     for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
     for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
         for (const std::string& problem : p->ContentProblems())

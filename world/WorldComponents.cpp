@@ -4,8 +4,11 @@
 #include "dock/DockPanel.h"
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item.h"
+#include "items/Item_Book.h"
 #include "spots/ClingSpot.h"
+#include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
+#include "spots/KeepBookSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
@@ -32,12 +35,15 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<BlockArea>("BlockArea");
     ComponentRegistry::Register<Human>("Human");
     ComponentRegistry::Register<Item>("Item");
+    ComponentRegistry::Register<Item_Book>("Item_Book");
     ComponentRegistry::Register<IdleSpot>("IdleSpot");
     ComponentRegistry::Register<ClingSpot>("ClingSpot");
     ComponentRegistry::Register<SitSpot>("SitSpot");
     ComponentRegistry::Register<SleepSpot>("SleepSpot");
     ComponentRegistry::Register<WaterArea>("WaterArea");
     ComponentRegistry::Register<KeepSpot>("KeepSpot");
+    ComponentRegistry::Register<HangSpot>("HangSpot");
+    ComponentRegistry::Register<KeepBookSpot>("KeepBookSpot");
     ComponentRegistry::Register<DockPanel>("DockPanel");
     ComponentRegistry::Register<FixedObject>("FixedObject");
     ComponentRegistry::Register<ObjectPlugin_OnClick>("ObjectPlugin_OnClick");

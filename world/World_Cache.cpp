@@ -4,6 +4,9 @@
 
 #include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
+#include "items/Item_Book.h"
+#include "spots/HangSpot.h"
+#include "spots/KeepBookSpot.h"
 #include "spots/KeepSpot.h"
 #include "world/AreaKinds.h"
 #include "world/World.h"
@@ -35,18 +38,13 @@ struct CacheKind<Human> {
                 h.sleepSpotParent,
                 h.waterAreaParent};
     }
-    // A human lets go of what holds it by forgetting it: its spots keep no list of it.
-    static void Release(Human& h) {
-        h.idleSpotParent = nullptr;
-        h.sitSpotParent = nullptr;
-        h.sleepSpotParent = nullptr;
-        h.waterAreaParent = nullptr;
-    }
+    static void Release(Human& h) { h.ReleaseParent(); }
     template <class Held>
-    static void Reattach(Area& area, Human& h, const Record& r, Held&& held) {
+    static void Reattach(Area&, Human& h, const Record& r, Held&& held) {
         if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildHuman(&h, false);
+        if (SitSpot* s = held(r.sitSpotParent)) s->AddChildHuman(&h, false);
+        if (SleepSpot* s = held(r.sleepSpotParent)) s->AddChildHuman(&h, false);
         if (WaterArea* s = held(r.waterAreaParent)) s->AddChildHuman(&h, false);
-        (void)area;
     }
     static std::vector<engine::Ref<Human>>& Children(Area& a) { return a.childHumans; }
     static std::vector<engine::Ref<Human>>* Starters(Area& a) { return &a.starterHumans; }
@@ -163,19 +161,21 @@ struct CacheKind<Item> {
                 x.IsNoGravity(),
                 x.idleSpotParent,
                 x.keepSpotParent,
-                x.waterAreaParent};
+                x.hangSpotParent,
+                x.waterAreaParent,
+                BookOf(x) ? BookOf(x)->keepBookSpotParent : engine::Ref<KeepBookSpot>()};
     }
-    // Like a human, an item lets go by forgetting what held it.
-    static void Release(Item& x) {
-        x.idleSpotParent = nullptr;
-        x.keepSpotParent = nullptr;
-        x.waterAreaParent = nullptr;
-    }
+    // The shelf's record is kept for books only (the item family 2).
+    static Item_Book* BookOf(Item& x) { return x.data.typeId == 2 ? dynamic_cast<Item_Book*>(&x) : nullptr; }
+    static void Release(Item& x) { x.ReleaseParent(); }
     template <class Held>
     static void Reattach(Area&, Item& x, const Record& r, Held&& held) {
         if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildItem(&x, false);
         if (KeepSpot* s = held(r.keepSpotParent)) s->AddChildItem(&x, false);
+        if (HangSpot* s = held(r.hangSpotParent)) s->AddChildItem(&x, false);
         if (WaterArea* s = held(r.waterAreaParent)) s->AddChildItem(&x, false);
+        if (KeepBookSpot* s = held(r.keepBookSpotParent))
+            if (auto* book = dynamic_cast<Item_Book*>(&x)) s->AddChildBook(book, false);
     }
     static std::vector<engine::Ref<Item>>& Children(Area& a) { return a.childItems; }
     // Items have no starter list: an area never set up parks its child items.

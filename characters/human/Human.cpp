@@ -451,24 +451,13 @@ bool Human::IsHasParent() {
     return idleSpotParent || sitSpotParent || sleepSpotParent || waterAreaParent;
 }
 
-// The spots stand in for the spots' own letting go: each lets the human go under the area's
-// object parent, without a parent, in Normal mode and Idle.
+// Each holder lets the human go with its own remove (which also clears the human's record of it).
 void Human::ReleaseParent() {
-    auto letGo = [this](auto& parent) {
-        if (!parent) return;
-        engine::Tweens::Kill(MoveTweenId());
-        if (Area* area = GetAreaParent()) GetTransform().SetParent(area->DraggableObjectParent(), true);
-        Flip(invertScaleOnDrag ? GetTransform().GetLocalScale().x : 1.0f, false);
-        SetParent(static_cast<IdleSpot*>(nullptr));
-        NormalMode();
-        IdleState(true);
-        DisableForceHideMind();
-        if (Area* area = GetAreaParent()) area->MemoHuman(this);
-    };
-    letGo(idleSpotParent);
-    letGo(sitSpotParent);
-    letGo(sleepSpotParent);
-    letGo(waterAreaParent);
+    engine::Ref<Human> self(*this);
+    if (IdleSpot* s = idleSpotParent.Get()) s->RemoveChildHuman(this, true);
+    if (SitSpot* s = self ? sitSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
+    if (SleepSpot* s = self ? sleepSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
+    if (WaterArea* s = self ? waterAreaParent.Get() : nullptr) s->RemoveChildHuman(this, true);
 }
 
 // ---- drops ----

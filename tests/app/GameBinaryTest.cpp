@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "GameBinary.h"
 #include "TempFolder.h"
+#include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
 
 namespace {
@@ -248,6 +250,151 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
     EXPECT_EQ(save.Plain().GetInt("ZUNO_World_Area_0_HumanCharacterSize", 0), 1);
     EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_X", 0), 700);
     EXPECT_FLOAT_EQ(save.Plain().GetFloat("ZUNO_World_Area_0_HumanCharacter_0_AreaPosition_Y", 0), -120);
+}
+
+// ---- a player's road through the spots of the starter area and the royal hall ----
+
+// Scripted touches in screen pixels of an area's view (1280 x 720 for 1365.33 x 768 world units,
+// camera height 0): the Play button, taps and drags of objects from one world point to another
+// (held still a moment before moving, so that the press becomes a drag, and after, so that a
+// camera drag stops dead), at a camera x the script has scrolled to.
+class Touches {
+public:
+    explicit Touches(double start) : time(start) {
+        Line(3.0, "press 0 640 300");
+        Line(3.1, "release 0");
+    }
+    // Drags the camera so that the view's centre moves to `cameraX` (the sky is empty there).
+    // A long way goes in strokes of at most 520 units, each around the screen's middle: a stroke
+    // that starts near the left edge lands on the HUD's menu button.
+    void Scroll(float from, float to) {
+        const int strokes = static_cast<int>(std::ceil(std::abs(to - from) / 520));
+        for (int i = 0; i < strokes; i++) {
+            const float dx = (from - to) / static_cast<float>(strokes) / kUnitsPerPixel;
+            Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
+        }
+        camera = to;
+    }
+    // Drags whatever stands at world point `from` to world point `to`.
+    void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
+    // Taps a door at world point `at`; the next area's view opens at `arrivalX` after `wait`.
+    void ThroughDoor(engine::Vector2 at, float arrivalX, double wait) {
+        const std::string p = Point(Pixel(at));
+        Line(time, "press 1 " + p);
+        Line(time + 0.05, "release 1 " + p);
+        time += wait;
+        camera = arrivalX;
+    }
+    void Wait(double seconds) { time += seconds; }
+    double Now() const { return time; }
+    std::string Text() const { return text.str(); }
+
+private:
+    static constexpr float kUnitsPerPixel = 768.0f / 720.0f;
+    engine::Vector2 Pixel(engine::Vector2 world) const {
+        return {640 + (world.x - camera) / kUnitsPerPixel, 360 + world.y / kUnitsPerPixel};
+    }
+    void Drag(engine::Vector2 a, engine::Vector2 b, double hold) {
+        Line(time, "press 1 " + Point(a));
+        for (int i = 1; i <= 20; i++) {
+            const float f = static_cast<float>(i) / 20;
+            Line(time + 0.3 + f, "move 1 " + Point({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}));
+        }
+        Line(time + 1.3 + hold, "release 1 " + Point(b));
+        time += 2.0 + hold;
+    }
+    static std::string Point(engine::Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    void Line(double at, const std::string& event) { text << at << " " << event << "\n"; }
+
+    double time;
+    float camera = 1200;
+    std::ostringstream text;
+};
+
+// The saved spot ids of the starter area's first record of a kind ("HumanCharacter_0", ...).
+int SavedSpotId(const shelltest::TempFolder& dir, const std::string& record, const std::string& field) {
+    engine::PreferenceFile save(dir.File("save.db"));
+    return save.Plain().GetInt("ZUNO_World_Area_0_" + record + "_" + field, -99);
+}
+
+// Where the starter area's record places an object: its x in the area.
+float SavedX(const shelltest::TempFolder& dir, const std::string& record) {
+    engine::PreferenceFile save(dir.File("save.db"));
+    return save.Plain().GetFloat("ZUNO_World_Area_0_" + record + "_AreaPosition_X", -99);
+}
+
+GameRun RunScript(const shelltest::TempFolder& dir, const std::string& script, const char* seconds,
+                  const std::string& screenshot = {}) {
+    dir.Write("touches.txt", script);
+    std::vector<std::string> args = Args(dir, seconds);
+    args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    return RunGame(dir, args);
+}
+
+// In the starter area the duchess sits on the chair, then sleeps on the bed, and the kitten
+// clings to the perch; through the door, in the royal hall, the guest swims in the bath and a
+// cup floats there; the cup put on the full table drops the oldest of its three; the guest climbs
+// out. A second run on the same save seats the duchess on the bed and the kitten on the perch
+// again.
+TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
+    Touches t(4);
+    t.Scroll(1200, 683);              // the left end of the starter area
+    t.Move({700, -120}, {300, -40});  // the duchess onto the chair
+    t.Wait(1.5);
+    const double seated = t.Now();
+    t.Move({300, -85}, {520, -60});    // the duchess from the chair onto the bed
+    t.Move({820, -150}, {1100, 230});  // the kitten onto the perch
+    t.Scroll(683, 1200);
+    t.Scroll(1200, 1717);                    // the right end, where the door stands
+    t.ThroughDoor({1950, -130}, 1500, 2.5);  // into the royal hall, at its door
+    t.Scroll(1500, 1900);
+    t.Move({1650, -120}, {2400, 0});  // the guest into the bath
+    t.Move({1760, -170}, {2480, 0});  // the cup into the bath
+    const double bathing = t.Now() + 0.5;
+    t.Move({2480, 0}, {1920, -60});   // the cup from the bath onto the full table
+    t.Move({2400, 0}, {1650, -100});  // the guest out of the bath
+    const double end = t.Now() + 1.0;
+    const std::string script = t.Text();
+
+    {
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, script, std::to_string(seated).c_str(), dir.File("seated.png"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SitSpotId"), 0) << "seated on the chair";
+        EXPECT_FLOAT_EQ(SavedX(dir, "HumanCharacter_0"), 300) << "at the chair's seat point";
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), -1);
+    }
+    {
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, script, std::to_string(bathing).c_str(), dir.File("bathing.png"));
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The guest has no character record, so the save does not place her; the picture shows
+        // her in the bath.
+        EXPECT_TRUE(std::filesystem::exists(dir.File("bathing.png")));
+        std::ifstream analytics(dir.File("analytics.jsonl"));
+        const std::string events((std::istreambuf_iterator<char>(analytics)),
+                                 std::istreambuf_iterator<char>());
+        EXPECT_NE(events.find(R"("Area":"RoyalHall")"), std::string::npos) << "through the door";
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "the duchess on the bed";
+        EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0) << "the kitten on the perch";
+    }
+    shelltest::TempFolder dir;
+    const GameRun first = RunScript(dir, script, std::to_string(end).c_str());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0) << "on the bed at the end";
+    EXPECT_NEAR(SavedX(dir, "HumanCharacter_0"), 520, 1) << "at the bed's sleep point";
+    EXPECT_FLOAT_EQ(SavedX(dir, "AnimalCharacter_0"), 1100) << "at the perch's cling point";
+    EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
+
+    // Into the Play screen only: the area seats both again from the save, and keeps them there.
+    Touches back(4);
+    const GameRun second = RunScript(dir, back.Text(), "8", dir.File("second.png"));
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_NE(second.err.find("scene Game, screen Play"), std::string::npos) << second.err;
+    EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0);
+    EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
+    EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
 }
 
 // A player dresses the duchess on the Play screen: the hairband dragged to her head is worn, a tap

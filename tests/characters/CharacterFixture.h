@@ -14,6 +14,7 @@
 #include "characters/spirit/Spirit.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/SpotParts.h"
 #include "world/Detector.h"
 #include "world/WorldFixture.h"
 
@@ -85,12 +86,17 @@ public:
         });
     }
 
-    // An environment object of kind T (a spot) in the area.
+    // An environment object of kind T in the area; a holding spot comes with the scene
+    // references it needs, so that it is ready when it wakes.
     template <class T>
     T& MakeSpot(engine::Vector3 position, const char* name = "Spot") {
         SceneObject& o = SceneObject::Create(name, &Objects());
+        o.SetActive(false);
         o.GetTransform().SetPosition(position);
-        return o.AddComponent<T>();
+        T& spot = o.AddComponent<T>();
+        if constexpr (std::is_base_of_v<game::HoldingSpot, T>) spottest::BuildSpotParts(o, spot);
+        o.SetActive(true);
+        return spot;
     }
 
     // Runs frames of one fixed step for `seconds` of game time.

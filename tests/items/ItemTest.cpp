@@ -286,6 +286,8 @@ TEST_F(ItemTest, ARemovedItemIsLockedThenSwitchedOffThenRecycledOrHandedToItsLis
 // What a carrier on an idle spot lets go of falls and joins that spot after the hand-over delay.
 TEST_F(ItemTest, AStackedItemDroppedOffACarrierOnAnIdleSpotJoinsTheSpot) {
     game::IdleSpot& spot = MakeSpot<game::IdleSpot>({1000, -150, 0});
+    spot.maxChildObject = 2;
+    spot.itemRule.maxSize = {200, 200};
     Item& plate = Plate({1000, -100, 0});
     spot.AddChildItem(&plate, false);
     Item& cup = Cup();

@@ -84,6 +84,7 @@ TEST_F(ToggleTest, EachKindOpensInItsOwnStatesAndOnlyTheLanternStaysOpenWhenItCh
 // On a shelf the book closes, runs no click action and lies on its side (90 degrees flipped).
 TEST_F(ToggleTest, ABookOnAShelfClosesAndLiesOnItsSide) {
     auto& book = MakeItem<game::Item_Book>("Book");
+    book.allowKeep = true;
     auto& shelf = MakeSpot<game::KeepBookSpot>({1000, 0, 0}, "Shelf");
     StepOnce();
     book.SetBookState(true, false);

@@ -12,6 +12,7 @@
 #include "spots/IdleSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
+#include "support/SpotParts.h"
 #include "world/World.h"
 
 using game::AreaId;
@@ -55,8 +56,12 @@ public:
     Spot& MakeSpot(const char* name, float x) {
         engine::SceneObject& o =
             Child(name, AreaOf(AreaId::FrontManor).EnvironmentParent()->GetSceneObject());
+        o.SetActive(false);
         o.GetTransform().SetPosition({x, kGroundY + 20, 0});
-        return o.AddComponent<Spot>();
+        Spot& spot = o.AddComponent<Spot>();
+        spottest::BuildSpotParts(o, spot);
+        o.SetActive(true);
+        return spot;
     }
 
     void SetUp() override {
@@ -72,6 +77,7 @@ public:
         spirit->data.spiritCharacterId = 0;
         item = &Make<game::Item>("Item", 1900);
         item->data.specialItemId = 0;
+        item->allowKeep = true;
         World::Authentication(human);
         World::Authentication(animal);
         World::Authentication(spirit);
@@ -83,6 +89,7 @@ public:
         idle = &MakeSpot<game::IdleSpot>("Idle", 600);
         sit = &MakeSpot<game::SitSpot>("Sit", 1000);
         keep = &MakeSpot<game::KeepSpot>("Keep", 2000);
+        idle->maxChildObject = 2;
         idle->AddChildHuman(human, false);
         sit->AddChildAnimal(animal, false);
         idle->AddChildSpirit(spirit, false);

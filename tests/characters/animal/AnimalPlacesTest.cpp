@@ -131,6 +131,7 @@ TEST_F(AnimalDropTest, AnAnimalOnAnIdleSpotHandsItsRiderToThatSpotAtOnce) {
     game::Animal& carrier = MakeAnimal({.position = {1000, 0, 0}});
     game::Animal& rider = MakeAnimal({.position = {1000, 100, 0}});
     auto& spot = MakeSpot<game::IdleSpot>({1000, -150, 0});
+    spot.maxChildObject = 2;
     spot.AddChildAnimal(&carrier, false);
     carrier.DropToDragObjectParent(&rider, false);
     EXPECT_EQ(rider.IdleSpotParent(), &spot);
@@ -167,10 +168,13 @@ TEST_F(AnimalDropTest, TheTopMostCarriersWaterTakesTheRiderAfterTheHandOverDelay
 TEST_F(AnimalDropTest, UnderACarrierItemOnAKeepSpotItemsJoinTheSpotAndHumansDoNot) {
     game::Item& box = MakeItem({1000, 0, 0}, "Box");
     auto& keep = MakeSpot<game::KeepSpot>({1000, -150, 0});
+    keep.maxChildItem = 2;
+    box.allowKeep = true;
     keep.AddChildItem(&box, false);
     game::Animal& rider = MakeAnimal({.position = {1000, 100, 0}});
     rider.GetTransform().SetParent(&box.GetTransform(), true);
     game::Item& bow = MakeItem({1000, 200, 0});
+    bow.allowKeep = true;
     game::Human& human =
         MakeDraggable<game::Human>(Objects(), {.position = {1100, 0, 0}, .tag = "Human"}, "Human");
     rider.DropToDragObjectParent(&bow, false);

@@ -449,9 +449,9 @@ TEST_F(HumanCareTest, OnAToiletThePooGoesToItsKeepSpotAndAMissingPooTemplateIsNa
     h.Excrete(false);
     EXPECT_TRUE(h.isExcreting);
     RunFor(1.05f);
-    const engine::Transform& kept = toilet.keepSpot->GetTransform();
-    ASSERT_EQ(kept.ChildCount(), 1);
-    EXPECT_EQ(kept.GetChild(0)->GetSceneObject().GetComponent<game::Item>()->data.prefabId, 3);
+    const auto& kept = toilet.keepSpot->ChildItems();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->data.prefabId, 3);
     RunFor(1.05f);
     EXPECT_FALSE(h.isExcreting);
     EXPECT_TRUE(h.isExcreteCooldown);
@@ -462,7 +462,7 @@ TEST_F(HumanCareTest, OnAToiletThePooGoesToItsKeepSpotAndAMissingPooTemplateIsNa
     h.Excrete(false);
     RunFor(1.05f);
     EXPECT_TRUE(log.Contains("Human : \"Human\" poo item 1/311 has no item template; nothing is dropped"));
-    EXPECT_EQ(kept.ChildCount(), 1);
+    EXPECT_EQ(kept.size(), 1u);
 }
 
 }  // namespace

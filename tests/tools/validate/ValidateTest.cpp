@@ -121,6 +121,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
                      R"({"children": [{"components": [{"type": "CircleCollider2D", "radius": -1}]}]})");
          },
          "/templates/Ball.json: /children/0/components/0/radius: a collider's radius cannot be negative"},
+        {"a water whose rows have no height",
+         [](const ValidateTest& t) {
+             t.Write("templates/Pool.json",
+                     R"({"name": "Pool", "components": [{"type": "WaterArea", "deep": -5}]})");
+         },
+         "/templates/Pool.json: \"Pool\" sets deep -5; the height of a row of the water must be more than 0"},
         {"a click bounce that never ends",
          [](const ValidateTest& t) {
              t.Write("templates/Box.json", R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [

@@ -1,0 +1,313 @@
+#pragma once
+
+// What the spots do to the objects they hold, one overload set per kind: leaving the previous
+// holder, the state tests and switches, the mind bubble and the area's record, so that the
+// shared steps below read the same for every kind.
+
+#include <algorithm>
+#include <vector>
+
+#include "characters/CharacterObject.h"
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
+#include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/tween/Tweens.h"
+#include "items/Item.h"
+#include "items/Item_Book.h"
+#include "spots/ClingSpot.h"
+#include "spots/HangSpot.h"
+#include "spots/IdleSpot.h"
+#include "spots/KeepBookSpot.h"
+#include "spots/KeepSpot.h"
+#include "spots/SitSpot.h"
+#include "spots/SleepSpot.h"
+#include "spots/WaterArea.h"
+#include "world/Area.h"
+
+namespace game::held {
+
+// ---- humans ----
+inline void ReleaseParent(Human& h) {
+    h.ReleaseParent();
+}
+inline bool IsHasParent(Human& h) {
+    return h.IsHasParent();
+}
+inline bool IsIdle(Human& h) {
+    return h.CurrentState() == HumanState::Idle;
+}
+inline bool IsPreviewOrCollect(Human& h) {
+    return h.CurrentState() == HumanState::Preview || h.CurrentState() == HumanState::Collect;
+}
+inline bool IsDoingSomething(Human& h) {
+    return h.IsDoingSomething();
+}
+inline void IdleState(Human& h, bool animate) {
+    h.IdleState(animate);
+}
+inline void SwimState(Human& h, bool animate) {
+    h.SwimState(animate);
+}
+inline void HideMind(Human& h, bool hide) {
+    if (hide)
+        h.EnableForceHideMind();
+    else
+        h.DisableForceHideMind();
+}
+inline void Memo(Area& area, Human& h) {
+    area.MemoHuman(&h);
+}
+inline engine::Vector3 IdleSize(Human& h) {
+    return h.GetSize(HumanState::Idle, false);
+}
+
+// ---- animals ----
+inline void ReleaseParent(Animal& a) {
+    a.ReleaseParent();
+}
+inline bool IsHasParent(Animal& a) {
+    return a.IsHasParent();
+}
+inline bool IsIdle(Animal& a) {
+    return a.CurrentState() == AnimalState::Idle;
+}
+inline bool IsPreviewOrCollect(Animal& a) {
+    return a.CurrentState() == AnimalState::Preview || a.CurrentState() == AnimalState::Collect;
+}
+inline bool IsDoingSomething(Animal& a) {
+    return a.IsDoingSomething();
+}
+inline void IdleState(Animal& a, bool animate) {
+    a.IdleState(animate);
+}
+inline void SwimState(Animal& a, bool animate) {
+    a.SwimState(animate);
+}
+inline void HideMind(Animal& a, bool hide) {
+    if (hide)
+        a.EnableForceHideMind();
+    else
+        a.DisableForceHideMind();
+}
+inline void Memo(Area& area, Animal& a) {
+    area.MemoAnimal(&a);
+}
+inline engine::Vector3 IdleSize(Animal& a) {
+    return a.GetSize(AnimalState::Idle, false);
+}
+
+// ---- spirits ----
+inline void ReleaseParent(Spirit& s) {
+    s.ReleaseParent();
+}
+inline bool IsHasParent(Spirit& s) {
+    return s.IsHasParent();
+}
+inline bool IsIdle(Spirit& s) {
+    return s.CurrentState() == SpiritState::Idle;
+}
+inline bool IsDoingSomething(Spirit& s) {
+    return s.IsDoingSomething();
+}
+inline void IdleState(Spirit& s, bool animate) {
+    s.IdleState(animate);
+}
+inline void HideMind(Spirit&, bool) {}
+inline void Memo(Area& area, Spirit& s) {
+    area.MemoSpirit(&s);
+}
+inline engine::Vector3 IdleSize(Spirit& s) {
+    return s.GetSize(SpiritState::Idle);
+}
+
+// ---- items ----
+inline void ReleaseParent(Item& item) {
+    item.ReleaseParent();
+}
+inline bool IsHasParent(Item& item) {
+    return item.IsHasParent();
+}
+inline bool IsIdle(Item& item) {
+    return item.CurrentState() == ItemState::Idle;
+}
+inline bool IsPreviewOrCollect(Item& item) {
+    return item.CurrentState() == ItemState::Preview || item.CurrentState() == ItemState::Collect;
+}
+inline bool IsDoingSomething(Item& item) {
+    return item.IsDoingSomething();
+}
+inline void IdleState(Item& item, bool animate) {
+    item.IdleState(animate);
+}
+inline void HideMind(Item&, bool) {}
+inline engine::Vector3 IdleSize(Item& item) {
+    return item.GetSize(ItemState::Idle, true);
+}
+
+// ---- any kind ----
+template <class T>
+IdentityRecord Identity(T& x) {
+    return IdentityRecord(x.data.typeId, x.data.subtypeId, x.data.subtype2Id, x.data.prefabId);
+}
+
+// The pose's rotation and scale again, for the kinds that have a pose.
+inline void RefreshPose(DraggableObject& obj) {
+    if (auto* c = dynamic_cast<CharacterObject*>(&obj)) {
+        c->RefreshRotation(false);
+        c->RefreshScale(false);
+    }
+}
+
+// The object's index in a list, by its scene object's instance id; -1 when absent. Entries that
+// are gone are skipped.
+template <class T, class U>
+int IndexOf(const std::vector<engine::Ref<T>>& list, const U* obj) {
+    if (!obj) return -1;
+    const int id = obj->GetSceneObject().GetInstanceID();
+    for (size_t i = 0; i < list.size(); i++)
+        if (const T* x = list[i].Get(); x && x->GetSceneObject().GetInstanceID() == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+template <class T, class U>
+void Erase(std::vector<engine::Ref<T>>& list, const U* obj) {
+    const int i = IndexOf(list, obj);
+    if (i >= 0) list.erase(list.begin() + i);
+}
+
+// Under the area's object parent, facing its own way when it keeps its facing on a drag, else
+// right.
+inline void ToAreaParent(DraggableObject& obj, Area* area) {
+    if (area && area->DraggableObjectParent())
+        obj.GetTransform().SetParent(area->DraggableObjectParent(), true);
+    obj.Flip(obj.invertScaleOnDrag ? obj.GetTransform().GetLocalScale().x : 1.0f, false);
+}
+
+// The first steps of every taking: running moves stopped, the previous holder left.
+template <class T>
+void BeginTaking(T& obj) {
+    engine::Tweens::Kill(obj.MoveTweenId());
+    ReleaseParent(obj);
+}
+
+// Every starter in the spot's area that nothing holds, in list order.
+template <class T, class F>
+void ForEachFreeStarter(HoldingSpot& spot, std::vector<engine::Ref<T>>& list, F&& fn) {
+    Area* area = spot.GetAreaParent();
+    for (size_t i = 0; i < list.size(); i++) {
+        T* s = list[i].Get();
+        if (!s || (area && !area->IsInParent(s->GetTransform())) || IsHasParent(*s)) continue;
+        fn(*s);
+    }
+}
+
+// The starters' set-up: locked now, offered one fixed step later to the class's add (the list is
+// read again then, so what was appended meanwhile comes too), each back under the area's object
+// parent in Normal mode and, when `idleFirst`, in its Idle state. Nothing, not even the delayed
+// call, for an empty list. Starter items are recorded for coming back when `recordItems`.
+template <class Spot, class T>
+void InitStarters(Spot& spot, std::vector<engine::Ref<T>> Spot::*list, void (Spot::*add)(T*, bool),
+                  bool idleFirst, bool recordItems) {
+    if ((spot.*list).empty()) return;
+    ForEachFreeStarter(spot, spot.*list, [&](T& s) {
+        s.LockMode();
+        if constexpr (std::is_base_of_v<Item, T>)
+            if (recordItems) spot.RecordRecycleItem(s);
+    });
+    spot.DelayedCall(engine::Time::FixedDeltaTime(), [self = engine::Ref<Spot>(spot), list, add, idleFirst] {
+        Spot* x = self.Get();
+        if (!x || (x->*list).empty()) return;
+        std::vector<engine::Ref<T>> order = x->*list;
+        ForEachFreeStarter(*x, order, [&](T& s) {
+            if (Area* area = x->GetAreaParent(); area && area->DraggableObjectParent())
+                s.GetTransform().SetParent(area->DraggableObjectParent(), true);
+            s.NormalMode();
+            if (idleFirst) IdleState(s, false);
+            (x->*add)(&s, false);
+        });
+    });
+}
+
+// Sorting orders by depth in the parent's space, the farthest first.
+template <class T>
+void SortByDepth(const std::vector<engine::Ref<T>>& list, engine::Transform& parent) {
+    std::vector<std::pair<float, T*>> order;
+    for (const auto& r : list)
+        if (T* x = r.Get())
+            order.emplace_back(parent.InverseTransformPoint(x->GetTransform().GetPosition()).z, x);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 0; k < order.size(); k++) order[k].second->SetSortingOrder(static_cast<int>(k));
+}
+
+template <class T>
+void MemoIfCharacter(Area* area, T& obj) {
+    if constexpr (!std::is_base_of_v<Item, T>)
+        if (area) Memo(*area, obj);
+}
+
+// The steps of taking that every list spot shares, in order: moves stopped, the previous holder
+// left, listed, the spot recorded, Child mode, the pose, the resting depth, the mind bubble
+// hidden when asked, the child's events followed.
+template <class T, class SetParentFn, class PoseFn>
+void TakeChild(HoldingSpot& spot, T& obj, std::vector<engine::Ref<T>>& list,
+               std::vector<engine::Ref<DraggableObject>>* all, bool hideMind, bool touchStart,
+               SetParentFn&& setParent, PoseFn&& pose) {
+    BeginTaking(obj);
+    if (all) all->emplace_back(obj);
+    list.emplace_back(obj);
+    setParent(obj, true);
+    obj.ChildMode();
+    pose(obj);
+    obj.DisableFocusZPosition();
+    if (hideMind) HideMind(obj, true);
+    spot.SubscribeChild(obj, touchStart);
+}
+
+// The steps of letting go: moves stopped, under the area's object parent facing its way, the
+// spot forgotten, Normal and Idle, the mind bubble back, events no longer followed, off the
+// lists, the area's record, the remove event. False when the object is not in `list`.
+template <class T, class SetParentFn>
+bool LetGoChild(HoldingSpot& spot, T* obj, std::vector<engine::Ref<T>>& list,
+                std::vector<engine::Ref<DraggableObject>>* all, engine::Event<T&, bool>& onRemove,
+                bool hideMind, bool playAnimate, SetParentFn&& setParent) {
+    if (!spot.isReady || IndexOf(list, obj) < 0) return false;
+    Area* area = spot.GetAreaParent();
+    engine::Tweens::Kill(obj->MoveTweenId());
+    ToAreaParent(*obj, area);
+    setParent(*obj, false);
+    obj->NormalMode();
+    IdleState(*obj, playAnimate);
+    if (hideMind) HideMind(*obj, false);
+    spot.UnsubscribeChild(*obj);
+    Erase(list, obj);
+    if (all) Erase(*all, obj);
+    MemoIfCharacter(area, *obj);
+    onRemove.Raise(*obj, playAnimate);
+    return true;
+}
+
+// A released or untouched object of a kind the spot holds, offered to its add; false for any
+// other.
+template <class Spot>
+bool OfferByKind(Spot& spot, DraggableObject& obj) {
+    const std::string& tag = obj.GetSceneObject().GetTag();
+    if (tag == "Human")
+        if (auto* h = dynamic_cast<Human*>(&obj)) return spot.AddChildHuman(h, true), true;
+    if (tag == "Animal")
+        if (auto* a = dynamic_cast<Animal*>(&obj)) return spot.AddChildAnimal(a, true), true;
+    if constexpr (std::is_same_v<Spot, IdleSpot>)
+        if (tag == "Spirit")
+            if (auto* s = dynamic_cast<Spirit*>(&obj)) return spot.AddChildSpirit(s, true), true;
+    if (tag == "Item")
+        if (auto* i = dynamic_cast<Item*>(&obj)) return spot.AddChildItem(i, true), true;
+    return false;
+}
+
+}  // namespace game::held

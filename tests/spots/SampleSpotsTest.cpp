@@ -1,0 +1,66 @@
+// The sample content's spots as the game builds them: every spot of the areas is ready when its
+// area first shows, and the starters placed on them in the scene are taken.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/GameManager.h"
+#include "engine/services/MemoryPreferenceStore.h"
+#include "engine/services/Services.h"
+#include "game-data/GameData.h"
+#include "spots/HoldingSpot.h"
+#include "spots/KeepBookSpot.h"
+#include "spots/KeepSpot.h"
+#include "spots/SitSpot.h"
+#include "support/SampleSceneFixture.h"
+#include "world/Area.h"
+#include "world/World.h"
+
+namespace {
+
+class SampleSpotsTest : public testsupport::SampleSceneTest {
+protected:
+    void SetUp() override {
+        SampleSceneTest::SetUp();
+        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
+        game::GameData::Init(false);
+        ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
+        eng.Advance(1.1f);
+        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
+        eng.Advance(1.1f);
+    }
+    game::Area& Show(game::AreaId id) {
+        game::World::instance->SwitchArea(id);
+        eng.Advance(1.0f);
+        return *game::World::instance->areas[static_cast<size_t>(id)];
+    }
+    template <class T>
+    std::vector<T*> SpotsOf(game::Area& area) {
+        return area.GetSceneObject().GetComponentsInChildren<T>(true);
+    }
+};
+
+TEST_F(SampleSpotsTest, EverySpotIsReadyWhenItsAreaShowsAndHoldsItsStarters) {
+    for (game::AreaId id :
+         {game::AreaId::FrontManor, game::AreaId::RoyalHall, game::AreaId::DuchessBedroom}) {
+        game::Area& area = Show(id);
+        const auto spots = SpotsOf<game::HoldingSpot>(area);
+        EXPECT_FALSE(spots.empty()) << area.GetSceneObject().GetName();
+        for (game::HoldingSpot* s : spots) EXPECT_TRUE(s->isReady) << s->GetSceneObject().GetName();
+    }
+    game::Area& hall = Show(game::AreaId::RoyalHall);
+    const auto shelves = SpotsOf<game::KeepBookSpot>(hall);
+    ASSERT_EQ(shelves.size(), 1u);
+    EXPECT_EQ(shelves[0]->childBooks.size(), 2u) << "the two books stand on the shelf";
+
+    const auto tables = SpotsOf<game::KeepSpot>(hall);
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0]->childItems.size(), 3u) << "the cup and the two apples are on the table";
+
+    game::Area& bedroom = Show(game::AreaId::DuchessBedroom);
+    const auto chairs = SpotsOf<game::SitSpot>(bedroom);
+    ASSERT_EQ(chairs.size(), 1u);
+    EXPECT_LT(chairs[0]->GetChildParent()->GetLossyScale().x, 0) << "the mirrored chair";
+}
+
+}  // namespace
