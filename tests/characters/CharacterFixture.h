@@ -89,8 +89,8 @@ public:
     // An environment object of kind T in the area; a holding spot comes with the scene
     // references it needs, so that it is ready when it wakes.
     template <class T>
-    T& MakeSpot(engine::Vector3 position, const char* name = "Spot") {
-        SceneObject& o = SceneObject::Create(name, &Objects());
+    T& MakeSpot(engine::Vector3 position, const char* name = "Spot", engine::Transform* parent = nullptr) {
+        SceneObject& o = SceneObject::Create(name, parent ? parent : &Objects());
         o.SetActive(false);
         o.GetTransform().SetPosition(position);
         T& spot = o.AddComponent<T>();

@@ -86,7 +86,7 @@ TEST_F(AnimalAccessoriesTest, AnAnimatedWearFliesToThePointInHalfASecond) {
 
 TEST_F(AnimalAccessoriesTest, HeldTheAccessoriesAndSpotsFollowInCollectModeAndBack) {
     RecordingAnimal& a = Kitten();
-    auto& sit = Child("Sit", a.GetSceneObject()).AddComponent<game::SitSpot>();
+    auto& sit = MakeSpot<game::SitSpot>(a.GetTransform().GetPosition(), "Sit", &a.GetTransform());
     a.controlSpots.sitSpot = &sit;
     game::Item& bow = Accessory(kBow);
     a.AddAccessoryToBody(&bow, false);
@@ -102,8 +102,8 @@ TEST_F(AnimalAccessoriesTest, HeldTheAccessoriesAndSpotsFollowInCollectModeAndBa
 
 TEST_F(AnimalAccessoriesTest, ARemovedAnimalDropsItsAccessoriesAndRiders) {
     RecordingAnimal& a = Kitten();
-    auto& sit = Child("Sit", a.GetSceneObject()).AddComponent<game::SitSpot>();
-    auto& cling = Child("Cling", a.GetSceneObject()).AddComponent<game::ClingSpot>();
+    auto& sit = MakeSpot<game::SitSpot>(a.GetTransform().GetPosition(), "Sit", &a.GetTransform());
+    auto& cling = MakeSpot<game::ClingSpot>(a.GetTransform().GetPosition(), "Cling", &a.GetTransform());
     a.controlSpots.sitSpot = &sit;
     a.controlSpots.clingSpot = &cling;
     RecordingAnimal& rider = Kitten({1000, 100, 0});
