@@ -110,7 +110,7 @@ public:
             // The set of an age group (an AgeGroup value), or null for any other number.
             const HumanCostumeSetConfig* GetSet(int age) const;
             const TemplateRef* GetCostumeRef(int age, int part, int prefabId) const;
-            // Costume part 0 to 6 selects the list; any other part, or an age other than 0 to 2, gives
+            // Garment kinds 0 to 6 select the list; any other kind, or an age other than 0 to 2, gives
             // none; a prefabId outside the list gives none (logged).
             engine::SceneObject* GetCostume(int age, int part, int prefabId) const;
             engine::SceneObject* GetOnesie(int age, int prefabId) const;

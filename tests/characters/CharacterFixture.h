@@ -57,10 +57,10 @@ public:
 
     // An animal of kind T; without `detectors` it has no body-point detectors.
     template <class T = game::Animal_Cat>
-    T& MakeAnimal(worldtest::DraggableSpec spec = {}, bool detectors = true,
+    T& MakeAnimal(worldtest::DraggableSetup setup = {}, bool detectors = true,
                   const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
-        spec.tag = "Animal";
-        return MakeDraggable<T>(Objects(), spec, "Kitten", [&](T& a) {
+        setup.tag = "Animal";
+        return MakeDraggable<T>(Objects(), setup, "Kitten", [&](T& a) {
             AddLook(a);
             engine::Animator* body = a.anim.Get();
             a.faceAnim = &Child("Face", body->GetSceneObject()).AddComponent<engine::Animator>();
@@ -76,10 +76,10 @@ public:
     }
 
     template <class T = game::Spirit_General>
-    T& MakeSpirit(worldtest::DraggableSpec spec = {},
+    T& MakeSpirit(worldtest::DraggableSetup setup = {},
                   const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
-        spec.tag = "Spirit";
-        return MakeDraggable<T>(Objects(), spec, "Spirit", [&](T& s) {
+        setup.tag = "Spirit";
+        return MakeDraggable<T>(Objects(), setup, "Spirit", [&](T& s) {
             AddLook(s);
             s.specialDetector = MakeDetector(s.GetSceneObject(), "SpecialDetector");
             if (prepare) prepare(s);

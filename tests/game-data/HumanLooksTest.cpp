@@ -51,9 +51,9 @@ TEST_F(HumanLooks, CountsPerAgeAndPart) {
         {1, 0, 1, 0},  {2, 0, 0, 0},  // an empty list counts 0
         {0, 5, 0, 3},                 // noses / shoes
         {0, 6, 0, 1},                 // cheeks / underwear
-        {0, 8, 1, 0},                 // mouths / no costume part 8
-        {0, 9, 0, 0},                 // no style part 9
-        {0, 7, 0, 0},                 // mustaches / no costume part 7
+        {0, 8, 1, 0},                 // mouths / no garment kind 8
+        {0, 9, 0, 0},                 // no style kind 9
+        {0, 7, 0, 0},                 // mustaches / no garment kind 7
         {0, -1, 0, 0}, {3, 0, 0, 0}, {-1, 0, 0, 0},
     };
     for (const Case& c : cases) {

@@ -25,9 +25,9 @@ public:
     // An item of kind T with an axis holding its sprite, a shadow, and an opened object.
     template <class T>
     T& MakeItem(const char* name, engine::Vector3 at = {1000, -150, 0}) {
-        worldtest::DraggableSpec spec;
-        spec.position = at;
-        return MakeDraggable<T>(Objects(), spec, name, [](T& item) {
+        worldtest::DraggableSetup setup;
+        setup.position = at;
+        return MakeDraggable<T>(Objects(), setup, name, [](T& item) {
             SceneObject& axis = Child("Axis", item.GetSceneObject());
             item.axis = &axis;
             item.sprite = &axis.AddComponent<engine::SpriteRenderer>();

@@ -55,11 +55,11 @@ public:
     // A still object of kind T with the tag of its kind, standing at `at`.
     template <class T>
     T& Object(Vector3 at, const char* tag) {
-        worldtest::DraggableSpec spec;
-        spec.position = at;
-        spec.tag = tag;
-        spec.gravityScale = 0;
-        return MakeDraggable<T>(Objects(), spec, tag);
+        worldtest::DraggableSetup setup;
+        setup.position = at;
+        setup.tag = tag;
+        setup.gravityScale = 0;
+        return MakeDraggable<T>(Objects(), setup, tag);
     }
     game::Human& MakeHuman(Vector3 at) { return Object<game::Human>(at, "Human"); }
     // An item that every item spot may take: it may be kept, hung and float.
@@ -77,10 +77,10 @@ public:
         return item;
     }
     game::Animal_Cat& MakeKitten(Vector3 at) {
-        worldtest::DraggableSpec spec;
-        spec.position = at;
-        spec.gravityScale = 0;
-        return MakeAnimal(spec);
+        worldtest::DraggableSetup setup;
+        setup.position = at;
+        setup.gravityScale = 0;
+        return MakeAnimal(setup);
     }
 
     static Vector3 LocalOf(const game::DraggableObject& d) { return d.GetTransform().GetLocalPosition(); }

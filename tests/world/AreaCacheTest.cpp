@@ -18,7 +18,7 @@
 using game::AreaId;
 using game::GameData;
 using game::World;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -46,11 +46,11 @@ public:
 
     template <class T>
     T& Make(const char* tag, float x) {
-        DraggableSpec spec;
-        spec.tag = tag;
-        spec.gravityScale = 0;
-        spec.position = {x, kGroundY + 55, 0};
-        return MakeDraggable<T>(Objects(), spec, tag);
+        DraggableSetup setup;
+        setup.tag = tag;
+        setup.gravityScale = 0;
+        setup.position = {x, kGroundY + 55, 0};
+        return MakeDraggable<T>(Objects(), setup, tag);
     }
     template <class Spot>
     Spot& MakeSpot(const char* name, float x) {
@@ -189,7 +189,7 @@ TEST_F(AreaCacheTest, AnAreaNeverSetUpParksItsStartersAndDocksOnlyDiscoveredOnes
     ASSERT_FALSE(garden.IsInitArea());
     // Parked once already at the first switch; parked again, it keeps its records.
     const size_t before = Cache(AreaId::Garden).spirits.size();
-    auto& fairy = MakeDraggable<game::Spirit>(Objects(AreaId::Garden), DraggableSpec{}, "Fairy");
+    auto& fairy = MakeDraggable<game::Spirit>(Objects(AreaId::Garden), DraggableSetup{}, "Fairy");
     fairy.data.spiritCharacterId = 0;
     GameData::SpiritCharacters[0].IsDiscovered = false;
     garden.starterSpirits.emplace_back(&fairy);

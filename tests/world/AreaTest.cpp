@@ -12,7 +12,7 @@ using game::AreaId;
 using game::DraggableObject;
 using game::GameData;
 using game::Human;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -29,10 +29,10 @@ public:
         ShowArea(AreaId::FrontManor);
     }
     Human& MakeHuman(int id, AreaId where = AreaId::FrontManor, engine::Vector3 position = {1000, -150, 0}) {
-        DraggableSpec spec;
-        spec.tag = "Human";
-        spec.position = position;
-        Human& h = MakeDraggable<Human>(Objects(where), spec, "Human");
+        DraggableSetup setup;
+        setup.tag = "Human";
+        setup.position = position;
+        Human& h = MakeDraggable<Human>(Objects(where), setup, "Human");
         h.data.humanCharacterId = id;
         return h;
     }
@@ -103,9 +103,9 @@ TEST_F(AreaTest, RecordNamesTheSpotThatHoldsTheHumanAndFollowsItsDrags) {
 }
 
 TEST_F(AreaTest, AnimalWhoseRemovalHasBegunIsRefused) {
-    DraggableSpec spec;
-    spec.tag = "Animal";
-    auto& a = MakeDraggable<game::Animal>(Objects(), spec, "Animal");
+    DraggableSetup setup;
+    setup.tag = "Animal";
+    auto& a = MakeDraggable<game::Animal>(Objects(), setup, "Animal");
     a.data.animalCharacterId = 0;
     game::World::Authentication(&a);
     a.isRemoving = true;
@@ -134,11 +134,11 @@ class AreaPositionTest : public AreaTest, public testing::WithParamInterface<Pos
 
 TEST_P(AreaPositionTest, RecordsInsideTheAreaOnTheGround) {
     const PositionCase& c = GetParam();
-    DraggableSpec spec;
-    spec.position = c.position;
-    spec.gravityScale = 0;
-    spec.levitate = c.levitate;
-    DraggableObject& d = MakeDraggable(Objects(), spec);
+    DraggableSetup setup;
+    setup.position = c.position;
+    setup.gravityScale = 0;
+    setup.levitate = c.levitate;
+    DraggableObject& d = MakeDraggable(Objects(), setup);
     game::Area& area = AreaOf(AreaId::FrontManor);
     EXPECT_EQ(area.IsInRange(d), c.inRangeBefore);
     const engine::Vector3 p = area.GetAreaPosition(d);
@@ -164,18 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<PositionCase>& p) { return std::string(p.param.name); });
 
 TEST_F(AreaTest, InactiveAreaRecordsOnlyCappedAtTheTopOfTheScreen) {
-    DraggableSpec spec;
-    spec.position = {1000, 100, 0};
-    spec.gravityScale = 0;
-    DraggableObject& d = MakeDraggable(Objects(AreaId::Kitchen), spec);
+    DraggableSetup setup;
+    setup.position = {1000, 100, 0};
+    setup.gravityScale = 0;
+    DraggableObject& d = MakeDraggable(Objects(AreaId::Kitchen), setup);
     EXPECT_FLOAT_EQ(AreaOf(AreaId::Kitchen).GetAreaPosition(d).y, 100);
 }
 
 TEST_F(AreaTest, ObjectLetGoOutsideTheAreaSlidesBackOnceAndNotOnItsNextRelease) {
-    DraggableSpec spec;
-    spec.position = {-100, -150, 0};
-    spec.gravityScale = 0;
-    DraggableObject& d = MakeDraggable(Objects(), spec);
+    DraggableSetup setup;
+    setup.position = {-100, -150, 0};
+    setup.gravityScale = 0;
+    DraggableObject& d = MakeDraggable(Objects(), setup);
     StepOnce(2);
     d.uiItem->Press({});
     d.uiItem->Release();

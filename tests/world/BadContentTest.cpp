@@ -10,7 +10,7 @@
 #include "world/WorldChecks.h"
 
 using game::AreaId;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -95,10 +95,10 @@ TEST_F(BadWorldTest, AreaWithoutGroundSaysSoWhenItWakesAndTheGameGoesOn) {
 TEST_F(BadWorldTest, DraggableWithoutAPhysicalDetectorSaysSoAndStaysWhereItIsLetGo) {
     Wake();
     ShowArea(AreaId::FrontManor);
-    DraggableSpec spec;
-    spec.withPhysicalDetector = false;
-    spec.position = {1000, 100, 0};
-    game::DraggableObject& d = MakeDraggable(Objects(), spec, "Footless");
+    DraggableSetup setup;
+    setup.withPhysicalDetector = false;
+    setup.position = {1000, 100, 0};
+    game::DraggableObject& d = MakeDraggable(Objects(), setup, "Footless");
     EXPECT_TRUE(log.Contains(
         "DraggableObject : \"Game/World/FrontManor/Objects/Footless\" sets no physicalDetector"));
     StepOnce(30);

@@ -10,7 +10,7 @@ using game::AreaId;
 using game::BlockDirection;
 using game::DraggableMode;
 using game::DraggableObject;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -34,10 +34,10 @@ public:
         return box;
     }
     DraggableObject& Still(engine::Vector2 centre) {
-        DraggableSpec spec;
-        spec.position = {centre.x, centre.y, 0};
-        spec.gravityScale = 0;
-        DraggableObject& d = MakeDraggable(Objects(), spec);
+        DraggableSetup setup;
+        setup.position = {centre.x, centre.y, 0};
+        setup.gravityScale = 0;
+        DraggableObject& d = MakeDraggable(Objects(), setup);
         StepOnce(2);
         return d;
     }
@@ -285,11 +285,11 @@ TEST_F(BlockZoneTest, ZoneLetsThroughWhatItDoesNotBlock) {
     MakeZone();
     zone->blockItem = false;
     DraggableObject& item = Still({900, -150});
-    DraggableSpec spec;
-    spec.tag = "Human";
-    spec.levitate = true;
-    spec.position = {900, -100, 0};
-    DraggableObject& floating = MakeDraggable(Objects(), spec, "Floating");
+    DraggableSetup setup;
+    setup.tag = "Human";
+    setup.levitate = true;
+    setup.position = {900, -100, 0};
+    DraggableObject& floating = MakeDraggable(Objects(), setup, "Floating");
     StepOnce(2);
     item.GetTransform().SetPosition({1450, -150, 0});
     floating.GetTransform().SetPosition({1450, -150, 0});

@@ -34,11 +34,11 @@ protected:
     }
 
     ObjectPlugin_OnClick& Make(std::vector<Action> actions, float cooldown = 0, bool movable = true) {
-        worldtest::DraggableSpec spec;
+        worldtest::DraggableSetup setup;
         // Standing on the ground, so that no drop of its own moves it.
-        spec.position = {1000, kGroundY + 55, 0};
-        spec.gravityScale = 0;
-        host = &MakeDraggable<game::DraggableObject>(Objects(), spec, "Host", [&](game::DraggableObject& d) {
+        setup.position = {1000, kGroundY + 55, 0};
+        setup.gravityScale = 0;
+        host = &MakeDraggable<game::DraggableObject>(Objects(), setup, "Host", [&](game::DraggableObject& d) {
             d.isEnableMovementCommand = movable;
             d.isEnableDestroyCommand = true;
             auto& s = d.GetSceneObject().AddComponent<engine::Sprite>();

@@ -8,7 +8,7 @@
 using game::AreaId;
 using game::DraggableMode;
 using game::DraggableObject;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 constexpr float kGroundY = worldtest::WorldTest::kGroundY;
 
 namespace {
@@ -22,10 +22,10 @@ public:
     }
     // In the air above the ground, not falling (editor gravity scale 0 unless asked).
     DraggableObject& Floating(float y = 0, float gravityScale = 0) {
-        DraggableSpec spec;
-        spec.position = {1000, y, 0};
-        spec.gravityScale = gravityScale;
-        DraggableObject& d = MakeDraggable(Objects(), spec);
+        DraggableSetup setup;
+        setup.position = {1000, y, 0};
+        setup.gravityScale = gravityScale;
+        DraggableObject& d = MakeDraggable(Objects(), setup);
         StepOnce(2);
         return d;
     }
@@ -53,8 +53,8 @@ TEST_F(DraggableModesTest, SetUpDoublesTheGravityOnceMakesTheObjectColliderATrig
 TEST_F(DraggableModesTest, InitBeforeWakingRunsTheSetUpOnce) {
     engine::SceneObject& holder = Child("Holder", Objects().GetSceneObject());
     holder.SetActive(false);
-    DraggableSpec spec;
-    DraggableObject& d = MakeDraggable(holder.GetTransform(), spec);
+    DraggableSetup setup;
+    DraggableObject& d = MakeDraggable(holder.GetTransform(), setup);
     ASSERT_FALSE(d.IsAwake());
     d.Init();
     EXPECT_TRUE(d.IsInitObject());
@@ -170,10 +170,10 @@ TEST_F(DraggableModesTest, ReferencePointsOfTheBaseSize) {
 
 TEST_F(DraggableModesTest, OutermostDraggableAncestorIsTheDragParent) {
     engine::SceneObject& spot = Child("Spot", Objects().GetSceneObject());
-    DraggableSpec spec;
-    spec.gravityScale = 0;
-    DraggableObject& human = MakeDraggable(spot.GetTransform(), spec, "Human");
-    DraggableObject& item = MakeDraggable(human.GetTransform(), spec, "Item");
+    DraggableSetup setup;
+    setup.gravityScale = 0;
+    DraggableObject& human = MakeDraggable(spot.GetTransform(), setup, "Human");
+    DraggableObject& item = MakeDraggable(human.GetTransform(), setup, "Item");
     EXPECT_EQ(item.GetDragObjectParent(), &human);
     EXPECT_EQ(human.GetDragObjectParent(), &human);
     human.GetSceneObject().SetActive(false);

@@ -8,7 +8,7 @@
 
 using game::AreaId;
 using game::DraggableObject;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 using Journal = std::vector<std::string>;
 
 namespace {
@@ -25,8 +25,8 @@ public:
         ShowArea(AreaId::FrontManor);
     }
 
-    DraggableObject& Place(const DraggableSpec& spec = {}) {
-        crate = &MakeDraggable(Objects(), spec, "Crate");
+    DraggableObject& Place(const DraggableSetup& setup = {}) {
+        crate = &MakeDraggable(Objects(), setup, "Crate");
         worldtest::JournalEvents(*crate, journal);
         StepOnce(3);  // woken, started, resting
         return *crate;
@@ -128,9 +128,9 @@ class DraggableFlipTest : public DraggableTouchTest, public testing::WithParamIn
 
 TEST_P(DraggableFlipTest, FacesTheWayItIsDraggedAfterSixMovingSteps) {
     const FlipCase& c = GetParam();
-    DraggableSpec spec;
-    spec.invertScaleOnDrag = true;
-    Place(spec);
+    DraggableSetup setup;
+    setup.invertScaleOnDrag = true;
+    Place(setup);
     crate->GetTransform().SetLocalScale({c.startScale, 1, 1});
     Press();
     StepOnce(13);
@@ -176,9 +176,9 @@ TEST_F(DraggableTouchTest, DestroyedWhilePressedNeverReleases) {
 }
 
 TEST_F(DraggableTouchTest, SnapToTheFingerTakesAQuarterSecondAndDraggingGoesOn) {
-    DraggableSpec spec;
-    spec.forceTouchPosition = true;
-    Place(spec);
+    DraggableSetup setup;
+    setup.forceTouchPosition = true;
+    Place(setup);
     const engine::Vector3 start = crate->GetTransform().GetPosition();
     // Pressed 40 units right of the centre, held still: the drag start pulls the centre under the
     // finger over 0.25 s.

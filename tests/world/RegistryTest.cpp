@@ -12,7 +12,7 @@
 #include "tests/world/WorldFixture.h"
 
 using game::World;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -24,9 +24,9 @@ public:
     }
     template <class T>
     T& Make() {
-        DraggableSpec spec;
-        spec.gravityScale = 0;
-        return MakeDraggable<T>(Objects(), spec, "Character");
+        DraggableSetup setup;
+        setup.gravityScale = 0;
+        return MakeDraggable<T>(Objects(), setup, "Character");
     }
 };
 

@@ -12,7 +12,7 @@
 using game::AreaId;
 using game::GameData;
 using game::Human;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -36,10 +36,10 @@ public:
         book = &Child("Book", *root).AddComponent<BusCounter>();
     }
     Human& SceneStarter(int id, float x) {
-        DraggableSpec spec;
-        spec.tag = "Human";
-        spec.position = {x, -150, 0};
-        Human& h = MakeDraggable<Human>(Objects(), spec, "SceneHuman");
+        DraggableSetup setup;
+        setup.tag = "Human";
+        setup.position = {x, -150, 0};
+        Human& h = MakeDraggable<Human>(Objects(), setup, "SceneHuman");
         h.data.humanCharacterId = id;
         front->starterHumans.emplace_back(&h);
         return h;
@@ -108,9 +108,9 @@ TEST_F(RestoreTest, RecordedSpotsTakeTheirCharacterOnlyWhereTheyCan) {
         area.idleSpots.emplace_back(&Child("Idle", env).AddComponent<game::IdleSpot>());
     auto& takenSeat = Child("Seat", env).AddComponent<game::SitSpot>();
     area.sitSpots.emplace_back(&takenSeat);
-    DraggableSpec spec;
-    spec.tag = "Human";
-    Human& seated = MakeDraggable<Human>(Objects(), spec, "Seated");
+    DraggableSetup setup;
+    setup.tag = "Human";
+    Human& seated = MakeDraggable<Human>(Objects(), setup, "Seated");
     takenSeat.starterHuman = &seated;
     Saved().IsSetStarterHuman = true;
     Saved().HumanCharacters.emplace_back(kDuchess, engine::Vector3{1600, -120, 0}, 1, 0, -1, -1);
@@ -140,9 +140,9 @@ TEST_F(RestoreTest, SavedIdOutsideTheListsIsSkippedWithALogLineAndTheRestStands)
 }
 
 TEST_F(RestoreTest, RecycleItemComesBackWhereItStoodEveryTimeItIsUsedUp) {
-    DraggableSpec spec;
-    spec.position = {800, -150, 0};
-    auto& item = MakeDraggable<game::Item>(front->GetSceneObject().GetTransform(), spec, "Cake");
+    DraggableSetup setup;
+    setup.position = {800, -150, 0};
+    auto& item = MakeDraggable<game::Item>(front->GetSceneObject().GetTransform(), setup, "Cake");
     front->recycleItemsData.push_back({engine::Ref<game::Item>(item), 5, {}});
     WakeAndListen();
     ShowArea(AreaId::FrontManor);
@@ -165,8 +165,8 @@ TEST_F(RestoreTest, RecycleItemComesBackWhereItStoodEveryTimeItIsUsedUp) {
 }
 
 TEST_F(RestoreTest, RecycledItemThatIsNotTheAreasGoesBackToThePools) {
-    DraggableSpec spec;
-    auto& stranger = MakeDraggable<game::Item>(Objects(), spec, "Stranger");
+    DraggableSetup setup;
+    auto& stranger = MakeDraggable<game::Item>(Objects(), setup, "Stranger");
     WakeAndListen();
     const engine::Ref<game::Item> ref(stranger);
     front->OnItemRecycle(stranger);

@@ -37,10 +37,10 @@ TEST_F(SceneBasesTest, DetectorTellsWhatItsColliderMeetsAndFallsSilentWhileItIsO
     int enters = 0, exits = 0;
     sensor.OnDetectorTriggerEnter.AddFunction(nullptr, [&enters](engine::Collider2D&) { enters++; });
     sensor.OnDetectorTriggerExit.AddFunction(nullptr, [&exits](engine::Collider2D&) { exits++; });
-    worldtest::DraggableSpec spec;
-    spec.position = {1500, 0, 0};
-    spec.gravityScale = 0;
-    game::DraggableObject& d = MakeDraggable(Objects(), spec);
+    worldtest::DraggableSetup setup;
+    setup.position = {1500, 0, 0};
+    setup.gravityScale = 0;
+    game::DraggableObject& d = MakeDraggable(Objects(), setup);
     StepOnce();
     // The object's trigger collider and its solid foot both lie inside.
     EXPECT_EQ(enters, 2);

@@ -41,7 +41,7 @@ namespace worldtest {
                     "call fires a frame late"
 
 // How a draggable object of the fixture is built.
-struct DraggableSpec {
+struct DraggableSetup {
     engine::Vector3 position{1000, 0, 0};
     std::string tag = "Item";
     float gravityScale = 1;
@@ -187,15 +187,15 @@ public:
     // the object's centre (5 below its base).
     // `prepare` runs before the object wakes (it adds the parts a character needs).
     template <class T = game::DraggableObject>
-    T& MakeDraggable(engine::Transform& parent, const DraggableSpec& spec = {},
+    T& MakeDraggable(engine::Transform& parent, const DraggableSetup& setup = {},
                      const char* name = "Draggable", const std::function<void(T&)>& prepare = {}) {
         using engine::SceneObject;
         SceneObject& o = SceneObject::Create(name, &parent);
         o.SetActive(false);
-        o.SetTag(spec.tag);
-        o.GetTransform().SetPosition(spec.position);
+        o.SetTag(setup.tag);
+        o.GetTransform().SetPosition(setup.position);
         auto& body = o.AddComponent<engine::RigidBody2D>();
-        body.SetGravityScale(spec.gravityScale);
+        body.SetGravityScale(setup.gravityScale);
         auto& box = o.AddComponent<engine::BoxCollider2D>();
         box.SetSize({100, 100});
         auto& touch = o.AddComponent<engine::TouchItem>();
@@ -206,7 +206,7 @@ public:
         auto& audio = o.AddComponent<engine::AudioSource>();
         audio.SetPlayOnAwake(false);
         T& d = o.AddComponent<T>();
-        if (spec.withPhysicalDetector) {
+        if (setup.withPhysicalDetector) {
             SceneObject& pd = Child("PhysicalDetector", o);
             pd.GetTransform().SetLocalPosition({0, -55, 0});
             auto& pbox = pd.AddComponent<engine::BoxCollider2D>();
@@ -222,11 +222,11 @@ public:
         d.objectCollider = &box;
         d.sortingGroup = &group;
         d.audioSource = &audio;
-        d.levitate = spec.levitate;
-        d.invertScaleOnDrag = spec.invertScaleOnDrag;
-        d.forceTouchPosition = spec.forceTouchPosition;
+        d.levitate = setup.levitate;
+        d.invertScaleOnDrag = setup.invertScaleOnDrag;
+        d.forceTouchPosition = setup.forceTouchPosition;
         if (prepare) prepare(d);
-        o.SetActive(spec.active);
+        o.SetActive(setup.active);
         return d;
     }
 

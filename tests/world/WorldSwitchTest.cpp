@@ -7,7 +7,7 @@
 
 using game::AreaId;
 using game::World;
-using worldtest::DraggableSpec;
+using worldtest::DraggableSetup;
 
 namespace {
 
@@ -52,9 +52,9 @@ TEST_F(WorldSwitchTest, BusHearsTheSwitchWhileTheOldAreaIsShownAndTheNewOneCurre
 
 TEST_F(WorldSwitchTest, NewAreaShowsOneFixedStepLaterAndItsObjectsMeetTheGroundAtTheNextStep) {
     SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();
-    DraggableSpec spec;
-    spec.position = {1000, -150, 0};
-    game::DraggableObject& crate = MakeDraggable(Objects(AreaId::Kitchen), spec);
+    DraggableSetup setup;
+    setup.position = {1000, -150, 0};
+    game::DraggableObject& crate = MakeDraggable(Objects(AreaId::Kitchen), setup);
     int groundEnters = 0;
     crate.physicalDetector->OnDetectorTriggerEnter.AddFunction(
         nullptr, [&groundEnters](engine::Collider2D&) { groundEnters++; });

@@ -81,10 +81,10 @@ public:
 
     // An adult (unless `prepare` says otherwise) standing at x = 1000 on the ground.
     Human& MakeHuman(const std::function<void(Human&)>& prepare = {}) {
-        worldtest::DraggableSpec spec;
-        spec.tag = "Human";
-        spec.position = {1000, -120, 0};
-        return MakeDraggable<Human>(Objects(), spec, "Human", [&](Human& h) {
+        worldtest::DraggableSetup setup;
+        setup.tag = "Human";
+        setup.position = {1000, -120, 0};
+        return MakeDraggable<Human>(Objects(), setup, "Human", [&](Human& h) {
             AddLook(h);
             SceneObject& axis = h.anim->GetSceneObject();
             h.hairAnim = &Child("Hair", axis).AddComponent<engine::Animator>();
@@ -137,9 +137,9 @@ public:
 
     // An accessory of a family lying on the ground to the left.
     Item_Accessory& MakeAccessory(AccessoryFamily family, const char* name = "Accessory") {
-        worldtest::DraggableSpec spec;
-        spec.position = {700, -150, 0};
-        return MakeDraggable<Item_Accessory>(Objects(), spec, name, [&](Item_Accessory& a) {
+        worldtest::DraggableSetup setup;
+        setup.position = {700, -150, 0};
+        return MakeDraggable<Item_Accessory>(Objects(), setup, name, [&](Item_Accessory& a) {
             AddLook(a);
             a.axis = &a.anim->GetSceneObject();
             a.data.typeId = static_cast<int>(game::ItemType::Accessory);
@@ -151,9 +151,9 @@ public:
     template <class T = game::Item_General>
     T& MakeItem(const char* name = "Item",
                 const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
-        worldtest::DraggableSpec spec;
-        spec.position = {650, -150, 0};
-        return MakeDraggable<T>(Objects(), spec, name, [&](T& i) {
+        worldtest::DraggableSetup setup;
+        setup.position = {650, -150, 0};
+        return MakeDraggable<T>(Objects(), setup, name, [&](T& i) {
             AddLook(i);
             i.axis = &i.anim->GetSceneObject();
             i.allowHold = true;

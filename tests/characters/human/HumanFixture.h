@@ -21,10 +21,10 @@ using engine::SceneObject;
 class HumanTest : public charactertest::CharacterTest {
 public:
     template <class T = game::Human>
-    T& MakeHuman(worldtest::DraggableSpec spec = {},
+    T& MakeHuman(worldtest::DraggableSetup setup = {},
                  const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
-        spec.tag = "Human";
-        return MakeDraggable<T>(Objects(), spec, "Human", [&](T& h) {
+        setup.tag = "Human";
+        return MakeDraggable<T>(Objects(), setup, "Human", [&](T& h) {
             AddLook(h);
             engine::Animator* body = h.anim.Get();
             h.hairAnim = &Child("Hair", body->GetSceneObject()).AddComponent<engine::Animator>();
@@ -46,10 +46,10 @@ public:
     }
 
     template <class T = game::Item>
-    T& MakeItem(worldtest::DraggableSpec spec = {},
+    T& MakeItem(worldtest::DraggableSetup setup = {},
                 const std::type_identity_t<std::function<void(T&)>>& prepare = {}) {
-        spec.tag = "Item";
-        return MakeDraggable<T>(Objects(), spec, "Item", [&](T& i) {
+        setup.tag = "Item";
+        return MakeDraggable<T>(Objects(), setup, "Item", [&](T& i) {
             SceneObject& o = i.GetSceneObject();
             SceneObject& axis = Child("Axis", o);
             i.axis = &axis;

@@ -10,13 +10,13 @@ namespace {
 // checked at every scale from 1/10,000 to 100 times that: whether two shapes meet must not
 // depend on how large they are.
 enum class Kind { Box, Circle, Capsule };
-struct ShapeSpec {
+struct ShapeOf {
     Kind kind;
     Vector2 size;  // box and capsule size; a circle's radius in x
 };
 struct Layout {
     std::string name;
-    ShapeSpec a, b;
+    ShapeOf a, b;
     Vector2 offset;  // b's centre from a's
     bool meet;
 };
@@ -24,11 +24,17 @@ struct Layout {
 constexpr Vector2 kCentre{640, 360};
 constexpr float kScales[] = {0.0001f, 0.001f, 0.01f, 0.1f, 1.0f, 10.0f, 100.0f};
 
-ShapeSpec BoxOf(float w, float h) { return {Kind::Box, {w, h}}; }
-ShapeSpec CircleOf(float r) { return {Kind::Circle, {r, r}}; }
-ShapeSpec CapsuleOf(float w, float h) { return {Kind::Capsule, {w, h}}; }
+ShapeOf BoxOf(float w, float h) {
+    return {Kind::Box, {w, h}};
+}
+ShapeOf CircleOf(float r) {
+    return {Kind::Circle, {r, r}};
+}
+ShapeOf CapsuleOf(float w, float h) {
+    return {Kind::Capsule, {w, h}};
+}
 
-void AddShape(SceneObject& o, const ShapeSpec& s, float scale, bool trigger) {
+void AddShape(SceneObject& o, const ShapeOf& s, float scale, bool trigger) {
     Collider2D* c = nullptr;
     switch (s.kind) {
         case Kind::Box: {
@@ -91,19 +97,28 @@ std::vector<Layout> Layouts() {
     };
     // A 100 box inside a 200 x 100 one that shares its top and bottom edges, at every whole x.
     for (int x = -50; x <= 50; x++)
-        out.push_back({"100 in 200x100 at x " + std::to_string(x), BoxOf(100, 100), BoxOf(200, 100),
-                       {static_cast<float>(x), 0}, true});
+        out.push_back({"100 in 200x100 at x " + std::to_string(x),
+                       BoxOf(100, 100),
+                       BoxOf(200, 100),
+                       {static_cast<float>(x), 0},
+                       true});
     // Equal boxes overlapping partly, at offsets all over the overlap, and just apart.
     for (int dx = -99; dx <= 99; dx += 9)
         for (int dy = -99; dy <= 99; dy += 11) {
             std::ostringstream name;
             name << "equal boxes at (" << dx << ", " << dy << ")";
-            out.push_back({name.str(), BoxOf(100, 100), BoxOf(100, 100),
-                           {static_cast<float>(dx), static_cast<float>(dy)}, true});
+            out.push_back({name.str(),
+                           BoxOf(100, 100),
+                           BoxOf(100, 100),
+                           {static_cast<float>(dx), static_cast<float>(dy)},
+                           true});
         }
     for (float gap : {0.5f, 2.0f, 30.0f})
-        out.push_back({"equal boxes " + std::to_string(gap) + " apart above", BoxOf(100, 100), BoxOf(100, 100),
-                       {37, 100 + gap}, false});
+        out.push_back({"equal boxes " + std::to_string(gap) + " apart above",
+                       BoxOf(100, 100),
+                       BoxOf(100, 100),
+                       {37, 100 + gap},
+                       false});
     return out;
 }
 
@@ -154,7 +169,8 @@ TEST(OverlapAtEveryScale, TheSweepMeetsAThinTriggerAtEveryScale) {
             world.FixedStep(0.02f);
             body.SetVelocity({0, -400 * scale / 0.02f});  // 400 units in one step
             world.FixedStep(0.02f);
-            EXPECT_EQ(world.ContactCount(), side == 0 ? 1 : 0) << "at scale " << scale << ", " << side << " aside";
+            EXPECT_EQ(world.ContactCount(), side == 0 ? 1 : 0)
+                << "at scale " << scale << ", " << side << " aside";
         }
 }
 
