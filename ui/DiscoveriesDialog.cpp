@@ -4,6 +4,9 @@
 
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +20,7 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
+#include "items/Item.h"
 #include "meta/BookPopup.h"
 #include "ui/WorldSeams.h"
 
@@ -202,17 +206,38 @@ void DiscoveriesDialog::RecycleDisplayed() {
         if (!child->GetSceneObject().IsDestroyed()) PoolExtensions::Recycle(&child->GetSceneObject());
 }
 
-DiscoveryPreview* DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
+namespace {
+
+// The copy on show is held still and posed: locked, so it neither falls, flies nor answers a
+// touch, and in its preview state.
+template <class Shown>
+bool Pose(engine::SceneObject& copy, DiscoveriesDialog::Preview& out) {
+    Shown* shown = copy.GetComponent<Shown>();
+    if (!shown) return false;
+    shown->LockMode();
+    shown->PreviewState(true);
+    if constexpr (requires { shown->DataName(); }) {
+        out.name = shown->DataName();
+        out.rarity = shown->DataRarityLevel();
+    } else {
+        out.name = shown->data.name;
+        out.rarity = shown->data.RarityLevel();
+    }
+    out.shown = true;
+    return true;
+}
+
+}  // namespace
+
+DiscoveriesDialog::Preview DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
+    Preview preview;
     engine::SceneObject* point = displayPoint.Get();
-    if (!point) return nullptr;
+    if (!point) return preview;
     engine::SceneObject* copy =
         PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
-    if (!copy) return nullptr;
-    DiscoveryPreview* preview = copy->GetComponent<DiscoveryPreview>();
-    if (preview) {
-        preview->LockMode();
-        preview->PreviewState(true);
-    }
+    if (!copy) return preview;
+    Pose<Human>(*copy, preview) || Pose<Animal>(*copy, preview) || Pose<Spirit>(*copy, preview) ||
+        Pose<Item>(*copy, preview) || Pose<DiscoveryPreview>(*copy, preview);
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     return preview;
 }
@@ -232,12 +257,12 @@ void DiscoveriesDialog::DisplayDiscovery() {
         ShowText(discoveryText,
                  "Cool!! You discover a " + (sticker ? sticker->name : std::string()) + " sticker.");
     } else {
-        const DiscoveryPreview* preview = SpawnPreview(TemplateOf(kind, discoveryIndex));
-        const std::string name = preview ? preview->DataName() : std::string();
+        const Preview preview = SpawnPreview(TemplateOf(kind, discoveryIndex));
+        const std::string& name = preview.name;
         if (kind == Kind::Item || kind == Kind::Food) {
             ShowSprite(rarityIcon, std::string(engine::kBlankSprite));
         } else {
-            ShowSprite(rarityIcon, RarityIcon(kind, preview ? preview->DataRarityLevel() : RarityLevel{}));
+            ShowSprite(rarityIcon, RarityIcon(kind, preview.rarity));
         }
         ShowText(discoveryText, kind == Kind::Food ? "Cool!! You cook a " + name + " success."
                                                    : "Wow!! You discover a " + name + ".");

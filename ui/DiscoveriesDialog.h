@@ -40,6 +40,12 @@ class DiscoveryPreview;
 class DiscoveriesDialog : public UiDialog {
 public:
     enum class DiscoveryKind : int32_t { GAME_DISCOVERY_KIND_NAMES(GAME_ENUM_ENUMERATOR) };
+    // What the dialog says of the copy it shows.
+    struct Preview {
+        bool shown = false;
+        std::string name;
+        RarityLevel rarity{};
+    };
 
     engine::Event<> OnComplete;
     engine::Ref<engine::TouchItem> closeUiItem;
@@ -102,7 +108,7 @@ private:
     void Accept(bool accepted, DiscoveryKind kind, int index, int sticker);
     void DisplayDiscovery();
     // The preview of the kind's template under displayPoint, locked and in its preview pose.
-    DiscoveryPreview* SpawnPreview(engine::SceneObject* template_);
+    Preview SpawnPreview(engine::SceneObject* template_);
     void RecycleDisplayed();
     void StopLoopEffects();
     void StartHideTimer();

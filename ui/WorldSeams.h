@@ -1,8 +1,7 @@
 #pragma once
 
-// What the discoveries dialog uses of the characters and items, until those exist: it stands in
-// for them and holds only what the dialog calls; when they land, the dialog names their own
-// classes and this goes.
+// What the discoveries dialog asks of a shown object that is none of the game's humans, animals,
+// spirits or items (those it poses through their own classes).
 
 #include <string>
 
@@ -12,8 +11,7 @@
 
 namespace game {
 
-// Stands in for what the discoveries dialog calls on a spawned human, animal, spirit or item:
-// its lock mode and preview pose, and its data's name and rarity.
+// Its lock mode and preview pose, and its data's name and rarity.
 class DiscoveryPreview : public engine::Behaviour {
 public:
     virtual void LockMode() = 0;

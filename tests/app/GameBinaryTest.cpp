@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameBinary.h"
+#include "ScriptedTouches.h"
 #include "TempFolder.h"
 #include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
@@ -21,6 +22,7 @@ namespace {
 using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
+using gamebinary::Touches;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
@@ -253,63 +255,6 @@ TEST(GameBinaryTest, AScriptedSessionFeedsBurnsAndCuresTheStarterHumanAndKeepsIt
 }
 
 // ---- a player's road through the spots of the starter area and the royal hall ----
-
-// Scripted touches in screen pixels of an area's view (1280 x 720 for 1365.33 x 768 world units,
-// camera height 0): the Play button, taps and drags of objects from one world point to another
-// (held still a moment before moving, so that the press becomes a drag, and after, so that a
-// camera drag stops dead), at a camera x the script has scrolled to.
-class Touches {
-public:
-    explicit Touches(double start) : time(start) {
-        Line(3.0, "press 0 640 300");
-        Line(3.1, "release 0");
-    }
-    // Drags the camera so that the view's centre moves to `cameraX` (the sky is empty there).
-    // A long way goes in strokes of at most 520 units, each around the screen's middle: a stroke
-    // that starts near the left edge lands on the HUD's menu button.
-    void Scroll(float from, float to) {
-        const int strokes = static_cast<int>(std::ceil(std::abs(to - from) / 520));
-        for (int i = 0; i < strokes; i++) {
-            const float dx = (from - to) / static_cast<float>(strokes) / kUnitsPerPixel;
-            Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
-        }
-        camera = to;
-    }
-    // Drags whatever stands at world point `from` to world point `to`.
-    void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
-    // Taps a door at world point `at`; the next area's view opens at `arrivalX` after `wait`.
-    void ThroughDoor(engine::Vector2 at, float arrivalX, double wait) {
-        const std::string p = Point(Pixel(at));
-        Line(time, "press 1 " + p);
-        Line(time + 0.05, "release 1 " + p);
-        time += wait;
-        camera = arrivalX;
-    }
-    void Wait(double seconds) { time += seconds; }
-    double Now() const { return time; }
-    std::string Text() const { return text.str(); }
-
-private:
-    static constexpr float kUnitsPerPixel = 768.0f / 720.0f;
-    engine::Vector2 Pixel(engine::Vector2 world) const {
-        return {640 + (world.x - camera) / kUnitsPerPixel, 360 + world.y / kUnitsPerPixel};
-    }
-    void Drag(engine::Vector2 a, engine::Vector2 b, double hold) {
-        Line(time, "press 1 " + Point(a));
-        for (int i = 1; i <= 20; i++) {
-            const float f = static_cast<float>(i) / 20;
-            Line(time + 0.3 + f, "move 1 " + Point({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}));
-        }
-        Line(time + 1.3 + hold, "release 1 " + Point(b));
-        time += 2.0 + hold;
-    }
-    static std::string Point(engine::Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
-    void Line(double at, const std::string& event) { text << at << " " << event << "\n"; }
-
-    double time;
-    float camera = 1200;
-    std::ostringstream text;
-};
 
 // The saved spot ids of the starter area's first record of a kind ("HumanCharacter_0", ...).
 int SavedSpotId(const shelltest::TempFolder& dir, const std::string& record, const std::string& field) {

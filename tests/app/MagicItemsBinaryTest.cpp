@@ -1,14 +1,19 @@
 // The magic items of the starter area played through the game binary with scripted touches: the
 // player opens the play screen, swipes to the end of the area, taps the egg ten times, calls
 // the lamp's spirits, opens and closes the summoning book, and opens the book of stars three
-// times on one day. What is checked is what the game leaves behind: its analytics log and its save.
+// times on one day. What is checked is what the game leaves behind: its analytics log, its save
+// and its screenshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "GameBinary.h"
+#include "ScreenPicture.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
 
@@ -17,6 +22,7 @@ namespace {
 using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
+using gamebinary::ScreenPicture;
 
 // Screen pixels (1280 x 720, origin bottom-left) once the camera has been swiped to the end of
 // the starter area: the egg, the lamp, the summoning book (its top, above what comes out of
@@ -45,11 +51,12 @@ std::string Script() {
     return s;
 }
 
-TEST(MagicItemsBinaryTest, TheEggHatchesOnTheTenthTapAndTheBookOfStarsPaysThreeTimesADay) {
+TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackAndTheStarBookPaysThrice) {
     shelltest::TempFolder dir;
     dir.Write("touches.txt", Script());
     std::vector<std::string> args = Args(dir, "34");
     args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (ScreenPicture::kReadable) args.insert(args.end(), {"--screenshot-every", "0.5", dir.File("shots")});
     const GameRun run = RunGame(dir, args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("scene Game, screen Play"), std::string::npos) << run.err;
@@ -57,7 +64,8 @@ TEST(MagicItemsBinaryTest, TheEggHatchesOnTheTenthTapAndTheBookOfStarsPaysThreeT
     std::istringstream lines(run.err);
     for (std::string line; std::getline(lines, line);)
         EXPECT_TRUE(line == "Disable engine analytics" || line.starts_with("DATA : ") ||
-                    line.starts_with("game: "))
+                    line.starts_with("game: ") || line.starts_with("Pictures: ") ||
+                    line.starts_with("Screenshot: "))
             << line;
 
     std::ifstream log(dir.File("analytics.jsonl"));
@@ -73,6 +81,60 @@ TEST(MagicItemsBinaryTest, TheEggHatchesOnTheTenthTapAndTheBookOfStarsPaysThreeT
     // 100 stars are 115, and its timer waits for the next midnight.
     engine::PreferenceFile save(dir.File("save.db"));
     EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_0", -1), 115);
+    // The lamp called its fairy, and the book recorded it.
+    EXPECT_EQ(save.Plain().GetInt("ZUNO_SpiritCharacter_2_IsDiscovered", 0), 1);
+
+    if (!ScreenPicture::kReadable) GTEST_SKIP() << "built without the front end: no screenshots to read";
+    auto picture = [&](double at) {
+        char name[32];
+        std::snprintf(name, sizeof name, "shots/shot-%04d.png", static_cast<int>(at / 0.5 + 0.5));
+        return ScreenPicture(dir.File(name));
+    };
+    // The lamp fairy is the blue genie, the only thing of its blue on the screen. It comes out
+    // above the lamp, climbs, and leaves above the top of the screen for good.
+    struct Seen {
+        int pixels = 0;
+        int height = 0;  // its lowest point, in pixels from the bottom
+    };
+    auto genie = [&](double at) {
+        const ScreenPicture p = picture(at);
+        Seen seen{0, 720};
+        for (int y = 0; y < p.Height(); y += 2)
+            for (int x = 0; x < p.Width(); x += 2) {
+                const ScreenPicture::Pixel c = p.At(x, y);
+                if (std::abs(c.r - 79) < 8 && std::abs(c.g - 195) < 8 && std::abs(c.b - 247) < 8) {
+                    seen.pixels++;
+                    seen.height = std::min(seen.height, y);
+                }
+            }
+        return seen;
+    };
+    int highest = 0;
+    bool cameOut = false;
+    for (double at = 13.5; at <= 19.5; at += 0.5) {
+        const Seen s = genie(at);
+        if (s.pixels < 20) continue;
+        if (!cameOut) {
+            EXPECT_LT(s.height, 360) << "first seen just above the lamp, at " << at << " s";
+        }
+        cameOut = true;
+        highest = std::max(highest, s.height);
+    }
+    EXPECT_TRUE(cameOut) << "a lamp fairy came out";
+    EXPECT_GT(highest, 550) << "it climbed to the top of the screen";
+    for (double at = 25; at <= 33; at += 2) EXPECT_LT(genie(at).pixels, 20) << "gone at " << at << " s";
+
+    // The summoning book brought an animal out onto itself (a kitten or a puppy, both light and
+    // warm beside the book's right edge, clear of the discovery dialog), and closing the book
+    // took it back.
+    auto summoned = [&](double at) {
+        return picture(at).Count(922, 164, 28, 66, [](ScreenPicture::Pixel c) {
+            return c.r > 240 && c.g > 170 && c.b < 190 && c.r - c.b > 60;
+        });
+    };
+    EXPECT_LT(summoned(18.5), 20) << "nothing on the book before it opens";
+    EXPECT_GT(summoned(21), 200) << "the summoned animal on the open book";
+    EXPECT_LT(summoned(24), 20) << "taken back when the book closed";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "SampleItemRun.h"
+#include "app/GameManager.h"
+#include "app/PlayScreen.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
@@ -13,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "items/Item_Potion.h"
 #include "items/Item_SpiritLamp.h"
+#include "ui/DiscoveriesDialog.h"
 
 namespace itemtest {
 namespace {
@@ -169,6 +172,34 @@ TEST(SpiritLampTest, ThreeKindsGiveThreeDifferentSpiritsThenWaitUntilOneLeaves) 
     lamp.Remove();
     EXPECT_EQ(lamp.SummonedCount(), 0u);
     EXPECT_FALSE(stays->IsRemoving());
+}
+
+// The first lamp fairy is announced by the discoveries dialog with a copy of it on show. The copy
+// is held still in its preview pose: it neither flies off out of the dialog nor can be dragged.
+TEST(SpiritLampTest, TheDiscoveryDialogShowsTheNewFairyHeldStill) {
+    SampleItemRun run;
+    Item_SpiritLamp& lamp = run.Object<Item_SpiritLamp>("FairyLamp");
+    run.BringIntoView(lamp);
+    game::DiscoveriesDialog* dialog = game::GameManager::GetPlayScreen()->DiscoveriesDialog();
+    ASSERT_NE(dialog, nullptr);
+    engine::SceneObject* point = dialog->displayPoint.Get();
+    ASSERT_NE(point, nullptr);
+    game::Spirit* shown = nullptr;
+    for (int tap = 0; tap < 3 && !shown; tap++) {
+        for (const auto& s : lamp.summonedSpirits) {
+            const engine::Vector3 at = s->GetTransform().GetPosition();
+            s->GetTransform().SetPosition({at.x + 300, at.y, at.z});
+        }
+        run.Tap(lamp, 3.5f);
+        if (point->GetTransform().ChildCount() > 0)
+            shown = point->GetTransform().GetChild(0)->GetSceneObject().GetComponent<game::Spirit>();
+    }
+    ASSERT_NE(shown, nullptr) << "a spirit on show in the dialog";
+    const engine::Vector3 at = shown->GetTransform().GetPosition();
+    run.Advance(1.0f);
+    EXPECT_EQ(shown->draggableMode, game::DraggableMode::Lock);
+    EXPECT_EQ(shown->currentState, game::SpiritState::Preview);
+    EXPECT_NEAR(shown->GetTransform().GetPosition().y, at.y, 0.5f) << "it stays where the dialog shows it";
 }
 
 // A list that names one kind twice brings out only the kinds it lists: with the fairy and the

@@ -1,0 +1,100 @@
+#pragma once
+
+// A player's touches written as a script for the game binary, in world points of the area on
+// screen, for the end-to-end tests.
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace gamebinary {
+
+// Scripted touches in screen pixels of an area's view (1280 x 720 for 1365.33 x 768 world units,
+// camera height 0): the Play button, taps and drags of objects from one world point to another
+// (held still a moment before moving, so that the press becomes a drag, and after, so that a
+// camera drag stops dead), at a camera x the script has scrolled to.
+class Touches {
+public:
+    explicit Touches(double start) : time(start) {
+        Line(3.0, "press 0 640 300");
+        Line(3.1, "release 0");
+    }
+    // Drags the camera so that the view's centre moves to `cameraX` (the sky is empty there).
+    // A long way goes in strokes of at most 520 units, each around the screen's middle: a stroke
+    // that starts near the left edge lands on the HUD's menu button.
+    void Scroll(float from, float to) {
+        const int strokes = static_cast<int>(std::ceil(std::abs(to - from) / 520));
+        for (int i = 0; i < strokes; i++) {
+            const float dx = (from - to) / static_cast<float>(strokes) / kUnitsPerPixel;
+            Drag({640 - dx / 2, 650}, {640 + dx / 2, 650}, 0.6);
+        }
+        camera = to;
+    }
+    // Drags whatever stands at world point `from` to world point `to`.
+    void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
+    // Taps world point `at`, and gives the game `wait` seconds to answer.
+    void Tap(engine::Vector2 at, double wait) {
+        const std::string p = Point(Pixel(at));
+        Line(time, "press 1 " + p);
+        Line(time + 0.05, "release 1 " + p);
+        time += wait;
+    }
+    // Taps a door at world point `at`; the next area's view opens at `arrivalX` after `wait`.
+    void ThroughDoor(engine::Vector2 at, float arrivalX, double wait) {
+        Tap(at, wait);
+        camera = arrivalX;
+    }
+    // Picks up what stands at world point `at` and holds it there a moment, so that the press
+    // becomes a drag; the finger stays down until `LetGo`.
+    void PickUp(engine::Vector2 at) {
+        Line(time, "press 1 " + Point(Pixel(at)));
+        Line(time + 0.3, "move 1 " + Point(Pixel({at.x - 10, at.y + 10})));
+        time += 0.6;
+    }
+    // Moves the held finger to and fro between world points `a` and `b` for `seconds`, a round
+    // trip a second in steps of a twentieth of one.
+    void Stroke(engine::Vector2 a, engine::Vector2 b, double seconds) {
+        const int steps = static_cast<int>(seconds * 20);
+        for (int k = 0; k < steps; k++) {
+            const float phase = static_cast<float>(k % 20) / 10;
+            const float f = phase <= 1 ? phase : 2 - phase;
+            Line(time + 0.05 * k, "move 1 " + Point(Pixel({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)})));
+        }
+        time += 0.05 * steps;
+    }
+    // Lifts the held finger at world point `at`.
+    void LetGo(engine::Vector2 at) {
+        Line(time, "release 1 " + Point(Pixel(at)));
+        time += 0.5;
+    }
+    void Wait(double seconds) { time += seconds; }
+    double Now() const { return time; }
+    std::string Text() const { return text.str(); }
+
+    static constexpr float kUnitsPerPixel = 768.0f / 720.0f;
+    // Where world point `world` is on the screen, in pixels from the bottom-left.
+    engine::Vector2 Pixel(engine::Vector2 world) const {
+        return {640 + (world.x - camera) / kUnitsPerPixel, 360 + world.y / kUnitsPerPixel};
+    }
+
+private:
+    void Drag(engine::Vector2 a, engine::Vector2 b, double hold) {
+        Line(time, "press 1 " + Point(a));
+        for (int i = 1; i <= 20; i++) {
+            const float f = static_cast<float>(i) / 20;
+            Line(time + 0.3 + f, "move 1 " + Point({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}));
+        }
+        Line(time + 1.3 + hold, "release 1 " + Point(b));
+        time += 2.0 + hold;
+    }
+    static std::string Point(engine::Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    void Line(double at, const std::string& event) { text << at << " " << event << "\n"; }
+
+    double time;
+    float camera = 1200;
+    std::ostringstream text;
+};
+
+}  // namespace gamebinary
