@@ -26,9 +26,10 @@ using Pixel = ScreenPicture::Pixel;
 int Luma(Pixel p) {
     return (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
 }
-// The dark letters the screens' labels, counts and questions are written in.
+// The dark letters the screens' labels, counts and questions are written in (not the black of
+// a screen where nothing is drawn).
 bool Letter(Pixel p) {
-    return Luma(p) < 90;
+    return Luma(p) >= 15 && Luma(p) < 90;
 }
 
 // Runs the game for `seconds` with scripted touches and reads its last frame.

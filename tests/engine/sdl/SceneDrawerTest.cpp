@@ -224,6 +224,25 @@ TEST_F(PictureTest, ATextMeshDrawsItsTextInTheColoursOfItsMarkup) {
     EXPECT_EQ(CountNot(kBackground, 0, 0, 320, 180), 0);
 }
 
+// Each letter is edged in the opposite lightness, so that a text reads on a background of its own
+// colour: white on white shows dark edges, black on black light ones.
+TEST_F(PictureTest, ATextReadsOnABackgroundOfItsOwnColour) {
+    SpriteRenderer& white = Add("test_white", {1000, 0, 10});
+    white.GetTransform().SetLocalScale({6, 3, 1});
+    SceneObject& o = SceneObject::Create("Label");
+    o.GetTransform().SetPosition({1000, 0, 0});
+    TextMesh& text = o.AddComponent<TextMesh>();
+    text.SetCharacterSize(30);
+    text.SetText("Hello");
+    Draw("white-on-white");
+    EXPECT_GT(CountWhere(100, 70, 120, 40, [](Pixel p) { return Luma(p) < 100; }), 60);
+
+    text.SetColor(Color::Black());
+    white.SetColor(Color::Black());
+    Draw("black-on-black");
+    EXPECT_GT(CountWhere(100, 70, 120, 40, [](Pixel p) { return Luma(p) > 150; }), 60);
+}
+
 TEST_F(PictureTest, AToolkitSpriteDrawsItsSlicedSizeClippedAndFlipped) {
     SceneObject& o = SceneObject::Create("Bar");
     o.GetTransform().SetPosition({1000, 0, 0});
