@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -34,14 +35,6 @@ void SetEnabledIf(T* component, bool enabled) {
 engine::Collider2D* DetectorColliderOf(const engine::Ref<Detector>& detector) {
     const Detector* d = detector.Get();
     return d ? d->detectorCollider.Get() : nullptr;
-}
-
-// "World/FrontManor/Objects/Crate": where an object stands in its scene, for log lines.
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.GetName();
-    for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
-        path = t->GetSceneObject().GetName() + "/" + path;
-    return path;
 }
 
 }  // namespace
@@ -113,7 +106,7 @@ void DraggableObject::AwakeSetup() {
     engine::SceneObject& object = GetSceneObject();
     // What the object cannot work without is said once; the rest of the set-up still runs.
     auto missing = [&object](const char* field, const char* consequence) {
-        engine::Log::Warning("DraggableObject : \"" + PathOf(object) + "\" sets no " + field + "; " +
+        engine::Log::Warning("DraggableObject : \"" + engine::ObjectPath(object) + "\" sets no " + field + "; " +
                              consequence);
     };
     if (!uiItem) missing("uiItem", "it cannot be touched");

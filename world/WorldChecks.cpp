@@ -13,6 +13,7 @@
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -38,13 +39,6 @@ namespace game {
 
 namespace {
 
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.GetName();
-    for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
-        path = t->GetSceneObject().GetName() + "/" + path;
-    return path;
-}
-
 // A float as a player would write it: -5, 0.5.
 std::string NumberText(float value) {
     char text[32];
@@ -56,7 +50,7 @@ class Report {
 public:
     explicit Report(std::string f) : file(std::move(f)) {}
     void Problem(const engine::SceneObject& object, const std::string& message) const {
-        engine::ContentErrors::Report(file, "", "\"" + PathOf(object) + "\" " + message);
+        engine::ContentErrors::Report(file, "", "\"" + engine::ObjectPath(object) + "\" " + message);
     }
 
 private:
