@@ -1,13 +1,18 @@
 #include "characters/CharacterObject.h"
 
+#include <algorithm>
+
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game-data/GameData_Money.h"
+#include "ui/MoneyPanel.h"
 #include "world/Detector.h"
 #include "world/ShotEffects.h"
 
@@ -107,6 +112,25 @@ void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Tra
 
 void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect) {
     PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
+}
+
+// ---- rewards ----
+
+void CharacterObject::PayMoney(CurrencyType currency, int amount, engine::Vector3 from) {
+    GameMoney::Reward(currency, amount);
+    if (MoneyPanel* panel = MoneyPanel::Of(currency)) panel->MagnetizeMoney(amount, from);
+}
+
+int CharacterObject::DrawRewardAmount(Vector2Int range) {
+    const int low = std::min(range.x, range.y);
+    return engine::Random::Shared().Range(low, std::max(range.x, range.y) + 1);
+}
+
+void CharacterObject::PayMoneyAboveHead(CurrencyType currency, int amount,
+                                        const engine::SceneObject* headPoint) {
+    const engine::Vector3 here = GetTransform().GetPosition();
+    const float x = headPoint ? headPoint->GetTransform().GetPosition().x : here.x;
+    PayMoney(currency, amount, {x, here.y + GetTopExtents(false), here.z - 1});
 }
 
 // ---- removal ----

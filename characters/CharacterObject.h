@@ -4,6 +4,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/ConfigRecords.h"
+#include "game-data/GameEnums.h"
 #include "world/DraggableObject.h"
 
 // The six touch effect and sound getters of a character class `GAME_SHOT_OWNER` whose
@@ -86,7 +88,16 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // A reward paid to the player: the amount into the saved money of the currency, and that
+    // currency's money panel flies it from `from`. Static: a payment may outlive its payer.
+    static void PayMoney(CurrencyType currency, int amount, engine::Vector3 from);
+    // An amount from one end of the range to the other, both included.
+    static int DrawRewardAmount(Vector2Int range);
+
 protected:
+    // How humans and animals pay a met want or a cure: the money flies from above the head (x of
+    // the head point, the character's y raised by its top extent, its z less 1).
+    void PayMoneyAboveHead(CurrencyType currency, int amount, const engine::SceneObject* headPoint);
     // The end of every removal: unregistered, locked, sorted behind everything, switched off one
     // fixed step later (unscaled, under the "_delayed-call" id).
     void LockForRemoval();

@@ -4,6 +4,7 @@
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
+#include "app/PlayScreen.h"
 #include "app/PoolExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
@@ -168,6 +169,14 @@ void MoneyPanel::PunchMoney() {
 bool MoneyPanel::InNormalMode() {
     const PlayScreen* play = GameManager::GetPlayScreen();
     return play && play->GetUiMode() == UiMode::Normal;
+}
+
+MoneyPanel* MoneyPanel::Of(CurrencyType currency) {
+    const PlayScreen* play = GameManager::GetPlayScreen();
+    if (!play) return nullptr;
+    for (const engine::Ref<MoneyPanel>& panel : play->MoneyPanels())
+        if (MoneyPanel* p = panel.Get(); p && p->currencyType == currency) return p;
+    return nullptr;
 }
 
 void MoneyPanel::MagnetizeMoney(int amount, engine::Vector3 worldPosition) {

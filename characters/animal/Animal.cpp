@@ -395,6 +395,12 @@ void Animal::ResetForReuse() {
     ResetWants();
 }
 
+void Animal::OnTakenFromPool() {
+    DisableForceStopEvoluton();
+    isEvolving = false;
+    InitEvolution();
+}
+
 void Animal::Deauthenticate() {
     World::Deauthentication(this);
 }

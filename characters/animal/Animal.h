@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
@@ -116,7 +117,7 @@ struct AnimalStateRows {
 //
 // Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
 // property getters and the handlers bound to events.
-class Animal : public CharacterObject {
+class Animal : public CharacterObject, public PoolReuseListener {
 public:
     // ---- records set on the template ----
     struct AnimalInfo {
@@ -490,6 +491,9 @@ public:
     // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
     // no enhance effect, no want, no action.
     void ResetForReuse() override;
+    // Taken from its pool again, it starts its evolution afresh: the stage of its own kind, that
+    // stage's experience to earn, and no force stop left over from its last use.
+    void OnTakenFromPool() override;
     virtual void ResetActions();
     virtual void EnableForceStopEvoluton();
     virtual void DisableForceStopEvoluton();

@@ -9,7 +9,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData.h"
-#include "game-data/GameData_Money.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 
@@ -75,18 +74,11 @@ void Animal::StartCooldown(bool& flag, std::string_view endCall, float seconds, 
 }
 
 int Animal::RewardAmount(const Vector2Int& range, RewardStep /*step*/) {
-    if (range.y < range.x) return range.x;
-    return engine::Random::Shared().Range(range.x, range.y + 1);
+    return DrawRewardAmount(range);
 }
 
 void Animal::PayReward(CurrencyType currency, const Vector2Int& range, RewardStep step) {
-    const int amount = RewardAmount(range, step);
-    GameMoney::Reward(currency, amount);
-    const engine::SceneObject* head = points.head.Get();
-    const engine::Vector3 here = GetTransform().GetPosition();
-    const engine::Vector3 from{head ? head->GetTransform().GetPosition().x : here.x,
-                               here.y + GetTopExtents(false), here.z - 1};
-    AnimalSeams::Current().magnetizeMoney(currency, amount, from);
+    PayMoneyAboveHead(currency, RewardAmount(range, step), points.head.Get());
 }
 
 // ---- choosing a want ----

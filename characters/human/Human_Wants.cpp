@@ -11,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game-data/GameData.h"
-#include "game-data/GameData_Money.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 
@@ -165,9 +164,7 @@ void Human::TryGetSick() {
 }
 
 void Human::PayReward(CurrencyType currency, Vector2Int value) {
-    const int low = std::min(value.x, value.y);
-    const int amount = engine::Random::Shared().Range(low, std::max(value.x, value.y) + 1);
-    GameMoney::Reward(currency, amount);
+    PayMoneyAboveHead(currency, DrawRewardAmount(value), points.head.Get());
 }
 
 // ---- the mind bubble ----

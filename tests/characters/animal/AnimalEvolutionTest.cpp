@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/PoolExtensions.h"
+#include "app/PoolManager.h"
 #include "characters/animal/AnimalLifeFixture.h"
 #include "characters/animal/Animal_Tutor.h"
 #include "engine/core/Log.h"
@@ -178,6 +179,53 @@ TEST_F(AnimalEvolutionTest, StonesEvolveOrRollBackAndAWrongStoneFalls) {
     RunFor(2.1f);
     ASSERT_NE(evolvedTo, nullptr);
     EXPECT_TRUE(evolvedTo->VerifyRollbackStone(&rollback));
+}
+
+// A baby taken from its pool again starts its evolution afresh, whatever its last use left on it:
+// its stage, the experience it had spent, a force stop from whoever held it before.
+TEST_F(AnimalEvolutionTest, ABabyTakenFromItsPoolAgainEvolvesAfresh) {
+    struct Row {
+        const char* name;
+        // Ends the baby's first use; it is back in its pool afterwards.
+        std::function<void(AnimalEvolutionTest&, game::Animal&)> use;
+    };
+    const Row rows[] = {
+        {"it evolved away",
+         [](AnimalEvolutionTest& t, game::Animal& baby) {
+             baby.Evolution(false);
+             t.RunFor(2.1f);
+             ASSERT_NE(t.evolvedTo, nullptr);
+             t.RunFor(1.2f);
+         }},
+        {"it was force-stopped and given back by the pools",
+         [](AnimalEvolutionTest&, game::Animal& baby) {
+             baby.EnableForceStopEvoluton();
+             game::PoolManager::Recycle(&baby);
+         }},
+    };
+    engine::SceneObject* prefab = game::AnimalConfig::Prefab().GetPrefab(Stage(0));
+    ASSERT_NE(prefab, nullptr);
+    game::PoolManager::CreatePool(prefab, 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        evolvedTo = nullptr;
+        game::Animal& baby = Spawn(Stage(0));
+        r.use(*this, baby);
+        ASSERT_EQ(game::PoolManager::CountPooled(prefab), 1);
+        game::Animal& again = Spawn(Stage(0));
+        ASSERT_EQ(&again, &baby) << "the same object, from the pool";
+        EXPECT_EQ(again.evolutionStageIndex, 0);
+        EXPECT_EQ(again.remainingExp, 3);
+        EXPECT_FALSE(again.isForceStopEvolution);
+        evolvedTo = nullptr;
+        again.EarnExp(3);
+        RunFor(3.2f);
+        ASSERT_NE(evolvedTo, nullptr);
+        EXPECT_TRUE(game::SameKind(evolvedTo->data.Identity(), Stage(1)));
+        // The junior goes, and the baby is back in its pool for the next row.
+        game::PoolManager::Recycle(evolvedTo);
+        RunFor(1.2f);
+    }
 }
 
 // ---- production ----
