@@ -47,7 +47,7 @@ void ItemListSpot::InitStarters() {
 }
 
 bool ItemListSpot::HasRecycleRoom() {
-    return static_cast<int>(childItems.size()) < maxChildItem;
+    return !makingRoom && static_cast<int>(childItems.size()) < maxChildItem;
 }
 
 void ItemListSpot::AddRecycledItem(Item& item, bool playAnimate) {
@@ -78,7 +78,12 @@ void ItemListSpot::AddChildItem(Item* item, bool playAnimate) {
         return;
     }
     if (autoDropOldestItem && count >= 1 && count == maxChildItem)
-        if (Item* oldest = childItems.front().Get()) DropChildItem(oldest, playAnimate);
+        if (Item* oldest = childItems.front().Get()) {
+            const bool outer = makingRoom;
+            makingRoom = true;
+            DropChildItem(oldest, playAnimate);
+            makingRoom = outer;
+        }
     held::BeginTaking(*item);
     childItems.emplace_back(item);
     SetParentOf(*item, true);

@@ -53,6 +53,9 @@ public:
 
     // State: oldest first.
     std::vector<engine::Ref<Item>> childItems;
+    // While the oldest item falls to make room for a new one: the place it frees is the new
+    // item's, and a used-up starter waiting to come back waits for the next.
+    bool makingRoom = false;
 
     const std::vector<engine::Ref<Item>>& ChildItems() const { return childItems; }
     std::vector<engine::Ref<Item>>& StarterItems() { return starterItems; }

@@ -1,6 +1,7 @@
 #include "spots/WaterArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -74,17 +75,46 @@ Rows RowsOf(const WaterArea& w) {
     const float h = w.waterSpace ? w.waterSpace->GetSize().y : 0;
     return {h, w.deep > 0 ? w.deep : std::max(h, 1.0f)};
 }
+
+// The top of row k (1 for the bottom row), in double: a row count can reach far past what an
+// int or a float counts exactly when `deep` is small against the box.
+double TopOf(const Rows& r, double k) {
+    return -static_cast<double>(r.h) / 2 + k * static_cast<double>(r.deep);
+}
+// The row of a height, found from the height itself rather than by walking up the rows: a
+// thin row height would otherwise take billions of steps. The estimate is put right by a step
+// or two where rounding lands it next to a row line; the steps stop there, as rows thinner than
+// a double can tell apart have no line to settle on.
+template <class Below>
+double SettleRow(double k, double last, Below below) {
+    for (int i = 0; i < 2 && k > 1 && below(k - 1); i++) k -= 1;
+    for (int i = 0; i < 2 && k < last && !below(k); i++) k += 1;
+    return k;
+}
+// The last row: the first whose top reaches the box's top edge.
+double LastRow(const Rows& r) {
+    const double top = static_cast<double>(r.h) / 2;
+    const double estimate = std::max(1.0, std::ceil(static_cast<double>(r.h) / static_cast<double>(r.deep)));
+    return SettleRow(estimate, HUGE_VAL, [&](double k) { return TopOf(r, k) >= top; });
+}
 }  // namespace
+
+double WaterArea::RowCount() const {
+    const Rows r = RowsOf(*this);
+    return r.h <= 0 ? 1 : LastRow(r);
+}
 
 float WaterArea::RowTop(float y, bool lastWhenAbove) const {
     const Rows r = RowsOf(*this);
-    const float first = -r.h / 2 + r.deep;
-    if (r.h <= 0) return first;
-    for (int k = 1;; k++) {
-        const float top = -r.h / 2 + static_cast<float>(k) * r.deep;
-        if (y < top) return top;
-        if (top >= r.h / 2) return lastWhenAbove ? top : first;
-    }
+    if (r.h <= 0) return static_cast<float>(TopOf(r, 1));
+    const double last = LastRow(r);
+    const double at = y;
+    // At or above the last row's top (or not a number): the fallback row.
+    if (!(at < TopOf(r, last))) return static_cast<float>(TopOf(r, lastWhenAbove ? last : 1));
+    const double estimate = std::clamp(
+        std::floor((at + static_cast<double>(r.h) / 2) / static_cast<double>(r.deep)) + 1, 1.0, last);
+    return static_cast<float>(
+        TopOf(r, SettleRow(estimate, last, [&](double k) { return at < TopOf(r, k); })));
 }
 
 float WaterArea::RowDepth(float top, int n) const {

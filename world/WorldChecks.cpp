@@ -166,12 +166,28 @@ void CheckDraggable(const Report& r, DraggableObject& d) {
             "specialItemId");
 }
 
+// A water cut into more rows than this has a mistyped `deep`: pools and baths have a handful.
+constexpr double kMaxWaterRows = 1000;
+
+void CheckWater(const Report& r, const WaterArea& w) {
+    if (w.deep <= 0) {
+        r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) +
+                                          "; the height of a row of the water must be more than 0");
+        return;
+    }
+    const double rows = w.RowCount();
+    if (rows > kMaxWaterRows) {
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      ", which cuts its waterSpace into %.0f rows; a water has at most %.0f", rows,
+                      kMaxWaterRows);
+        r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) + text);
+    }
+}
+
 void CheckObjects(const Report& r, const engine::SceneObject& root) {
     for (World* w : root.GetComponentsInChildren<World>(true)) CheckWorld(r, *w);
-    for (const WaterArea* w : root.GetComponentsInChildren<WaterArea>(true))
-        if (w->deep <= 0)
-            r.Problem(w->GetSceneObject(), "sets deep " + NumberText(w->deep) +
-                                               "; the height of a row of the water must be more than 0");
+    for (const WaterArea* w : root.GetComponentsInChildren<WaterArea>(true)) CheckWater(r, *w);
     for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
     for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
         for (const std::string& problem : p->ContentProblems())

@@ -47,6 +47,13 @@ public:
     std::string previousRoot;
 };
 
+std::string PoolTemplate(const std::string& height, const std::string& deep) {
+    return R"({"name": "Pool", "components": [{"type": "WaterArea", "waterSpace": {"ref": "Space"}, "deep": )" +
+           deep +
+           R"(}], "children": [{"name": "Space", "components": [{"type": "BoxCollider2D", "size": [400, )" +
+           height + "]}]}]}";
+}
+
 TEST_F(ValidateTest, TheGamesContentIsClean) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
@@ -61,6 +68,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
     const auto setPrefab = [](const char* name) {
         return [name](const ValidateTest& t) {
             t.Edit("config/HumanConfig.json", [name](json& j) { j["humanCharacters"][0]["prefab"] = name; });
+        };
+    };
+    // A water whose box is `height` high, cut into rows `deep` high.
+    const auto pool = [](const char* height, const char* deep) {
+        return [height, deep](const ValidateTest& t) {
+            t.Write("templates/Pool.json", PoolTemplate(height, deep));
         };
     };
     const std::vector<Case> cases = {
@@ -127,6 +140,15 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
                      R"({"name": "Pool", "components": [{"type": "WaterArea", "deep": -5}]})");
          },
          "/templates/Pool.json: \"Pool\" sets deep -5; the height of a row of the water must be more than 0"},
+        {"a water cut into 1,001 rows", pool("500.5", "0.5"),
+         "/templates/Pool.json: \"Pool\" sets deep 0.5, which cuts its waterSpace into 1001 rows; "
+         "a water has at most 1000"},
+        // 1e-07 as a float is a hair above 1e-07: a few rows fewer than three billion.
+        {"a water cut into billions of rows", pool("300", "1e-07"),
+         "/templates/Pool.json: \"Pool\" sets deep 1e-07, which cuts its waterSpace into 2999999965 rows; a "
+         "water has at most 1000"},
+        {"a water with a box and rows of no height", pool("300", "0"),
+         "/templates/Pool.json: \"Pool\" sets deep 0; the height of a row of the water must be more than 0"},
         {"a click bounce that never ends",
          [](const ValidateTest& t) {
              t.Write("templates/Box.json", R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [
@@ -152,6 +174,13 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         EXPECT_GE(engine::Validator::Run(root), 1);
         EXPECT_EQ(log.Count(root + c.report), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
     }
+}
+
+// A water cut into as many rows as a water may have is clean.
+TEST_F(ValidateTest, AWaterOfAThousandRowsIsClean) {
+    Write("templates/Pool.json", PoolTemplate("500", "0.5"));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 // Many entries naming one template: each is reported once, not once for every earlier one.
