@@ -289,8 +289,11 @@ Vector3 Area::GetAreaPosition(DraggableObject& object) {
 bool Area::IsInRange(DraggableObject& object) {
     const Vector3 base = AreaSpace().InverseTransformPoint(object.GetBasePosition());
     return base.y >= WorldGeometry::Floor() - kRangeTolerance &&
-           base.x - object.GetLeftExtents(false) >= -kRangeTolerance &&
-           base.x + object.GetRightExtents(false) <= areaLength + kRangeTolerance;
+           SpansWithinLength(base.x - object.GetLeftExtents(false), base.x + object.GetRightExtents(false));
+}
+
+bool Area::SpansWithinLength(float left, float right) const {
+    return left >= -kRangeTolerance && right <= areaLength + kRangeTolerance;
 }
 
 bool Area::IsInParent(const engine::Transform& t) const {

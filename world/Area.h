@@ -135,6 +135,9 @@ public:
     // Whether the object's base lies inside the area: above the floor, both sides within 0 and
     // the area's length. A position GetAreaPosition gave counts as inside.
     bool IsInRange(DraggableObject& object);
+    // Whether a stretch of area space from `left` to `right` lies within 0 and the area's length
+    // (a position GetAreaPosition gave counts as inside).
+    bool SpansWithinLength(float left, float right) const;
     // Whether the transform is the area's own or lies below it.
     bool IsInParent(const engine::Transform& t) const;
 

@@ -93,6 +93,35 @@ void CheckSpotIds(const Report& r, const Area& area, const std::vector<engine::R
     }
 }
 
+// Every object placed in an area stands within its length, where the camera shows it and the
+// area's range test counts it as inside: a draggable object with its width (its base x and its
+// left and right extents), a fixed object at its position.
+void CheckPlacement(const Report& r, const Area& area) {
+    const engine::Transform& space = area.AreaSpace();
+    const std::string length = NumberText(area.AreaLength());
+    if (const engine::Transform* objects = area.DraggableObjectParent())
+        for (const engine::Transform* child : objects->Children()) {
+            DraggableObject* d = child->GetSceneObject().GetComponent<DraggableObject>();
+            if (!d) continue;
+            const float x = space.InverseTransformPoint(d->GetBasePosition()).x;
+            const float left = x - d->GetLeftExtents(false), right = x + d->GetRightExtents(false);
+            if (!area.SpansWithinLength(left, right))
+                r.Problem(child->GetSceneObject(),
+                          "stands outside its area: at position x " +
+                              NumberText(child->GetLocalPosition().x) + " it covers " + NumberText(left) +
+                              " to " + NumberText(right) + ", but the area's areaLength is " + length);
+        }
+    if (const engine::Transform* environment = area.EnvironmentParent())
+        for (const engine::Transform* child : environment->Children()) {
+            const float x = space.InverseTransformPoint(child->GetPosition()).x;
+            if (!area.SpansWithinLength(x, x))
+                r.Problem(child->GetSceneObject(), "stands outside its area: at position x " +
+                                                       NumberText(child->GetLocalPosition().x) +
+                                                       " it is at " + NumberText(x) +
+                                                       ", but the area's areaLength is " + length);
+        }
+}
+
 void CheckArea(const Report& r, const Area& area, int index) {
     const engine::SceneObject& object = area.GetSceneObject();
     if (area.areaId != index)
@@ -113,6 +142,7 @@ void CheckArea(const Report& r, const Area& area, int index) {
                      [](const engine::Collider2D* c) { return IsField(*c); }))
         r.Problem(object,
                   "has no ground: a trigger tagged \"Field\" on \"PhysicalObject\" at a depth of 150 to 250");
+    CheckPlacement(r, area);
     CheckSpotIds(r, area, area.idleSpots, &IdleSpot::idleSpotId, "idleSpots");
     CheckSpotIds(r, area, area.clingSpots, &ClingSpot::clingSpotId, "clingSpots");
     CheckSpotIds(r, area, area.sitSpots, &SitSpot::sitSpotId, "sitSpots");

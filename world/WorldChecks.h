@@ -2,7 +2,8 @@
 
 // What the world asks of content, for the content validator: every scene's world holds one area
 // per AreaId in order, each area sets its three parents and has a ground "Field" (a trigger on
-// "PhysicalObject" at a depth of 150 to 250) below it; ids name entries that exist (areas,
+// "PhysicalObject" at a depth of 150 to 250) below it, and what it holds stands within its
+// length; ids name entries that exist (areas,
 // characters, spots at their index); every draggable object sets what it cannot work without;
 // every water area's rows are higher than 0.
 

@@ -342,6 +342,28 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
 }
 
+// Let go with her body where a seat's picture is, the duchess is taken: by the chair and, as the
+// chair does, by the bed, whose reach goes below the ground line for her feet.
+TEST(GameBinarySpotsTest, AHumanLetGoAtTheHeightOfASeatsPictureIsTaken) {
+    struct Case {
+        const char* seat;
+        engine::Vector2 picture;  // the middle of the seat's picture
+        const char* field;
+    };
+    const Case cases[] = {{"the chair", {300, -120}, "SitSpotId"}, {"the bed", {520, -120}, "SleepSpotId"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seat);
+        Touches t(4);
+        t.Scroll(1200, 683);
+        t.Move({700, -120}, {c.picture.x, c.picture.y - 10});
+        t.Wait(1.5);
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, t.Text(), std::to_string(t.Now()).c_str());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", c.field), 0);
+    }
+}
+
 // A player dresses the duchess on the Play screen: the hairband dragged to her head is worn, a tap
 // flies it back, a drag takes it off and it falls; the kitten dragged into her right hand is held;
 // the comb held at her head restyles her. Held animals are not saved, so what the save shows is
@@ -350,16 +372,16 @@ TEST(GameBinaryTest, ADressingRunLeavesTheKittenInTheDuchesssHand) {
     shelltest::TempFolder dir;
     // Screen pixels (origin bottom-left) of the sample scene's front manor once the camera has
     // been swiped to the area's left end, where the dressing things lie: the duchess's head at
-    // (659, 300), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
+    // (659, 326), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
     // and the hairband at (103, 191).
     dir.Write("dress.txt",
               "2.5 press 0 640 300\n2.6 release 0 640 300\n"
               "3.0 drag 0 200 650 1100 650 0.5 10\n"
-              "5.0 drag 0 103 191 659 302 1.0 20\n"
-              "7.0 press 0 659 299\n7.1 release 0 659 299\n"
-              "8.5 drag 0 659 299 888 330 0.8 10\n"
+              "5.0 drag 0 103 191 659 328 1.0 20\n"
+              "7.0 press 0 659 325\n7.1 release 0 659 325\n"
+              "8.5 drag 0 659 325 888 356 0.8 10\n"
               "10.0 drag 0 772 210 689 233 1.0 15\n"
-              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 302\n14.5 release 0 659 302\n");
+              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 328\n14.5 release 0 659 328\n");
     std::vector<std::string> args = Args(dir, "16");
     args.insert(args.end(), {"--script", dir.File("dress.txt"), "--log", dir.File("log.txt")});
     const GameRun first = RunGame(dir, args);

@@ -87,9 +87,9 @@ TEST(PlayScreenRunTest, AScriptedSessionPlaysTheHudTheSettingsTheEdgeScrollAndTh
                360 + kPixelsPerUnit * -145);
     s.Line(drag + 3.5, "release 0", 640 + kPixelsPerUnit * 630, 360 + kPixelsPerUnit * -145);
     t = drag + 5;
-    // The camera has reached the end of the area (x 1717): the music box at 1800, the door at
-    // 1950. Four taps, the second inside the one-second cooldown of the first.
-    const float cameraX = 2400 - 1280 / kPixelsPerUnit / 2;
+    // The camera has reached the end of the area (x 2117 of its 2800): the music box at 1800, the
+    // door at 1950. Four taps, the second inside the one-second cooldown of the first.
+    const float cameraX = 2800 - 1280 / kPixelsPerUnit / 2;
     t = s.Tap(t, 1800 - cameraX, -150);
     t = s.Tap(t + 0.3, 1800 - cameraX, -150);
     for (int i = 0; i < 3; i++) t = s.Tap(t + 1.2, 1800 - cameraX, -150);

@@ -101,14 +101,13 @@ TEST(EggTest, TheCounterStopsAtZeroAndTheShakesAlternate) {
     EXPECT_EQ(egg.RemainingTapTimes(), 0);
 }
 
-// Ten real taps: the egg goes, an animal of its list stands where it stood (registered in the
-// world, which holds one object per animal character: the starter kitten and dog leave first),
-// and the hatch is logged for analytics with the egg's area, name and result.
+// Ten real taps: the egg goes, an animal of its list stands where it stood, and the hatch is
+// logged for analytics with the egg's area, name and result. The world holds one object per
+// animal character, and the hatchling is a character no starter is: beside the starter kitten
+// and dog it is registered, in the area and in the area's saved record, so the game keeps it.
 TEST(EggTest, TenTapsHatchAnAnimalWhereTheEggStoodAndLogTheHatch) {
     SampleItemRun run;
     Item_Egg& egg = run.Object<Item_Egg>("CommonEgg");
-    for (game::Animal* a : run.All<game::Animal>()) a->Remove();
-    run.Advance(1.2f);
     run.BringIntoView(egg);
     const engine::Vector3 at = egg.GetTransform().GetPosition();
     const int before = AnimalsIn(run);
@@ -127,8 +126,10 @@ TEST(EggTest, TenTapsHatchAnAnimalWhereTheEggStoodAndLogTheHatch) {
         if (!a->IsRemoving() && std::abs(a->GetTransform().GetPosition().x - at.x) < 1) hatched = a;
     ASSERT_NE(hatched, nullptr);
     EXPECT_TRUE(game::World::IsAuthentication(hatched));
+    EXPECT_GE(run.Starter().IndexOfAnimal(hatched), 0);
+    EXPECT_GE(run.Starter().IndexOfAnimalRecord(hatched), 0) << "saved, so a later run brings it back";
     const std::string kind = hatched->data.GetAnimalData().GetPrefabName();
-    EXPECT_TRUE(kind == "WhiteCat" || kind == "ShibaDog") << kind;
+    EXPECT_TRUE(kind == "BlackCat" || kind == "BichonFriseDog") << kind;
     const engine::AnalyticsEvent* hatch = nullptr;
     for (const engine::AnalyticsEvent& e : run.Analytics().Events())
         if (e.name == "World_HatchEgg") hatch = &e;

@@ -2,9 +2,11 @@
 // error naming the file and the field, and each problem is reported once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,22 @@ std::string PoolTemplate(const std::string& height, const std::string& deep) {
            height + "]}]}]}";
 }
 
+// The scene object at a path of names ("GameManager/World/FrontManor") in a scene file.
+json& SceneObjectAt(json& scene, const std::string& path) {
+    json* found = nullptr;
+    for (size_t from = 0; from <= path.size();) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, to - from);
+        json& list = found ? found->at("children") : scene.at("objects");
+        found = nullptr;
+        for (json& o : list)
+            if (o.value("name", "") == name) found = &o;
+        if (!found) throw std::runtime_error("no " + name + " in " + path);
+        from = to + 1;
+    }
+    return *found;
+}
+
 TEST_F(ValidateTest, TheGamesContentIsClean) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
@@ -64,6 +82,11 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         const char* name;
         std::function<void(const ValidateTest&)> spoil;
         std::string report;  // below the content root
+    };
+    const auto moveTo = [](const char* path, float x) {
+        return [path, x](const ValidateTest& t) {
+            t.Edit("scenes/Game.json", [path, x](json& j) { SceneObjectAt(j, path)["position"][0] = x; });
+        };
     };
     const auto setPrefab = [](const char* name) {
         return [name](const ValidateTest& t) {
@@ -112,6 +135,17 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"] = {0, 0, 0}; });
          },
          "/config/GameConfig.json: /surpriseReward/chances: no chance is above zero"},
+        {"a draggable object past its area's end", moveTo("GameManager/World/FrontManor/Objects/Shiba", 2780),
+         "/scenes/Game.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
+         "at position x 2780 it covers 2730 to 2830, but the area's areaLength is 2800"},
+        {"a draggable object that reaches past its area's start",
+         moveTo("GameManager/World/RoyalHall/Objects/PetBrush", 20),
+         "/scenes/Game.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
+         "at position x 20 it covers -25 to 65, but the area's areaLength is 3000"},
+        {"a fixed object before its area's start",
+         moveTo("GameManager/World/RoyalHall/Environment/Door", -100),
+         "/scenes/Game.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
+         "at position x -100 it is at -100, but the area's areaLength is 3000"},
         {"a template name with a slash", setPrefab("../Human_Duchess"),
          "/config/HumanConfig.json: /humanCharacters/0/prefab: \"../Human_Duchess\" is not a template name"},
         {"a template name with a backslash", setPrefab("Human\\Duchess"),
