@@ -69,7 +69,8 @@ void IdleSpot::AddRecycledItem(Item& item, bool playAnimate) {
 // ---- taking ----
 
 bool IdleSpot::Admits(DraggableObject& obj, bool kindAllowed, bool idle, bool busy) {
-    return held::IndexOf(childObjects, &obj) < 0 && kindAllowed && HasFreePlace() && idle && !busy;
+    return held::IndexOf(childObjects, &obj) < 0 && kindAllowed && HasFreePlace() &&
+           held::MomentAllows(idle, busy);
 }
 
 void IdleSpot::AddChildHuman(Human* human, bool playAnimate) {

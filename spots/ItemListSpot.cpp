@@ -71,9 +71,9 @@ void ItemListSpot::AddChildItem(Item* item, bool playAnimate) {
         return;
     }
     const int count = static_cast<int>(childItems.size());
-    if (IndexOfChildItem(item) >= 0 || (!autoDropOldestItem && count >= maxChildItem) ||
-        !held::IsIdle(*item) || !ItemAllows(*item) || held::IsDoingSomething(*item) ||
-        !VerifyAllowItem(*item) || !VerifyItemSize(*item)) {
+    if (IndexOfChildItem(item) >= 0 || (!autoDropOldestItem && count >= maxChildItem) || !ItemAllows(*item) ||
+        !held::MomentAllows(held::IsIdle(*item), held::IsDoingSomething(*item)) || !VerifyAllowItem(*item) ||
+        !VerifyItemSize(*item)) {
         BlockObject(*item);
         return;
     }

@@ -72,8 +72,9 @@ void KeepBookSpot::AddChildBook(Item_Book* book, bool playAnimate) {
         return;
     }
     if (IndexOfChildBook(book) >= 0 || static_cast<int>(childBooks.size()) >= maxChildBook ||
-        held::IsPreviewOrCollect(*book) || !book->AllowKeep() || book->IsStackParent() ||
-        held::IsDoingSomething(*book) || !VerifyBookSize(*book) || !VerifyChildBookLength(*book))
+        !book->AllowKeep() || book->IsStackParent() ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*book), held::IsDoingSomething(*book)) ||
+        !VerifyBookSize(*book) || !VerifyChildBookLength(*book))
         return BlockObject(*book);
     held::TakeChild(
         *this, *book, childBooks, nullptr, false, true,

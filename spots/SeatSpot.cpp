@@ -109,8 +109,8 @@ void SeatSpot::AddChildHuman(Human* human, bool playAnimate) {
         starterHuman = human;
         return;
     }
-    if (!TakesHumans() || childHuman || childAnimal || !allowHuman || held::IsPreviewOrCollect(*human) ||
-        held::IsDoingSomething(*human)) {
+    if (!TakesHumans() || childHuman || childAnimal || !allowHuman ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*human), held::IsDoingSomething(*human))) {
         BlockObject(*human);
         return;
     }
@@ -126,9 +126,9 @@ void SeatSpot::AddChildAnimal(Animal* animal, bool playAnimate) {
         starterAnimal = animal;
         return;
     }
-    if (childAnimal || childHuman || !allowAnimal || held::IsPreviewOrCollect(*animal) ||
-        !AnimalAllows(*animal) || animal->IsDoingSomething() || !VerifyAllowAnimal(*animal) ||
-        !VerifyAnimalSize(*animal)) {
+    if (childAnimal || childHuman || !allowAnimal || !AnimalAllows(*animal) ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*animal), animal->IsDoingSomething()) ||
+        !VerifyAllowAnimal(*animal) || !VerifyAnimalSize(*animal)) {
         BlockObject(*animal);
         return;
     }

@@ -176,8 +176,8 @@ void WaterArea::AddChildHuman(Human* human, bool playAnimate) {
         starterHumans.insert(starterHumans.begin(), engine::Ref<Human>(human));
         return;
     }
-    if (held::IndexOf(childHumans, human) >= 0 || !allowHuman || !HasFreePlace() || !held::IsIdle(*human) ||
-        held::IsDoingSomething(*human))
+    if (held::IndexOf(childHumans, human) >= 0 || !allowHuman || !HasFreePlace() ||
+        !held::MomentAllows(held::IsIdle(*human), held::IsDoingSomething(*human)))
         return BlockObject(*human);
     Take(*human, childHumans, OnAddChildHuman, playAnimate);
 }
@@ -188,8 +188,8 @@ void WaterArea::AddChildAnimal(Animal* animal, bool playAnimate) {
         starterAnimals.insert(starterAnimals.begin(), engine::Ref<Animal>(animal));
         return;
     }
-    if (held::IndexOf(childAnimals, animal) >= 0 || !allowAnimal || !HasFreePlace() ||
-        !held::IsIdle(*animal) || !animal->AllowSwim() || animal->IsDoingSomething() ||
+    if (held::IndexOf(childAnimals, animal) >= 0 || !allowAnimal || !HasFreePlace() || !animal->AllowSwim() ||
+        !held::MomentAllows(held::IsIdle(*animal), animal->IsDoingSomething()) ||
         !VerifyAllowAnimal(*animal) || !VerifyAnimalSize(*animal))
         return BlockObject(*animal);
     Take(*animal, childAnimals, OnAddChildAnimal, playAnimate);
@@ -201,8 +201,9 @@ void WaterArea::AddChildItem(Item* item, bool playAnimate) {
         starterItems.insert(starterItems.begin(), engine::Ref<Item>(item));
         return;
     }
-    if (held::IndexOf(childItems, item) >= 0 || !allowItem || !HasFreePlace() || !held::IsIdle(*item) ||
-        held::IsDoingSomething(*item) || !VerifyAllowItem(*item) || !VerifyItemSize(*item))
+    if (held::IndexOf(childItems, item) >= 0 || !allowItem || !HasFreePlace() ||
+        !held::MomentAllows(held::IsIdle(*item), held::IsDoingSomething(*item)) || !VerifyAllowItem(*item) ||
+        !VerifyItemSize(*item))
         return BlockObject(*item);
     Take(*item, childItems, OnAddChildItem, playAnimate);
 }

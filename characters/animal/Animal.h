@@ -23,6 +23,7 @@
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
 #include "world/DraggableObject.h"
+#include "world/World.h"
 
 // clang-format off
 #define GAME_ANIMAL_STATE_NAMES(X) \
@@ -578,6 +579,11 @@ public:
     virtual void ClearParents();
     virtual bool IsHasParent();
     virtual void ReleaseParent();
+    // The area cache: what holds the animal now, copied into its record when its area is parked;
+    // and the animal given back, without animation, to each recorded holder that still stands in
+    // `area` when the area is shown again.
+    virtual void RecordParents(World::WorldCacheData::AnimalCacheData& record);
+    virtual void ReattachParents(const World::WorldCacheData::AnimalCacheData& record, Area& area);
 
     // ---- dropping released children ----
     virtual void DropToDragObjectParent(Item* item, bool animate);

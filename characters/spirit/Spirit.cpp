@@ -222,6 +222,14 @@ void Spirit::ReleaseParent() {
     if (IdleSpot* spot = idleSpotParent.Get()) spot->RemoveChildSpirit(this, true);
 }
 
+void Spirit::RecordParents(World::WorldCacheData::SpiritCacheData& record) {
+    record.idleSpotParent = idleSpotParent;
+}
+
+void Spirit::ReattachParents(const World::WorldCacheData::SpiritCacheData& record, Area& area) {
+    area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildSpirit, this);
+}
+
 bool Spirit::IsHasParent() {
     return idleSpotParent.Get() != nullptr;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "GameBinary.h"
+#include "ScreenPicture.h"
 #include "ScriptedTouches.h"
 #include "TempFolder.h"
 #include "engine/core/Math.h"
@@ -22,6 +23,7 @@ namespace {
 using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
+using gamebinary::ScreenPicture;
 using gamebinary::Touches;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
@@ -332,14 +334,36 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     EXPECT_FLOAT_EQ(SavedX(dir, "AnimalCharacter_0"), 1100) << "at the perch's cling point";
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
 
-    // Into the Play screen only: the area seats both again from the save, and keeps them there.
+    // Into the Play screen and along to the left end: the area seats both again from the save,
+    // and keeps them there.
     Touches back(4);
+    back.Scroll(1200, 683);
     const GameRun second = RunScript(dir, back.Text(), "8", dir.File("second.png"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(second.err.find("scene Game, screen Play"), std::string::npos) << second.err;
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0);
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
+    ASSERT_TRUE(std::filesystem::exists(dir.File("second.png")));
+    // What the player sees (the saved ids stay even when nothing takes the characters again):
+    // the duchess lies asleep on the bed, her dark hair spread at the bed's height left of her
+    // face (standing at the bed, her hair frames her face higher up and further right), and the
+    // kitten's fur shows on the perch, not on the ground.
+    if (ScreenPicture::kReadable) {
+        const ScreenPicture picture(dir.File("second.png"));
+        const auto count = [&](engine::Vector2 from, engine::Vector2 to, auto pred) {
+            const engine::Vector2 a = back.Pixel(from), b = back.Pixel(to);
+            return picture.Count(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                                 static_cast<int>(b.y - a.y), pred);
+        };
+        const int hair = count({440, -150}, {480, -85}, [](ScreenPicture::Pixel p) {
+            return p.r >= 60 && p.r <= 90 && p.g >= 35 && p.g <= 60 && p.b >= 15 && p.b <= 40;
+        });
+        const int fur = count({1070, 150}, {1130, 230}, [](ScreenPicture::Pixel p) {
+            return p.r >= 240 && p.g >= 170 && p.g <= 195 && p.b <= 30;
+        });
+        EXPECT_GT(hair, 600) << "the duchess asleep on the bed";
+        EXPECT_GT(fur, 600) << "the kitten on the perch";
+    }
 }
 
 // Let go with her body where a seat's picture is, the duchess is taken: by the chair and, as the

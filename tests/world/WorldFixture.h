@@ -9,6 +9,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
+#include "dock/DockPanel.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -144,6 +145,16 @@ public:
         SceneObject& audio = Child("Audio", *root);
         gm->audios.musicSource = &Child("Music", audio).AddComponent<engine::AudioSource>();
         gm->audios.soundSource = &Child("Sound", audio).AddComponent<engine::AudioSource>();
+    }
+
+    // A dock on the play screen, as the scene has one; the world takes it when it wakes, so that
+    // parking puts found objects into it. Call from Build.
+    game::DockPanel& AddDock() {
+        engine::SceneObject& dockObject = Child("Dock", *root);
+        auto& dock = dockObject.AddComponent<game::DockPanel>();
+        dock.dockObject = &Child("Boxes", dockObject);
+        gm->screens.play.dockPanel = &dock;
+        return dock;
     }
 
     // Wakes the scene: the game manager sets up the world (InitWorld restores every area).
