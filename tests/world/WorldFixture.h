@@ -36,11 +36,6 @@
 
 namespace worldtest {
 
-#define SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME()                                                           \
-    if (!DelayedCallsKeepTime())                                                                        \
-    GTEST_SKIP() << "the engine's tween clock runs a frame behind its fixed steps: a one-step delayed " \
-                    "call fires a frame late"
-
 // How a draggable object of the fixture is built.
 struct DraggableSetup {
     engine::Vector3 position{1000, 0, 0};
@@ -178,18 +173,6 @@ public:
     void ShowArea(game::AreaId id) {
         world->SwitchArea(id);
         for (int i = 0; i < 3 && !AreaOf(id).GetSceneObject().ActiveInHierarchy(); i++) StepOnce();
-    }
-
-    // Whether a delayed call of one fixed step, started between frames, fires in the next frame
-    // of one fixed step, as every clock of the engine should agree. Where the engine's tween clock
-    // still runs a frame late, the tests of one-step timings skip with a note.
-    bool DelayedCallsKeepTime() {
-        bool fired = false;
-        engine::Tweens::DelayedCall(Step(), [&fired] { fired = true; }).SetIgnoreTimeScale(true);
-        StepOnce();
-        const bool onTime = fired;
-        for (int i = 0; i < 3 && !fired; i++) StepOnce();
-        return onTime;
     }
 
     // A draggable object built as the templates build one: a body (editor gravity scale 1), a
