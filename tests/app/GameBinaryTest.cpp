@@ -345,9 +345,9 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
     ASSERT_TRUE(std::filesystem::exists(dir.File("second.png")));
     // What the player sees (the saved ids stay even when nothing takes the characters again):
-    // the duchess lies asleep on the bed, her dark hair spread at the bed's height left of her
-    // face (standing at the bed, her hair frames her face higher up and further right), and the
-    // kitten's fur shows on the perch, not on the ground.
+    // the duchess lies asleep on the bed, her face at the bed's height (standing at the bed, her
+    // face is higher up and her garment fills this place), and the kitten's fur shows on the
+    // perch, not on the ground.
     if (ScreenPicture::kReadable) {
         const ScreenPicture picture(dir.File("second.png"));
         const auto count = [&](engine::Vector2 from, engine::Vector2 to, auto pred) {
@@ -355,13 +355,13 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
             return picture.Count(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
                                  static_cast<int>(b.y - a.y), pred);
         };
-        const int hair = count({440, -150}, {480, -85}, [](ScreenPicture::Pixel p) {
-            return p.r >= 60 && p.r <= 90 && p.g >= 35 && p.g <= 60 && p.b >= 15 && p.b <= 40;
+        const int face = count({440, -150}, {480, -100}, [](ScreenPicture::Pixel p) {
+            return p.r >= 245 && p.g >= 190 && p.g <= 212 && p.b >= 25 && p.b <= 60;
         });
         const int fur = count({1070, 150}, {1130, 230}, [](ScreenPicture::Pixel p) {
             return p.r >= 240 && p.g >= 170 && p.g <= 195 && p.b <= 30;
         });
-        EXPECT_GT(hair, 600) << "the duchess asleep on the bed";
+        EXPECT_GT(face, 600) << "the duchess asleep on the bed";
         EXPECT_GT(fur, 600) << "the kitten on the perch";
     }
 }
