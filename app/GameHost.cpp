@@ -16,6 +16,7 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "game-data/GameData.h"
 #include "meta/MetaDialogs.h"
 #include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
@@ -45,7 +46,8 @@ void GameHost::OpenSave(const std::string& path) {
         std::filesystem::create_directories(folder, ec);
         if (ec) engine::Log::Error("cannot make the save folder " + folder.string() + ": " + ec.message());
     }
-    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(path));
+    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(path, engine::PreferenceFile::Options{},
+                                                                             GameData::SaveFormat()));
 }
 
 std::string GameHost::DefaultSavePath() {

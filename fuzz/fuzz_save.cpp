@@ -30,8 +30,8 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
 }
 
 void OpenAndPlay(const std::string& save) {
-    engine::Services::SetPreferences(
-        std::make_unique<engine::PreferenceFile>(save, engine::PreferenceFile::Options{.durable = false}));
+    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(
+        save, engine::PreferenceFile::Options{.durable = false}, game::GameData::SaveFormat()));
     game::GameData::Init(false);
     game::GameData::SaveAll();
     game::GameData::Shutdown();

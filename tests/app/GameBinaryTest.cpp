@@ -17,6 +17,7 @@
 #include "TempFolder.h"
 #include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
+#include "engine/services/SqlFile.h"
 
 namespace {
 
@@ -193,6 +194,65 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"analytics.jsonl", "photos", "photos/beach.png", "stderr.txt",
                                                "stdout.txt"}));
+}
+
+// A save damaged between runs is named by the line that says what is wrong with it, and the game
+// runs on and saves what it could read: entries stored beyond a list's size are gone after the
+// next save, a key whose name was damaged is not carried into the recovered save, and a save of a
+// schema format the game cannot read is kept aside for a fresh one.
+TEST(GameBinaryTest, AHostileSaveIsNamedAndTheGameSavesWhatItCouldRead) {
+    shelltest::TempFolder dir;
+    const std::string save = dir.File("save.db");
+    ASSERT_EQ(RunGame(dir, Args(dir, "3")).exitCode, 0);
+    const auto count = [&](const std::string& where) {
+        return Query(save, "SELECT count(*) FROM plain WHERE " + where).at(0);
+    };
+
+    // A human left in the royal hall by a list size of -1.
+    Sql(save,
+        "UPDATE plain SET value = -1 WHERE key = 'ZUNO_World_Area_1_HumanCharacterSize';"
+        "INSERT INTO plain VALUES ('ZUNO_World_Area_1_HumanCharacter_0_HumanCharacterId', 'int', 2),"
+        " ('ZUNO_World_Area_1_HumanCharacter_0_IdleSpotId', 'int', 1)");
+    GameRun run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("\"ZUNO_World_Area_1_HumanCharacterSize\" holds the list size -1; read as 0"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(count("key LIKE 'ZUNO_World_Area_1_HumanCharacter\\_%' ESCAPE '\\'"), "0");
+    EXPECT_EQ(Query(save, "SELECT value FROM plain WHERE key = 'ZUNO_World_Area_1_HumanCharacterSize'"),
+              std::vector<std::string>{"0"});
+
+    // A key renamed into bytes that are not UTF-8, in a file that has to be recovered.
+    Sql(save,
+        "UPDATE plain SET key = CAST(X'5A554E4F5F576F726C645F4379636CE9' AS TEXT) WHERE key = 'ZUNO_World_Cycle';"
+        "CREATE TRIGGER stop BEFORE UPDATE ON plain BEGIN SELECT RAISE(ABORT, 'no'); END");
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("save file " + save + " is damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 entry whose key the save does not define is left out (plain \"ZUNO_World_Cycl\\xE9\")"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("No Game Data"), std::string::npos) << run.err;
+    EXPECT_EQ(count("key NOT LIKE 'ZUNO\\_%' ESCAPE '\\' OR key = CAST(X'5A554E4F5F576F726C645F4379636CE9' AS TEXT)"),
+              "0");
+    EXPECT_EQ(count("key = 'ZUNO_World_Cycle'"), "1");
+
+    // A header naming schema format 5.
+    {
+        std::fstream file(save, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(47);
+        file.put('\x05');
+    }
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("save file " + save + " is damaged (its header names the schema format 5"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("DATA : Set Default Game Data v1"), std::string::npos) << run.err;
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("No Game Data"), std::string::npos) << run.err;
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        kept += entry.path().filename().string().rfind("save.db.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 2u);  // the recovered save and the one of schema format 5
 }
 
 // A player's session in the starter area, scripted on a fresh save: the starter human wants the
