@@ -3,8 +3,9 @@
 // The sample game run in-process for the fuzzers, as the game binary runs it headless: the
 // sample content, every component type, the engine set up from the project settings, a save
 // (kept in memory, or a file), 30 frames a second on the virtual clock. The device clock is a
-// fixed one that moves with the frames and the random source is seeded, so an input plays the
-// same way every time it is run. Each run starts from nothing and leaves nothing behind.
+// fixed one that moves with the frames and the random sources start again from their seeds, so
+// an input plays the same way every time it is run, whatever ran before it. Each run starts
+// from nothing and leaves nothing behind.
 
 #include <cstdlib>
 #include <memory>
@@ -15,6 +16,8 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneHash.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -42,11 +45,17 @@ public:
     // On the save file at `path`. Commits are not synced to the disk, which changes nothing but
     // speed.
     explicit SampleGame(const std::string& path) {
-        Start(std::make_unique<engine::PreferenceFile>(path, engine::PreferenceFile::Options{.durable = false}));
+        Start(std::make_unique<engine::PreferenceFile>(path,
+                                                       engine::PreferenceFile::Options{.durable = false}));
     }
     // Closes as a player closing the game would (pause, then quit: the game saves), then
     // everything goes.
+    // With FUZZ_LOG set, the hash of the scene it leaves is logged, to see that an input plays
+    // the same way whatever ran before it.
     ~SampleGame() {
+        if (std::getenv("FUZZ_LOG"))
+            engine::Log::Info("fuzz: the scene's hash at the end: " +
+                              std::to_string(engine::HashScene(eng->ActiveScene())));
         game::GameHost::Close(*eng);
         game::GameHost::TearDown(eng);
     }
@@ -68,8 +77,10 @@ public:
             const game::Popup* load =
                 game::GameManager::instance ? game::GameManager::GetPopup(game::GamePopupId::Load) : nullptr;
             if (!load) continue;
-            if (load->IsActivate()) covered = true;
-            else if (covered && game::GameManager::GetCurrentScreen() == game::ScreenType::Home) return true;
+            if (load->IsActivate())
+                covered = true;
+            else if (covered && game::GameManager::GetCurrentScreen() == game::ScreenType::Home)
+                return true;
         }
         return false;
     }
@@ -106,7 +117,9 @@ public:
     engine::Engine& Eng() { return *eng; }
     double Now() const { return eng->GetTimeState().unscaledTime; }
     engine::ScriptedInput& Script() { return eng->GetModule<engine::InputModule>()->Script(); }
-    engine::Camera* Camera() { return game::GameManager::instance ? game::GameManager::GetMainCamera() : nullptr; }
+    engine::Camera* Camera() {
+        return game::GameManager::instance ? game::GameManager::GetMainCamera() : nullptr;
+    }
 
 private:
     void Start(std::unique_ptr<engine::PreferenceStore> store) {
@@ -117,7 +130,9 @@ private:
         engine::Services::SetClock(std::make_unique<engine::TrustedClock>(deviceClock));
         engine::Services::SetPreferences(std::move(store));
         eng = std::make_unique<engine::Engine>();
+        // Both random sources as a new run of the game binary starts them (its --seed is 1).
         eng->GetRandom().Seed(1);
+        engine::Random::Shared() = engine::Random();
         game::GameHost::SetUpEngine(*eng);
     }
 

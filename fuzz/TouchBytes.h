@@ -58,7 +58,9 @@ inline Point PointAt(const uint8_t* p, bool aimed) {
         out.object = p[0];
         out.offset = {static_cast<int8_t>(p[1]) * 0.5f, static_cast<int8_t>(p[2]) * 0.5f};
     } else {
-        const auto fraction = [](const uint8_t* b) { return static_cast<float>(b[0] | b[1] << 8) / 65535.0f; };
+        const auto fraction = [](const uint8_t* b) {
+            return static_cast<float>(b[0] | b[1] << 8) / 65535.0f;
+        };
         out.screen = {fraction(p) * kScreenWidth, fraction(p + 2) * kScreenHeight};
     }
     return out;
@@ -106,10 +108,14 @@ inline std::string Encode(const std::vector<engine::PointerEvent>& events) {
     for (const engine::PointerEvent& e : events) {
         if (e.finger < 0 || e.finger > 3) continue;
         uint8_t what = 0;
-        if (e.kind == Kind::FingerDown) what = Press;
-        else if (e.kind == Kind::FingerMove) what = Move;
-        else if (e.kind == Kind::FingerUp || e.kind == Kind::FingerCancel) what = Release;
-        else continue;
+        if (e.kind == Kind::FingerDown)
+            what = Press;
+        else if (e.kind == Kind::FingerMove)
+            what = Move;
+        else if (e.kind == Kind::FingerUp || e.kind == Kind::FingerCancel)
+            what = Release;
+        else
+            continue;
         const long frame = std::max(previous, std::lround(e.time / kFrame));
         const long wait = std::min<long>(frame - previous, 255);
         previous += wait;

@@ -72,7 +72,8 @@ void ReadEveryWay(const nlohmann::json& j) {
 }
 
 // The screen point of the object's centre, if it is still there.
-bool ScreenPointOf(const engine::Ref<engine::SceneObject>& object, engine::Camera& camera, engine::Vector2& out) {
+bool ScreenPointOf(const engine::Ref<engine::SceneObject>& object, engine::Camera& camera,
+                   engine::Vector2& out) {
     const engine::SceneObject* o = object.Get();
     if (!o) return false;
     out = camera.WorldToScreenPoint(o->GetTransform().GetPosition()).XY();
@@ -88,7 +89,8 @@ void PlayInStarterArea(const nlohmann::json& j, size_t size) {
     game::Area* area = game::World::CurrentArea();
     engine::Camera* camera = game.Camera();
     game::PlayScreen* play = game::GameManager::GetPlayScreen();
-    engine::SceneObject* prefab = engine::LoadTemplateObjects(j, std::string(File), "Fuzz", game.Eng().AssetScene());
+    engine::SceneObject* prefab =
+        engine::LoadTemplateObjects(j, std::string(File), "Fuzz", game.Eng().AssetScene());
     if (!area || !camera || !play || !prefab) return;
 
     const std::vector<game::ControlSpot*> spots =
@@ -116,8 +118,9 @@ void PlayInStarterArea(const nlohmann::json& j, size_t size) {
     // Past the one-second click cooldown.
     game.Advance(1.2);
     if (ScreenPointOf(object, *camera, p)) {
-        const engine::Vector2 onto = spot ? camera->WorldToScreenPoint(spot->GetTransform().GetPosition()).XY()
-                                          : p + engine::Vector2{-400, -50};
+        const engine::Vector2 onto = spot
+                                         ? camera->WorldToScreenPoint(spot->GetTransform().GetPosition()).XY()
+                                         : p + engine::Vector2{-400, -50};
         game.Script().Drag(game.Now() + 0.01, 1, p, onto, 0.5, 15);
     }
     game.Advance(1.5);

@@ -61,11 +61,18 @@ void Hand(const touchbytes::Touch& t, fuzzgame::SampleGame& game) {
     const engine::Vector2 at = ScreenPoint(t.point, game);
     engine::ScriptedInput& script = game.Script();
     switch (t.what) {
-        case touchbytes::Press: script.Press(time, t.finger, at); break;
-        case touchbytes::Move: script.Move(time, t.finger, at); break;
-        case touchbytes::Release: script.Release(time, t.finger, at); break;
+        case touchbytes::Press:
+            script.Press(time, t.finger, at);
+            break;
+        case touchbytes::Move:
+            script.Move(time, t.finger, at);
+            break;
+        case touchbytes::Release:
+            script.Release(time, t.finger, at);
+            break;
         case touchbytes::Drag:
-            script.Drag(time, t.finger, at, ScreenPoint(t.end, game), t.length * touchbytes::kFrame, t.length);
+            script.Drag(time, t.finger, at, ScreenPoint(t.end, game), t.length * touchbytes::kFrame,
+                        t.length);
             break;
     }
 }
