@@ -49,9 +49,8 @@ public:
                                                        engine::PreferenceFile::Options{.durable = false}));
     }
     // Closes as a player closing the game would (pause, then quit: the game saves), then
-    // everything goes.
-    // With FUZZ_LOG set, the hash of the scene it leaves is logged, to see that an input plays
-    // the same way whatever ran before it.
+    // everything goes. With FUZZ_LOG set, the hash of the scene it leaves is logged first, to see
+    // that an input plays the same way whatever ran before it.
     ~SampleGame() {
         if (std::getenv("FUZZ_LOG"))
             engine::Log::Info("fuzz: the scene's hash at the end: " +
