@@ -16,6 +16,8 @@
 #include "engine/content/JsonReader.h"
 #include "engine/content/Validator.h"
 #include "game-data/GameDataChecks.h"
+#include "tools/validate/KindChecks.h"
+#include "tools/validate/ReachChecks.h"
 #include "world/WorldChecks.h"
 
 namespace validate {
@@ -107,9 +109,12 @@ void CheckColliderSizes() {
 void RegisterContentTypes() {
     // The same component types the game registers, so content reads as it does in the game.
     game::GameHost::RegisterComponents();
-    // The configuration classes and the game's own content rules.
+    // The configuration classes and the game's own content rules. What placed objects bring into
+    // play is judged before the game data checks let the configurations go.
+    RegisterReachChecks();
     game::RegisterGameDataChecks();
     game::RegisterWorldChecks();
+    engine::Validator::AddObjectCheck(CheckKinds);
     engine::Validator::AddCheck("scenes", CheckScenes);
     engine::Validator::AddCheck("collider sizes", CheckColliderSizes);
 }
