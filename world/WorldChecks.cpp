@@ -10,6 +10,7 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -46,11 +47,13 @@ std::string NumberText(float value) {
     return text;
 }
 
+// Names the file that holds the object: the area's own file for what stands in an area.
 class Report {
 public:
     explicit Report(std::string f) : file(std::move(f)) {}
     void Problem(const engine::SceneObject& object, const std::string& message) const {
-        engine::ContentErrors::Report(file, "", "\"" + engine::ObjectPath(object) + "\" " + message);
+        engine::ContentErrors::Report(engine::ContentFileOf(object, file), "",
+                                      "\"" + engine::ObjectPath(object) + "\" " + message);
     }
 
 private:
