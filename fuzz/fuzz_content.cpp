@@ -1,6 +1,7 @@
 // A content file from any bytes, read the way the game and the validator read content: as JSON,
-// then as a scene and as a template (built where nothing wakes, naming the game's own templates),
-// as each configuration asset, as an animator controller and as the project settings.
+// then as a scene and as a template (built where nothing wakes, naming the game's own templates
+// and including the game's own parts, such as the areas' files), as each configuration asset, as
+// an animator controller and as the project settings.
 #include <cstddef>
 #include <cstdint>
 #include <string>
