@@ -61,13 +61,13 @@ std::string PoolTemplate(const std::string& height, const std::string& deep) {
            height + "]}]}]}";
 }
 
-// The scene object at a path of names ("GameManager/World/FrontManor") in a scene file.
-json& SceneObjectAt(json& scene, const std::string& path) {
+// The object at a path of names ("GameManager/World") in a list of objects and their children.
+json& ObjectAt(json& objects, const std::string& path) {
     json* found = nullptr;
     for (size_t from = 0; from <= path.size();) {
         const size_t to = std::min(path.find('/', from), path.size());
         const std::string name = path.substr(from, to - from);
-        json& list = found ? found->at("children") : scene.at("objects");
+        json& list = found ? found->at("children") : objects;
         found = nullptr;
         for (json& o : list)
             if (o.value("name", "") == name) found = &o;
@@ -130,9 +130,11 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         std::function<void(const ValidateTest&)> spoil;
         std::string report;  // below the content root
     };
-    const auto moveTo = [](const char* path, float x) {
-        return [path, x](const ValidateTest& t) {
-            t.Edit("scenes/Game.json", [path, x](json& j) { SceneObjectAt(j, path)["position"][0] = x; });
+    // Moves the object at a path below an area's root ("Objects/Shiba") in the area's file.
+    const auto moveTo = [](const char* area, const char* path, float x) {
+        return [area, path, x](const ValidateTest& t) {
+            t.Edit(std::string("areas/") + area + ".json",
+                   [path, x](json& j) { ObjectAt(j.at("children"), path)["position"][0] = x; });
         };
     };
     const auto setPrefab = [](const char* name) {
@@ -182,17 +184,38 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"] = {0, 0, 0}; });
          },
          "/config/GameConfig.json: /surpriseReward/chances: no chance is above zero"},
-        {"a draggable object past its area's end", moveTo("GameManager/World/FrontManor/Objects/Shiba", 2780),
-         "/scenes/Game.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
-         "at position x 2780 it covers 2730 to 2830, but the area's areaLength is 2800"},
-        {"a draggable object that reaches past its area's start",
-         moveTo("GameManager/World/RoyalHall/Objects/PetBrush", 20),
-         "/scenes/Game.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
-         "at position x 20 it covers -25 to 65, but the area's areaLength is 3000"},
-        {"a fixed object before its area's start",
-         moveTo("GameManager/World/RoyalHall/Environment/Door", -100),
-         "/scenes/Game.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
-         "at position x -100 it is at -100, but the area's areaLength is 3000"},
+        {"a draggable object past its area's end", moveTo("FrontManor", "Objects/Shiba", 4780),
+         "/areas/FrontManor.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
+         "at position x 4780 it covers 4730 to 4830, but the area's areaLength is 4800"},
+        {"a draggable object that reaches past its area's start", moveTo("RoyalHall", "Objects/PetBrush", 20),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
+         "at position x 20 it covers -25 to 65, but the area's areaLength is 3600"},
+        {"a fixed object before its area's start", moveTo("RoyalHall", "Environment/Door", -100),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
+         "at position x -100 it is at -100, but the area's areaLength is 3600"},
+        {"an area's file that is not there", [](const ValidateTest& t) { fs::remove(t.root + "/areas/Kitchen.json"); },
+         "/scenes/Game.json: /objects/0/children/1/children/6/include: \"areas/Kitchen\" could not be read"},
+        {"a reference from the scene into an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("scenes/Game.json", [](json& j) {
+                 ObjectAt(j.at("objects"), "GameManager/World")["components"][0]["areas"][2] = {
+                     {"ref", "GameManager/World/Nowhere"}};
+             });
+         },
+         "/scenes/Game.json: /objects/0/children/1/components/0/areas/2: dangling reference "
+         "\"GameManager/World/Nowhere\" (no such object in this file)"},
+        {"a reference from an area into the scene that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/RoyalHall.json",
+                    [](json& j) { j["components"][0]["mainLight"] = {{"ref", "/GameManager/Nowhere"}}; });
+         },
+         "/areas/RoyalHall.json: /components/0/mainLight: dangling reference \"/GameManager/Nowhere\" (no such "
+         "object in the scene)"},
+        {"a reference inside an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Garden.json", [](json& j) { j["components"][0]["sky"] = {{"ref", "Skies"}}; });
+         },
+         "/areas/Garden.json: /components/0/sky: dangling reference \"Skies\" (no such object in this file)"},
         {"a template name with a slash", setPrefab("../Human_Duchess"),
          "/config/HumanConfig.json: /humanCharacters/0/prefab: \"../Human_Duchess\" is not a template name"},
         {"a template name with a backslash", setPrefab("Human\\Duchess"),
@@ -209,6 +232,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("templates/Crate.json", [](json& j) { j["components"][1]["size"] = {-60, 160}; });
          },
          "/templates/Crate.json: /components/1/size: a collider's size cannot be negative"},
+        {"a collider of a negative size in an area",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Bathroom.json",
+                    [](json& j) { ObjectAt(j.at("children"), "Ground")["components"][0]["size"][1] = -200; });
+         },
+         "/areas/Bathroom.json: /children/3/components/0/size: a collider's size cannot be negative"},
         {"a collider of a negative radius",
          [](const ValidateTest& t) {
              t.Write("templates/Ball.json",
