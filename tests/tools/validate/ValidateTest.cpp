@@ -100,12 +100,25 @@ std::function<void(const ValidateTest&)> InTemplate(const std::string& name, con
     };
 }
 
-// Changes a field of the component of `type` on the scene object at `path` of the game scene.
+// Changes a field of the component of `type` on the object at `path` of the game scene
+// ("GameManager/World/<area>/…"), in the file of the area that holds it.
 std::function<void(const ValidateTest&)> InScene(const std::string& path, const std::string& type,
                                                  std::function<void(json&)> change) {
+    const std::string world = "GameManager/World/";
+    const size_t areaEnd = std::min(path.find('/', world.size()), path.size());
+    const std::string area = path.substr(world.size(), areaEnd - world.size());
+    const std::string below = areaEnd < path.size() ? path.substr(areaEnd + 1) : "";
     return [=](const ValidateTest& t) {
-        t.Edit("scenes/Game.json", [&](json& j) { change(ComponentOf(SceneObjectAt(j, path), type)); });
+        t.Edit("areas/" + area + ".json", [&](json& j) {
+            change(ComponentOf(below.empty() ? j : ObjectAt(j.at("children"), below), type));
+        });
     };
+}
+
+// Where the validator names an area's object: the area's own file.
+std::string AreaFileOf(const std::string& path) {
+    const std::string world = "GameManager/World/";
+    return "/areas/" + path.substr(world.size(), path.find('/', world.size()) - world.size()) + ".json";
 }
 
 std::function<void(const ValidateTest&)> InConfig(const std::string& name,
@@ -352,16 +365,16 @@ TEST_F(ValidateTest, EveryCountHasABound) {
              "100"},
             {"a bench for a hundred thousand",
              InScene(hall + "Bench", "IdleSpot", [](json& c) { c["maxChildObject"] = 100000; }),
-             "/scenes/Game.json: \"" + hall + "Bench\" maxChildObject is 100000; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Bench\" maxChildObject is 100000; it must be 1 to 500"},
             {"hooks that hold nothing",
              InScene(hall + "Hooks", "HangSpot", [](json& c) { c["maxChildItem"] = 0; }),
-             "/scenes/Game.json: \"" + hall + "Hooks\" maxChildItem is 0; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Hooks\" maxChildItem is 0; it must be 1 to 500"},
             {"a bath for all of int",
              InScene(hall + "Bath", "WaterArea", [](json& c) { c["maxChildObject"] = 2147483647; }),
-             "/scenes/Game.json: \"" + hall + "Bath\" maxChildObject is 2147483647; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Bath\" maxChildObject is 2147483647; it must be 1 to 500"},
             {"a shelf for less than one book",
              InScene(hall + "Shelf", "KeepBookSpot", [](json& c) { c["maxChildBook"] = -1; }),
-             "/scenes/Game.json: \"" + hall + "Shelf\" maxChildBook is -1; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Shelf\" maxChildBook is -1; it must be 1 to 500"},
             {"a click bounce of hundreds of bounces",
              [](const ValidateTest& t) {
                  t.Write("templates/Box.json",
@@ -447,17 +460,17 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              "/templates/Spirit_General.json: \"Spirit_General\" data.typeId is 5; SpiritType is 0 to 1"},
             {"a sit spot without its seat point",
              InScene(manor + "/Environment/Chair", "SitSpot", [](json& c) { c.erase("sitPoint"); }),
-             "/scenes/Game.json: \"" + manor +
+             AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/Chair\" SitSpot sets no sitPoint; it cannot hold anything"},
             {"a sleep spot without its extent",
              InScene(manor + "/Environment/Bed", "SleepSpot", [](json& c) { c.erase("extentCollider"); }),
-             "/scenes/Game.json: \"" + manor +
+             AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/Bed\" SleepSpot sets no extentCollider; it cannot hold "
                  "anything"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
-             "/scenes/Game.json: \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
-             "/scenes/Game.json: \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
         });
 }
 
