@@ -498,14 +498,14 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
              "Food_Strawberry.json), but /data/favFoodsData/2 of {root}/config/AnimalConfig.json brings it "
              "into play"},
             {"a placed human's own poo with no entry", InTemplate("Human_Duchess", "Human", ownPoo),
-             "/scenes/Game.json: \"" + manor +
+             "/areas/FrontManor.json: \"" + manor +
                  "Duchess\" data.pooData names the item GoldenPoo, which has no entry in "
                  "the item template tables"},
             {"an egg's hatchling without its template", remove("Animal_BichonFriseDog"),
              "/config/AnimalConfig.json: /prefab/dog/BichonFriseDog: no template \"Animal_BichonFriseDog\" "
              "({root}/"
              "templates/Animal_BichonFriseDog.json), but \"" +
-                 manor + "CommonEgg\" resultAnimalsData[1] in {root}/scenes/Game.json brings it into play"},
+                 manor + "CommonEgg\" resultAnimalsData[1] in {root}/areas/FrontManor.json brings it into play"},
             {"the poo of a hatchling, which nothing places",
              InTemplate("Animal_BichonFriseDog", "Animal_Dog", ownPoo),
              "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.pooData names the item "
@@ -516,7 +516,7 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
              "({root}/templates/"
              "Food_BoiledEgg.json), but \"" +
                  manor +
-                 "Egg\" transformations.events[1].resultData in {root}/scenes/Game.json brings it into play"},
+                 "Egg\" transformations.events[1].resultData in {root}/areas/FrontManor.json brings it into play"},
             {"a sprite the library does not list",
              InTemplate("Crate", "SpriteRenderer", [](json& c) { c["sprite"] = "crates"; }),
              "/templates/Crate.json: \"Crate\" SpriteRenderer /sprite names the sprite \"crates\", which "
