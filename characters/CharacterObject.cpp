@@ -184,6 +184,19 @@ void CharacterObject::ScheduleDelayedCall(float seconds, void (CharacterObject::
         .SetIgnoreTimeScale(true);
 }
 
+void CharacterObject::RemoveInStages() {
+    if (isRemoving) return;
+    isRemoving = true;
+    ReleaseForRemoval();
+    RaiseRemove();
+    DisableFocusZPosition();
+    BeforeRemovalStop();
+    CancelTimers();
+    KillTweens();
+    AfterRemovalStop();
+    LockForRemoval();
+}
+
 void CharacterObject::LockForRemoval() {
     Deauthenticate();
     LockMode();

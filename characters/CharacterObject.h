@@ -83,11 +83,17 @@ public:
     void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) override;
     void PlayShotEffect(engine::ParticleEffect* effect) override;
 
+    // The staged removal the kinds share, once only: what the object carries let go, its removal
+    // announced, its focus depth released, its timers and tweens stopped, then locked (below).
+    void RemoveInStages();
     // The removal's last two steps.
     virtual void DeactivateForRecycle();
     virtual void Recycle();
     // Puts a pooled character back as a fresh one would be: Normal mode, sorting order 0.
     virtual void ResetForReuse();
+
+    // Forgets every holder; a new holder is set through SetParentTo.
+    virtual void ClearParents() = 0;
 
     void VisitFields(engine::FieldVisitor& v) override;
 
@@ -115,6 +121,30 @@ protected:
     // How humans and animals pay a met want or a cure: the money flies from above the head (x of
     // the head point, the character's y raised by its top extent, its z less 1).
     void PayMoneyAboveHead(CurrencyType currency, int amount, const engine::SceneObject* headPoint);
+    // The kind's extension point and OnParentChange event.
+    virtual void ParentChanged() = 0;
+    // What every parent setter does: every holder forgotten, `holder` kept in `field` (with the
+    // point it holds the object at, when it is one), then the change announced.
+    template <class Holder>
+    void SetParentTo(engine::Ref<Holder>& field, Holder* holder) {
+        ClearParents();
+        field = holder;
+        ParentChanged();
+    }
+    template <class Holder, class Point>
+    void SetParentTo(engine::Ref<Holder>& field, Holder* holder, Point& pointField, Point point) {
+        ClearParents();
+        field = holder;
+        if (holder) pointField = point;
+        ParentChanged();
+    }
+    // The kind's own steps of the removal, in its order: what it carries let go (its child
+    // objects by default), its extension point and OnRemove event, what it settles before its
+    // timers stop, and what it resets once its tweens are killed.
+    virtual void ReleaseForRemoval() { ReleaseChildObjects(); }
+    virtual void RaiseRemove() {}
+    virtual void BeforeRemovalStop() {}
+    virtual void AfterRemovalStop() {}
     // The end of every removal: unregistered, locked, sorted behind everything, switched off one
     // fixed step later (unscaled, under the "_delayed-call" id).
     void LockForRemoval();

@@ -303,16 +303,20 @@ void Item::RemoveChildObjects() {
 }
 
 void Item::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
+    RemoveInStages();
+}
+
+void Item::ReleaseForRemoval() {
     RemoveChildObjects();
+}
+
+void Item::RaiseRemove() {
     OnItemRemove();
     itemEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
-    CancelTimers();
-    KillTweens();
+}
+
+void Item::AfterRemovalStop() {
     OnItemRemoveEnd();
-    LockForRemoval();
 }
 
 bool Item::HasRecycleListeners() {

@@ -405,7 +405,7 @@ public:
     virtual void SetParent(Item* stackParent);
     virtual void SetParent(Human* human, HumanHoldPoint point);
     virtual void SetParent(Mannequin* mannequin, MannequinHoldPoint point);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual bool IsHasParent();
     virtual void ReleaseParent();
     // The area cache: what holds the item now, copied into its record when its area is parked;
@@ -479,10 +479,13 @@ public:
     }
 
 protected:
+    void ReleaseForRemoval() override;
+    void RaiseRemove() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
     void EnterState(ItemState state, bool animate);
-    void ParentChanged();
+    void ParentChanged() override;
     bool IsMirrored() const;
     bool IsInteractable() const {
         return isEnableDestroyCommand;

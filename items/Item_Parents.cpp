@@ -61,41 +61,25 @@ void Item::ParentChanged() {
 }
 
 void Item::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Item::SetParent(KeepSpot* spot) {
-    ClearParents();
-    keepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(keepSpotParent, spot);
 }
 void Item::SetParent(HangSpot* spot) {
-    ClearParents();
-    hangSpotParent = spot;
-    ParentChanged();
+    SetParentTo(hangSpotParent, spot);
 }
 void Item::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 void Item::SetParent(Item* stackParent) {
-    ClearParents();
-    itemStackParent = stackParent;
-    ParentChanged();
+    SetParentTo(itemStackParent, stackParent);
 }
 void Item::SetParent(Human* human, HumanHoldPoint point) {
-    ClearParents();
-    humanHoldParent = human;
-    if (human) humanHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(humanHoldParent, human, humanHoldParentPoint, point);
 }
 void Item::SetParent(Mannequin* mannequin, MannequinHoldPoint point) {
-    ClearParents();
-    mannequinHoldParent = mannequin;
-    if (mannequin) mannequinHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(mannequinHoldParent, mannequin, mannequinHoldParentPoint, point);
 }
 
 void Item::ClearParents() {

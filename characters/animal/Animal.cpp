@@ -357,19 +357,22 @@ void Animal::CancelTimers() {
 // ---- removal ----
 
 void Animal::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
-    ReleaseChildObjects();
+    RemoveInStages();
+}
+
+void Animal::RaiseRemove() {
     OnAnimalRemove();
     animalEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
+}
+
+void Animal::BeforeRemovalStop() {
     DisableForceStopEvoluton();
     DisableForceHideMind();
-    CancelTimers();
-    KillTweens();
+}
+
+void Animal::AfterRemovalStop() {
     ResetActions();
     ResetAnimator();
-    LockForRemoval();
 }
 
 bool Animal::HasRecycleListeners() {
@@ -454,35 +457,22 @@ void Animal::ParentChanged() {
 }
 
 void Animal::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Animal::SetParent(SitSpot* spot) {
-    ClearParents();
-    sitSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sitSpotParent, spot);
 }
 void Animal::SetParent(SleepSpot* spot) {
-    ClearParents();
-    sleepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sleepSpotParent, spot);
 }
 void Animal::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 void Animal::SetParent(ClingSpot* spot) {
-    ClearParents();
-    clingSpotParent = spot;
-    ParentChanged();
+    SetParentTo(clingSpotParent, spot);
 }
 void Animal::SetParent(Human* human, HumanHoldPoint point) {
-    ClearParents();
-    humanHoldParent = human;
-    if (human) humanHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(humanHoldParent, human, humanHoldParentPoint, point);
 }
 
 void Animal::ClearParents() {

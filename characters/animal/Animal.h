@@ -576,7 +576,7 @@ public:
     virtual void SetParent(WaterArea* area);
     virtual void SetParent(ClingSpot* spot);
     virtual void SetParent(Human* human, HumanHoldPoint point);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual bool IsHasParent();
     virtual void ReleaseParent();
     // The area cache: what holds the animal now, copied into its record when its area is parked;
@@ -858,6 +858,9 @@ protected:
                    std::function<void(Animal&)> finish);
 
     void Deauthenticate() override;
+    void RaiseRemove() override;
+    void BeforeRemovalStop() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
     // The state setters' common steps.
@@ -867,7 +870,7 @@ protected:
     bool IsMirrored() const;
     // The steps of the removal's delayed calls.
     // Raises OnParentChange after the extension point.
-    void ParentChanged();
+    void ParentChanged() override;
 };
 
 }  // namespace game

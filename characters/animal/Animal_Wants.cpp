@@ -4,6 +4,7 @@
 
 #include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
+#include "characters/WeightedPick.h"
 #include "characters/animal/AnimalSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -146,27 +147,15 @@ void Animal::ApplyWant(AnimalWantType want, bool forced, bool timers) {
 }
 
 int Animal::RandomWant() {
-    std::vector<float>& chances = wants.chances;
-    if (wants.wantSomethingChanceRange <= 0) {
-        float sum = 0;
-        for (float c : chances) sum += std::max(0.0f, c);
-        wants.wantSomethingChanceRange = sum;
+    const std::vector<float>& chances = wants.chances;
+    const size_t i = PickWeighted(chances, wants.wantSomethingChanceRange, NegativeWeights::AsNone);
+    if (i >= static_cast<size_t>(kAnimalWantTypeCount)) {
+        engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" wants.chances has " +
+                             std::to_string(chances.size()) + " entries; entry " + std::to_string(i) +
+                             " names no want, so it wants nothing");
+        return 0;
     }
-    const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
-    float running = 0;
-    for (size_t i = 0; i < chances.size(); i++) {
-        running += std::max(0.0f, chances[i]);
-        if (running >= r) {
-            if (i >= static_cast<size_t>(kAnimalWantTypeCount)) {
-                engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" wants.chances has " +
-                                     std::to_string(chances.size()) + " entries; entry " + std::to_string(i) +
-                                     " names no want, so it wants nothing");
-                return 0;
-            }
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return static_cast<int>(i);
 }
 
 FoodData Animal::RandomFavFood() {

@@ -421,24 +421,16 @@ void Human::ParentChanged() {
 }
 
 void Human::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Human::SetParent(SitSpot* spot) {
-    ClearParents();
-    sitSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sitSpotParent, spot);
 }
 void Human::SetParent(SleepSpot* spot) {
-    ClearParents();
-    sleepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sleepSpotParent, spot);
 }
 void Human::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 
 void Human::ClearParents() {

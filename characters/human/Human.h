@@ -540,7 +540,7 @@ public:
     virtual void SetParent(SitSpot* spot);
     virtual void SetParent(SleepSpot* spot);
     virtual void SetParent(WaterArea* area);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual void ReleaseParent();
     virtual bool IsHasParent();
     // The area cache: what holds the human now, copied into its record when its area is parked;
@@ -794,7 +794,7 @@ protected:
     void RaiseRecycle() override {}
     // The state setters' common steps.
     void EnterState(HumanState state, bool animate);
-    void ParentChanged();
+    void ParentChanged() override;
     // The stroke finishing step shared by hair, teeth and soap.
     void FinishStroke(bool& busy, HumanWantType want, int& remaining, const Reward& reward,
                       void (Human::*startCooldown)(float), float cooldown);

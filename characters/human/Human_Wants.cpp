@@ -4,6 +4,7 @@
 
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
+#include "characters/WeightedPick.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -129,17 +130,8 @@ HumanWantType Human::RandomWant() {
     if (chances.size() > count)
         engine::Log::Warning(WhoIs(*this) + "wants.chances has " + std::to_string(chances.size()) +
                              " entries; only the first " + std::to_string(count) + " name a want");
-    if (wants.wantSomethingChanceRange <= 0) {
-        wants.wantSomethingChanceRange = 0;
-        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += std::max(0.0f, chances[i]);
-    }
-    const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
-    float sum = 0;
-    for (size_t i = 0; i < count; i++) {
-        sum += std::max(0.0f, chances[i]);
-        if (sum >= r) return static_cast<HumanWantType>(i);
-    }
-    return HumanWantType::None;
+    const size_t i = PickWeighted(chances, wants.wantSomethingChanceRange, NegativeWeights::AsNone, count);
+    return static_cast<HumanWantType>(i);
 }
 
 // An empty favourite list would leave nothing to ask for: the want asks for the empty food

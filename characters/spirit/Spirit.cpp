@@ -208,11 +208,13 @@ void Spirit::TouchEndHook() {
 
 // ---- parent ----
 
-void Spirit::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
+void Spirit::ParentChanged() {
     OnSpiritParentChange();
     spiritEvents.OnParentChange.Raise(*this);
+}
+
+void Spirit::SetParent(IdleSpot* spot) {
+    SetParentTo(idleSpotParent, spot);
 }
 
 void Spirit::ClearParents() {
@@ -255,17 +257,17 @@ void Spirit::DropToDragObjectParent(Item* item, bool animate) {
 // ---- removal ----
 
 void Spirit::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
-    ReleaseChildObjects();
+    RemoveInStages();
+}
+
+void Spirit::RaiseRemove() {
     OnSpiritRemove();
     spiritEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
-    CancelTimers();
-    KillTweens();
+}
+
+void Spirit::AfterRemovalStop() {
     OnSpiritRemoveEnd();
     ResetAnimator();
-    LockForRemoval();
 }
 
 bool Spirit::HasRecycleListeners() {

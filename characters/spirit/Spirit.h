@@ -152,7 +152,7 @@ public:
     virtual void EnableAnimators();
     virtual void DisableAnimators();
     virtual void SetParent(IdleSpot* spot);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual void ReleaseParent();
     virtual bool IsHasParent();
     // The area cache: what holds the spirit now, copied into its record when its area is parked;
@@ -271,8 +271,11 @@ public:
 
 protected:
     void Deauthenticate() override;
+    void RaiseRemove() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
+    void ParentChanged() override;
     void EnterState(SpiritState state, bool interactive, bool animate);
     bool IsMirrored() const;
     // Lets go of the hovering item: its focus depth released, its touch end no longer followed.
