@@ -23,6 +23,14 @@ namespace {
 constexpr float kRecycleDelay = 1;
 }  // namespace
 
+void FoodWantReward::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
+    engine::Visit(v, "normalRewardValue", normalRewardValue);
+    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
+    engine::Visit(v, "matchRewardValue", matchRewardValue);
+    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
+}
+
 void CharacterObject::VisitFields(engine::FieldVisitor& v) {
     DraggableObject::VisitFields(v);
     engine::Visit(v, "anim", anim);
@@ -95,6 +103,43 @@ void CharacterObject::TriggerAnimate() {
                                        CharacterObject* c = self.Get();
                                        return c ? c->GetDisplayScale() : 1.0f;
                                    });
+}
+
+void CharacterObject::TouchStartHook() {
+    Announce(CharacterMoment::TouchStart, true);
+}
+
+void CharacterObject::DragStartHook() {
+    ShowState(true);
+    Announce(CharacterMoment::DragStart, true);
+}
+
+void CharacterObject::DragEndHook() {
+    if (SnapsToAxisAfterDrag()) SnapToAxis();
+    Announce(CharacterMoment::DragEnd, true);
+}
+
+void CharacterObject::ClickHook() {
+    ClickReaction();
+    Announce(CharacterMoment::Click, true);
+}
+
+void CharacterObject::TouchEndHook() {
+    ShowState(true);
+    Announce(CharacterMoment::TouchEnd, true);
+}
+
+void CharacterObject::StateEntered(bool selfAction, bool interaction, bool animate) {
+    if (selfAction)
+        EnableSelfAction();
+    else
+        DisableSelfAction();
+    if (interaction)
+        EnableInteraction();
+    else
+        DisableInteraction();
+    ShowState(animate);
+    Announce(CharacterMoment::StateChange, animate);
 }
 
 void CharacterObject::Flip(float direction, bool force) {

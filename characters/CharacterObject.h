@@ -4,11 +4,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game-data/ConfigRecords.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/GameEnums.h"
+#include "game-data/SpiritConfig.h"
 #include "world/DraggableObject.h"
 
 // The six touch effect and sound getters of a character class `GAME_SHOT_OWNER` whose
@@ -26,6 +28,53 @@
                                                   : DraggableObject::Get##F##Sound(); \
     }
 
+// The declarations of those six pairs.
+#define GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS(f, F) \
+    engine::ParticleEffect* Get##F##Effect() override; \
+    engine::AssetName Get##F##Sound() override;
+
+// A character's one-shot effect (template) and sound records for its actions `EVENTS` (a list
+// of (field, Getter part)): useGlobalSettings, then one entry per action; declared in the class,
+// and their field visits defined (on `Owner`) in its source.
+#define GAME_CHARACTER_SHOT_EFFECT_FIELD(f, F) engine::Ref<engine::ParticleEffect> f;
+#define GAME_CHARACTER_SHOT_SOUND_FIELD(f, F) engine::AssetName f;
+#define GAME_CHARACTER_VISIT_SHOT_EFFECT(f, F) engine::Visit(v, #f, f);
+#define GAME_CHARACTER_VISIT_SHOT_SOUND(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
+#define GAME_CHARACTER_SHOT_RECORDS(EffectRecord, SoundRecord, EVENTS) \
+    struct EffectRecord {                                              \
+        bool useGlobalSettings = true;                                 \
+        EVENTS(GAME_CHARACTER_SHOT_EFFECT_FIELD)                       \
+        void VisitFields(engine::FieldVisitor& v);                     \
+    };                                                                 \
+    struct SoundRecord {                                               \
+        bool useGlobalSettings = true;                                 \
+        EVENTS(GAME_CHARACTER_SHOT_SOUND_FIELD)                        \
+        void VisitFields(engine::FieldVisitor& v);                     \
+    };
+#define GAME_CHARACTER_SHOT_RECORD_VISITS(Owner, EffectRecord, SoundRecord, EVENTS) \
+    void Owner::EffectRecord::VisitFields(engine::FieldVisitor& v) {                \
+        engine::Visit(v, "useGlobalSettings", useGlobalSettings);                   \
+        EVENTS(GAME_CHARACTER_VISIT_SHOT_EFFECT)                                    \
+    }                                                                               \
+    void Owner::SoundRecord::VisitFields(engine::FieldVisitor& v) {                 \
+        engine::Visit(v, "useGlobalSettings", useGlobalSettings);                   \
+        EVENTS(GAME_CHARACTER_VISIT_SHOT_SOUND)                                     \
+    }
+// The getters of each action's effect and sound: with the record's useGlobalSettings the entry
+// of the configuration `GAME_SHOT_CONFIG`, else the record's own; declared, and defined on
+// `GAME_SHOT_OWNER`.
+#define GAME_CHARACTER_ACTION_SHOT_DECLARATIONS(f, F)     \
+    virtual engine::ParticleEffect* Get##F##ShotEffect(); \
+    virtual engine::AssetName Get##F##ShotSound();
+#define GAME_CHARACTER_ACTION_SHOT_GETTERS(f, F)                                                        \
+    engine::ParticleEffect* GAME_SHOT_OWNER::Get##F##ShotEffect() {                                     \
+        return shotEffects.useGlobalSettings ? character_look::EffectOf(GAME_SHOT_CONFIG::ShotEffect().f) \
+                                             : shotEffects.f.Get();                                     \
+    }                                                                                                   \
+    engine::AssetName GAME_SHOT_OWNER::Get##F##ShotSound() {                                            \
+        return shotSounds.useGlobalSettings ? GAME_SHOT_CONFIG::ShotSound().f : shotSounds.f;           \
+    }
+
 namespace engine {
 class Animator;
 class SpriteRenderer;
@@ -34,6 +83,89 @@ class SpriteRenderer;
 namespace game {
 
 class RendererDetector;
+
+// What meeting a food want pays: the normal reward, or the match reward when the asked food is
+// brought, and how many meals a match reward waits for.
+struct FoodWantReward {
+    game::CurrencyType normalRewardCurrencyType = game::CurrencyType::Heart;
+    Vector2Int normalRewardValue{1, 1};
+    game::CurrencyType matchRewardCurrencyType = game::CurrencyType::Heart;
+    Vector2Int matchRewardValue{1, 1};
+    int matchRewardTimes = 5;
+    void VisitFields(engine::FieldVisitor& v);
+};
+
+// The moments a character or item tells about: the five touch moments, a change of holder and a
+// change of state.
+enum class CharacterMoment { TouchStart, DragStart, DragEnd, Click, TouchEnd, ParentChange, StateChange };
+
+// A kind's extension point for each moment, in CharacterMoment's order.
+template <class Kind>
+struct CharacterHooks {
+    void (Kind::*touchStart)();
+    void (Kind::*dragStart)();
+    void (Kind::*dragEnd)();
+    void (Kind::*click)();
+    void (Kind::*touchEnd)();
+    void (Kind::*parentChange)();
+    void (Kind::*stateChange)(bool animate);
+};
+
+// The events every kind raises, each passing the object; a raise with no listener does nothing.
+template <class Kind>
+struct CharacterEvents {
+    engine::Event<Kind&> OnClick;
+    engine::Event<Kind&> OnDragStart;
+    engine::Event<Kind&> OnDragEnd;
+    engine::Event<Kind&> OnTouchStart;
+    engine::Event<Kind&> OnTouchEnd;
+    engine::Event<Kind&, bool> OnStateChange;
+    engine::Event<Kind&> OnParentChange;
+
+    // The moment's extension point of `self`, then its event.
+    void Announce(Kind& self, CharacterMoment moment, bool animate, const CharacterHooks<Kind>& hooks) {
+        switch (moment) {
+            case CharacterMoment::TouchStart:
+                (self.*hooks.touchStart)();
+                OnTouchStart.Raise(self);
+                break;
+            case CharacterMoment::DragStart:
+                (self.*hooks.dragStart)();
+                OnDragStart.Raise(self);
+                break;
+            case CharacterMoment::DragEnd:
+                (self.*hooks.dragEnd)();
+                OnDragEnd.Raise(self);
+                break;
+            case CharacterMoment::Click:
+                (self.*hooks.click)();
+                OnClick.Raise(self);
+                break;
+            case CharacterMoment::TouchEnd:
+                (self.*hooks.touchEnd)();
+                OnTouchEnd.Raise(self);
+                break;
+            case CharacterMoment::ParentChange:
+                (self.*hooks.parentChange)();
+                OnParentChange.Raise(self);
+                break;
+            case CharacterMoment::StateChange:
+                (self.*hooks.stateChange)(animate);
+                OnStateChange.Raise(self, animate);
+                break;
+        }
+    }
+};
+
+// With the removal's two events: OnRemove at its start, OnRecycle at its end, instead of the
+// return to the pool.
+template <class Kind>
+struct RemovableEvents : CharacterEvents<Kind> {
+    engine::Event<Kind&> OnRemove;
+    engine::Event<Kind&> OnRecycle;
+
+    bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
+};
 
 // What animals and spirits share as draggable characters: a body animator whose transform is
 // the visual pivot (the axis), the body sprite and its visibility sensor, a shadow, the look
@@ -74,6 +206,14 @@ public:
     // The object to the axis's world position, then the state's offset laid out again from there.
     virtual void SnapToAxis();
     void TriggerAnimate() override;
+    // The touch hooks every kind shares: the state's look shown again on a drag start and a
+    // touch end, the object back on its axis after a drag (where the kind snaps), the kind's own
+    // reaction to a click, then the kind's extension point and event.
+    void TouchStartHook() override;
+    void DragStartHook() override;
+    void DragEndHook() override;
+    void ClickHook() override;
+    void TouchEndHook() override;
     // Mirrors by the sign of `direction` (0 toggles) and applies the rotation again when the
     // side changed or when forced.
     void Flip(float direction, bool force) override;
@@ -121,8 +261,20 @@ protected:
     // How humans and animals pay a met want or a cure: the money flies from above the head (x of
     // the head point, the character's y raised by its top extent, its z less 1).
     void PayMoneyAboveHead(CurrencyType currency, int amount, const engine::SceneObject* headPoint);
+    // The kind's extension point and event of a moment.
+    virtual void Announce(CharacterMoment moment, bool animate) = 0;
+    // The look of the current state, shown again.
+    virtual void ShowState(bool animate) = 0;
+    // Whether a drag end puts the object back on its axis; what a click does before it is told.
+    virtual bool SnapsToAxisAfterDrag() const { return true; }
+    virtual void ClickReaction() {}
+    // The state setters' shared steps once the kind has kept its new state: self action and
+    // interaction switched as the state allows, its look shown, the change announced.
+    void StateEntered(bool selfAction, bool interaction, bool animate);
     // The kind's extension point and OnParentChange event.
-    virtual void ParentChanged() = 0;
+    void ParentChanged() {
+        Announce(CharacterMoment::ParentChange, false);
+    }
     // What every parent setter does: every holder forgotten, `holder` kept in `field` (with the
     // point it holds the object at, when it is one), then the change announced.
     template <class Holder>

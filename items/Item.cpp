@@ -227,35 +227,22 @@ void Item::DisableSpecialDetectors() {
 
 // ---- touch hooks ----
 
-void Item::TouchStartHook() {
-    OnItemTouchStart();
-    itemEvents.OnTouchStart.Raise(*this);
+void Item::Announce(CharacterMoment moment, bool animate) {
+    static constexpr CharacterHooks<Item> kHooks{&Item::OnItemTouchStart, &Item::OnItemDragStart,
+                                                 &Item::OnItemDragEnd,    &Item::OnItemClick,
+                                                 &Item::OnItemTouchEnd,   &Item::OnItemParentChange,
+                                                 &Item::OnItemStateChange};
+    itemEvents.Announce(*this, moment, animate, kHooks);
 }
 
-void Item::DragStartHook() {
-    ApplyStateVisuals(true);
-    OnItemDragStart();
-    itemEvents.OnDragStart.Raise(*this);
+void Item::ShowState(bool animate) {
+    ApplyStateVisuals(animate);
 }
 
-void Item::DragEndHook() {
-    SnapToAxis();
-    OnItemDragEnd();
-    itemEvents.OnDragEnd.Raise(*this);
-}
-
-void Item::ClickHook() {
+void Item::ClickReaction() {
     if (currentState != ItemState::Preview && currentState != ItemState::Collect &&
         currentState != ItemState::Hang)
         Transformation(TransformationTrigger::OnClick, true);
-    OnItemClick();
-    itemEvents.OnClick.Raise(*this);
-}
-
-void Item::TouchEndHook() {
-    ApplyStateVisuals(true);
-    OnItemTouchEnd();
-    itemEvents.OnTouchEnd.Raise(*this);
 }
 
 // ---- the special detector ----
@@ -349,17 +336,7 @@ void Item::CollectChildObject(bool onlySpecialItems, bool animate) {
 void Item::EnterState(ItemState state, bool animate) {
     previousState = currentState;
     currentState = state;
-    if (state == ItemState::Idle)
-        EnableSelfAction();
-    else
-        DisableSelfAction();
-    if (state == ItemState::Preview || state == ItemState::Collect)
-        DisableInteraction();
-    else
-        EnableInteraction();
-    ApplyStateVisuals(animate);
-    OnItemStateChange(animate);
-    itemEvents.OnStateChange.Raise(*this, animate);
+    StateEntered(state == ItemState::Idle, state != ItemState::Preview && state != ItemState::Collect, animate);
 }
 
 #define GAME_ITEM_STATE_SETTER(Row, row, S) \

@@ -55,11 +55,6 @@ Mannequin* Item::MannequinHoldParent() const {
     return mannequinHoldParent.Get();
 }
 
-void Item::ParentChanged() {
-    OnItemParentChange();
-    itemEvents.OnParentChange.Raise(*this);
-}
-
 void Item::SetParent(IdleSpot* spot) {
     SetParentTo(idleSpotParent, spot);
 }

@@ -154,19 +154,7 @@ void Animal::AnimalControlSpot::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "clingSpot", clingSpot);
 }
 
-void Animal::AnimalShotEffect::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
-    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
-
-void Animal::AnimalShotSound::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
-    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
+GAME_CHARACTER_SHOT_RECORD_VISITS(Animal, AnimalShotEffect, AnimalShotSound, GAME_ANIMAL_ACTION_EVENTS)
 
 void Animal::VisitFields(engine::FieldVisitor& v) {
     CharacterObject::VisitFields(v);
@@ -432,29 +420,14 @@ void Animal::DisableForceStopEvoluton() {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                              \
-    engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                            \
-        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) \
-                                             : shotEffects.f.Get();                                   \
-    }                                                                                                 \
-    engine::AssetName Animal::Get##F##ShotSound() {                                                   \
-        return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;             \
-    }
-GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
-#undef GAME_ANIMAL_ACTION_GETTERS
-
 #define GAME_SHOT_OWNER Animal
 #define GAME_SHOT_CONFIG AnimalConfig
+GAME_ANIMAL_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
 
 // ---- parents ----
-
-void Animal::ParentChanged() {
-    OnAnimalParentChange();
-    animalEvents.OnParentChange.Raise(*this);
-}
 
 void Animal::SetParent(IdleSpot* spot) {
     SetParentTo(idleSpotParent, spot);

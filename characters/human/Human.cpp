@@ -121,19 +121,6 @@ void Human::HumanInfo::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "excreteCooldown", excreteCooldown);
 }
 
-void Human::Reward::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "rewardCurrencyType", rewardCurrencyType);
-    engine::Visit(v, "rewardValue", rewardValue);
-}
-
-void Human::HumanWant::Food::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
-    engine::Visit(v, "normalRewardValue", normalRewardValue);
-    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
-    engine::Visit(v, "matchRewardValue", matchRewardValue);
-    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
-}
-
 void Human::HumanWant::BrushHair::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "requireBrushTimes", requireBrushTimes);
     Reward::VisitFields(v);
@@ -208,19 +195,7 @@ void Human::HumanLoopSound::VisitFields(engine::FieldVisitor& v) {
 #undef GAME_VISIT_ROW
 }
 
-void Human::HumanShotEffect::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
-    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
-
-void Human::HumanShotSound::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
-    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
+GAME_CHARACTER_SHOT_RECORD_VISITS(Human, HumanShotEffect, HumanShotSound, GAME_HUMAN_ACTION_EVENTS)
 
 void Human::VisitFields(engine::FieldVisitor& v) {
     CharacterObject::VisitFields(v);
@@ -387,19 +362,9 @@ void Human::DelayedCall(float seconds, std::function<void(Human&)> step) {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_HUMAN_ACTION_GETTERS(f, F)                                                              \
-    engine::ParticleEffect* Human::Get##F##ShotEffect() {                                            \
-        return shotEffects.useGlobalSettings ? character_look::EffectOf(HumanConfig::ShotEffect().f) \
-                                             : shotEffects.f.Get();                                  \
-    }                                                                                                \
-    engine::AssetName Human::Get##F##ShotSound() {                                                   \
-        return shotSounds.useGlobalSettings ? HumanConfig::ShotSound().f : shotSounds.f;             \
-    }
-GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_GETTERS)
-#undef GAME_HUMAN_ACTION_GETTERS
-
 #define GAME_SHOT_OWNER Human
 #define GAME_SHOT_CONFIG HumanConfig
+GAME_HUMAN_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
@@ -414,11 +379,6 @@ void Human::PlayShotEffectAt(engine::ParticleEffect* effect, const engine::Ref<e
 }
 
 // ---- parents ----
-
-void Human::ParentChanged() {
-    OnHumanParentChange();
-    humanEvents.OnParentChange.Raise(*this);
-}
 
 void Human::SetParent(IdleSpot* spot) {
     SetParentTo(idleSpotParent, spot);

@@ -178,40 +178,19 @@ void Spirit::ReleaseHoverItem() {
 
 // ---- touch hooks ----
 
-void Spirit::TouchStartHook() {
-    OnSpiritTouchStart();
-    spiritEvents.OnTouchStart.Raise(*this);
+void Spirit::Announce(CharacterMoment moment, bool animate) {
+    static constexpr CharacterHooks<Spirit> kHooks{&Spirit::OnSpiritTouchStart, &Spirit::OnSpiritDragStart,
+                                                   &Spirit::OnSpiritDragEnd,    &Spirit::OnSpiritClick,
+                                                   &Spirit::OnSpiritTouchEnd,   &Spirit::OnSpiritParentChange,
+                                                   &Spirit::OnSpiritStateChange};
+    spiritEvents.Announce(*this, moment, animate, kHooks);
 }
 
-void Spirit::DragStartHook() {
-    ApplyStateVisuals(true);
-    OnSpiritDragStart();
-    spiritEvents.OnDragStart.Raise(*this);
-}
-
-void Spirit::DragEndHook() {
-    SnapToAxis();
-    OnSpiritDragEnd();
-    spiritEvents.OnDragEnd.Raise(*this);
-}
-
-void Spirit::ClickHook() {
-    OnSpiritClick();
-    spiritEvents.OnClick.Raise(*this);
-}
-
-void Spirit::TouchEndHook() {
-    ApplyStateVisuals(true);
-    OnSpiritTouchEnd();
-    spiritEvents.OnTouchEnd.Raise(*this);
+void Spirit::ShowState(bool animate) {
+    ApplyStateVisuals(animate);
 }
 
 // ---- parent ----
-
-void Spirit::ParentChanged() {
-    OnSpiritParentChange();
-    spiritEvents.OnParentChange.Raise(*this);
-}
 
 void Spirit::SetParent(IdleSpot* spot) {
     SetParentTo(idleSpotParent, spot);

@@ -97,19 +97,7 @@ public:
         SpiritData GetSpiritData() const { return SpiritData(typeId, subtypeId, subtype2Id, prefabId); }
         void VisitFields(engine::FieldVisitor& v);
     };
-    struct SpiritEvent {
-        engine::Event<Spirit&> OnClick;
-        engine::Event<Spirit&> OnDragStart;
-        engine::Event<Spirit&> OnDragEnd;
-        engine::Event<Spirit&> OnTouchStart;
-        engine::Event<Spirit&> OnTouchEnd;
-        engine::Event<Spirit&> OnRemove;
-        engine::Event<Spirit&> OnRecycle;
-        engine::Event<Spirit&, bool> OnStateChange;
-        engine::Event<Spirit&> OnParentChange;
-
-        bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
-    };
+    struct SpiritEvent : RemovableEvents<Spirit> {};
     using SpiritImage = StateTable<Texture2dString, SpiritStateRows>;
     using SpiritOffset = StateTable<engine::Vector2, SpiritStateRows>;
     using SpiritRotation = StateTable<float, SpiritStateRows>;
@@ -194,26 +182,10 @@ public:
     void EnableHook() override;
     void DisableHook() override;
     void DestroyHook() override;
-    void TouchStartHook() override;
-    void TouchEndHook() override;
-    void DragStartHook() override;
-    void DragEndHook() override;
-    void ClickHook() override;
     void EnableSpecialDetectors() override;
     void DisableSpecialDetectors() override;
     void ScheduleTouchRefresh() override;
-    engine::ParticleEffect* GetClickEffect() override;
-    engine::ParticleEffect* GetDragStartEffect() override;
-    engine::ParticleEffect* GetDragEndEffect() override;
-    engine::ParticleEffect* GetTouchStartEffect() override;
-    engine::ParticleEffect* GetTouchEndEffect() override;
-    engine::ParticleEffect* GetDropEffect() override;
-    engine::AssetName GetClickSound() override;
-    engine::AssetName GetDragStartSound() override;
-    engine::AssetName GetDragEndSound() override;
-    engine::AssetName GetTouchStartSound() override;
-    engine::AssetName GetTouchEndSound() override;
-    engine::AssetName GetDropSound() override;
+    GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS)
     // At the axis's world position, under the parent or the area's effect parent.
 
     // ---- states and presentation ----
@@ -275,7 +247,8 @@ protected:
     void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
-    void ParentChanged() override;
+    void Announce(CharacterMoment moment, bool animate) override;
+    void ShowState(bool animate) override;
     void EnterState(SpiritState state, bool interactive, bool animate);
     bool IsMirrored() const;
     // Lets go of the hovering item: its focus depth released, its touch end no longer followed.
