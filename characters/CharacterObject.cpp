@@ -4,6 +4,7 @@
 
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
+#include "characters/DropToParent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -42,6 +43,29 @@ void CharacterObject::VisitFields(engine::FieldVisitor& v) {
 engine::Transform* CharacterObject::Axis() const {
     engine::Animator* a = anim.Get();
     return a ? &a->GetTransform() : nullptr;
+}
+
+// ---- the body's visibility ----
+
+void CharacterObject::OnRendererVisible() {
+    EnableAnimators();
+    RefreshAnimator(false);
+}
+
+void CharacterObject::OnRendererInvisible() {
+    DisableAnimators();
+}
+
+void CharacterObject::FollowRenderer(bool follow) {
+    RendererDetector* r = rendererDetector.Get();
+    if (!r) return;
+    if (follow) {
+        r->OnRendererBecameVisible.Add(this, &CharacterObject::OnRendererVisible);
+        r->OnRendererBecameInvisible.Add(this, &CharacterObject::OnRendererInvisible);
+    } else {
+        r->OnRendererBecameVisible.Remove(this, &CharacterObject::OnRendererVisible);
+        r->OnRendererBecameInvisible.Remove(this, &CharacterObject::OnRendererInvisible);
+    }
 }
 
 // ---- the look ----
@@ -158,6 +182,21 @@ void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Tra
 
 void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect) {
     PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
+}
+
+// ---- drops ----
+
+void CharacterObject::DropToDragObjectParent(Item* item, bool animate) {
+    if (item) game::DropToDragObjectParent(*this, *item, animate);
+}
+void CharacterObject::DropToDragObjectParent(Human* human, bool animate) {
+    if (human) game::DropToDragObjectParent(*this, *human, animate);
+}
+void CharacterObject::DropToDragObjectParent(Animal* animal, bool animate) {
+    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
+}
+void CharacterObject::DropToDragObjectParent(Spirit* spirit, bool animate) {
+    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
 }
 
 // ---- rewards ----

@@ -82,7 +82,11 @@ class SpriteRenderer;
 
 namespace game {
 
+class Animal;
+class Human;
+class Item;
 class RendererDetector;
+class Spirit;
 
 // What meeting a food want pays: the normal reward, or the match reward when the asked food is
 // brought, and how many meals a match reward waits for.
@@ -223,6 +227,15 @@ public:
     void PlayShotEffect(engine::ParticleEffect* effect, engine::Transform* parent) override;
     void PlayShotEffect(engine::ParticleEffect* effect) override;
 
+    // The body's animators (none here), and the look brought up to date for them.
+    virtual void EnableAnimators() {}
+    virtual void DisableAnimators() {}
+    virtual void RefreshAnimator(bool /*animate*/) {}
+    // The body's visibility: its animators run, with the look brought up to date, only while it
+    // is seen.
+    void OnRendererVisible();
+    void OnRendererInvisible();
+
     // The staged removal the kinds share, once only: what the object carries let go, its removal
     // announced, its focus depth released, its timers and tweens stopped, then locked (below).
     void RemoveInStages();
@@ -232,6 +245,12 @@ public:
     // Puts a pooled character back as a fresh one would be: Normal mode, sorting order 0.
     virtual void ResetForReuse();
 
+    // A child this object has let go of, handed to what holds this object's top-most carrier
+    // (nothing for none).
+    virtual void DropToDragObjectParent(Item* item, bool animate);
+    virtual void DropToDragObjectParent(Human* human, bool animate);
+    virtual void DropToDragObjectParent(Animal* animal, bool animate);
+    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
     // Forgets every holder; a new holder is set through SetParentTo.
     virtual void ClearParents() = 0;
 
@@ -261,6 +280,8 @@ protected:
     // How humans and animals pay a met want or a cure: the money flies from above the head (x of
     // the head point, the character's y raised by its top extent, its z less 1).
     void PayMoneyAboveHead(CurrencyType currency, int amount, const engine::SceneObject* headPoint);
+    // Follows (or stops following) the body's visibility sensor with the two handlers above.
+    void FollowRenderer(bool follow);
     // The kind's extension point and event of a moment.
     virtual void Announce(CharacterMoment moment, bool animate) = 0;
     // The look of the current state, shown again.

@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
+#include "characters/DetectorFollow.h"
 #include "dock/DockPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -178,18 +179,12 @@ void Item::DestroyHook() {
 }
 
 void Item::EnableHook() {
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Add(this, &Item::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Add(this, &Item::HandleSpecialTriggerExit);
-    }
+    FollowDetector(specialDetector, this, true, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
     SubscribeItemDetectors();
 }
 
 void Item::DisableHook() {
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Remove(this, &Item::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Remove(this, &Item::HandleSpecialTriggerExit);
-    }
+    FollowDetector(specialDetector, this, false, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
     UnsubscribeItemDetectors();
 }
 
@@ -216,13 +211,11 @@ void Item::Deauthenticate() {
 }
 
 void Item::EnableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(true);
+    SetDetectorOn(specialDetector, true);
 }
 
 void Item::DisableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(false);
+    SetDetectorOn(specialDetector, false);
 }
 
 // ---- touch hooks ----

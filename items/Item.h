@@ -400,10 +400,6 @@ public:
     virtual void RecordParents(World::WorldCacheData::ItemCacheData& record);
     virtual void ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area);
     virtual bool VerifyParentSize();
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
     // What every holder does when it lets an item go: its moves stopped, back under the area's
     // object parent facing right (unless it turns with drags), no parent, Normal and Idle.
     static void LetGo(Item& item, bool animate);

@@ -2,7 +2,6 @@
 // its root stands, and one item carried on its stack point.
 #include <algorithm>
 
-#include "characters/DropToParent.h"
 #include "characters/human/Human.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -153,18 +152,6 @@ bool Item::VerifyParentSize() {
     return true;
 }
 
-void Item::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Item::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Item::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Item::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 float Item::GetRootBaseY() {
     DraggableObject* root = GetDragObjectParent();

@@ -5,7 +5,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
-#include "characters/DropToParent.h"
+#include "characters/DetectorFollow.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -39,25 +39,6 @@ GAME_ENUM_DEFINE_ENTRIES(AnimalProduceTrigger, GAME_ANIMAL_PRODUCE_TRIGGER_NAMES
 namespace game {
 
 namespace {
-
-// Subscribes or unsubscribes a handler to a detector's trigger enter and exit.
-void FollowDetector(const engine::Ref<Detector>& detector, Animal* animal, bool follow,
-                    void (Animal::*enter)(engine::Collider2D&), void (Animal::*exit)(engine::Collider2D&)) {
-    Detector* d = detector.Get();
-    if (!d) return;
-    if (follow) {
-        d->OnDetectorTriggerEnter.Add(animal, enter);
-        d->OnDetectorTriggerExit.Add(animal, exit);
-    } else {
-        d->OnDetectorTriggerEnter.Remove(animal, enter);
-        d->OnDetectorTriggerExit.Remove(animal, exit);
-    }
-}
-
-void SetDetectorOn(const engine::Ref<Detector>& detector, bool on) {
-    if (Detector* d = detector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
-}
 
 // A body point without its detector cannot notice what is brought to it; the rest still works.
 void ReportMissingDetectors(const Animal& animal) {
@@ -266,10 +247,7 @@ void Animal::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Animal::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Add(this, &Animal::OnRendererVisible);
-        r->OnRendererBecameInvisible.Add(this, &Animal::OnRendererInvisible);
-    }
+    FollowRenderer(true);
     FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
                    &Animal::OnHeadDetectorExit);
     FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
@@ -283,10 +261,7 @@ void Animal::EnableHook() {
 
 void Animal::DisableHook() {
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Animal::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Remove(this, &Animal::OnRendererVisible);
-        r->OnRendererBecameInvisible.Remove(this, &Animal::OnRendererInvisible);
-    }
+    FollowRenderer(false);
     FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
                    &Animal::OnHeadDetectorExit);
     FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
@@ -297,15 +272,6 @@ void Animal::DisableHook() {
                    &Animal::OnMouthDetectorExit);
     GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
     OnAnimalDisable();
-}
-
-void Animal::OnRendererVisible() {
-    EnableAnimators();
-    RefreshAnimator(false);
-}
-
-void Animal::OnRendererInvisible() {
-    DisableAnimators();
 }
 
 void Animal::OnSwitchTimeCycleEvent() {
@@ -498,17 +464,5 @@ void Animal::ReattachParents(const World::WorldCacheData::AnimalCacheData& recor
 
 // ---- dropping released children ----
 
-void Animal::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Animal::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Animal::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Animal::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 }  // namespace game

@@ -453,8 +453,8 @@ public:
     void Init() override;
     virtual void InitAnimal();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     virtual void InitPointSortingOrders();
     virtual void Remove();
     // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
@@ -471,8 +471,6 @@ public:
     void DisableHook() override;
     void CancelTimers() override;
     // Handlers.
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void OnSwitchTimeCycleEvent();
 
     // ---- one-shot effects and sounds ----
@@ -506,7 +504,7 @@ public:
     virtual void ApplyLoopEffect();
     virtual void ApplyLoopSound();
     virtual void ApplyShadow(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual bool HasStateImage();
     // The content editor's preview; nothing while the game runs.
@@ -534,10 +532,6 @@ public:
     virtual void ReattachParents(const World::WorldCacheData::AnimalCacheData& record, Area& area);
 
     // ---- dropping released children ----
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
 
     // ---- size, extents, axis and flip ----
     virtual bool IsSideways();

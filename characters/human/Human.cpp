@@ -2,12 +2,12 @@
 // one-shot effects and sounds, the parents, the drops of what it lets go, its size and extents.
 #include "characters/human/Human.h"
 #include "characters/CharacterLook.h"
+#include "characters/DetectorFollow.h"
 
 #include <algorithm>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
-#include "characters/DropToParent.h"
 #include "characters/animal/Animal.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -34,20 +34,6 @@ namespace game {
 
 namespace {
 
-// Subscribes or unsubscribes a handler pair to a detector's trigger enter and exit.
-void FollowDetector(const engine::Ref<Detector>& detector, Human* human, bool follow,
-                    void (Human::*enter)(engine::Collider2D&), void (Human::*exit)(engine::Collider2D&)) {
-    Detector* d = detector.Get();
-    if (!d) return;
-    if (follow) {
-        d->OnDetectorTriggerEnter.Add(human, enter);
-        d->OnDetectorTriggerExit.Add(human, exit);
-    } else {
-        d->OnDetectorTriggerEnter.Remove(human, enter);
-        d->OnDetectorTriggerExit.Remove(human, exit);
-    }
-}
-
 void FollowDetectors(Human& human, bool follow) {
 #define GAME_FOLLOW(f, F)                                                                  \
     FollowDetector(human.specialDetectors.f, &human, follow, &Human::On##F##DetectorEnter, \
@@ -57,9 +43,7 @@ void FollowDetectors(Human& human, bool follow) {
 }
 
 void SetDetectorsOn(Human& human, bool on) {
-#define GAME_SWITCH(f, F)                             \
-    if (Detector* d = human.specialDetectors.f.Get()) \
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
+#define GAME_SWITCH(f, F) SetDetectorOn(human.specialDetectors.f, on);
     GAME_HUMAN_DETECTORS(GAME_SWITCH)
 #undef GAME_SWITCH
 }
@@ -290,10 +274,7 @@ void Human::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Human::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Add(this, &Human::OnRendererVisible);
-        r->OnRendererBecameInvisible.Add(this, &Human::OnRendererInvisible);
-    }
+    FollowRenderer(true);
     FollowDetectors(*this, true);
     GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
     OnHumanEnable();
@@ -301,22 +282,10 @@ void Human::EnableHook() {
 
 void Human::DisableHook() {
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Human::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Remove(this, &Human::OnRendererVisible);
-        r->OnRendererBecameInvisible.Remove(this, &Human::OnRendererInvisible);
-    }
+    FollowRenderer(false);
     FollowDetectors(*this, false);
     GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
     OnHumanDisable();
-}
-
-void Human::OnRendererVisible() {
-    EnableAnimators();
-    RefreshAnimator(false);
-}
-
-void Human::OnRendererInvisible() {
-    DisableAnimators();
 }
 
 void Human::OnSwitchTimeCycle() {
@@ -429,18 +398,6 @@ void Human::ReattachParents(const World::WorldCacheData::HumanCacheData& record,
 
 // ---- drops ----
 
-void Human::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Human::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Human::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Human::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 float Human::GetCarrierBaseY() {
     DraggableObject* carrier = GetDragObjectParent();

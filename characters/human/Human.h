@@ -385,8 +385,8 @@ public:
     void Init() override;
     virtual void InitHuman();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
@@ -398,8 +398,6 @@ public:
     }
     void CancelTimers() override;
     void KillTweens() override;
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void OnSwitchTimeCycle();
     // The sound and effect of each action by the global-or-own rule; none for an empty entry.
     GAME_HUMAN_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_DECLARATIONS)
@@ -419,7 +417,7 @@ public:
     virtual void SwimState(bool animate);
     virtual void ReturnToPreviousState(bool animate);
     virtual void RefreshState(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual bool IsFreeState();
     virtual bool IsDoingSomething();
@@ -496,10 +494,6 @@ public:
     // `area` when the area is shown again.
     virtual void RecordParents(World::WorldCacheData::HumanCacheData& record);
     virtual void ReattachParents(const World::WorldCacheData::HumanCacheData& record, Area& area);
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
     engine::Vector3 GetSize() override;
     virtual engine::Vector3 GetSize(bool includeAccessories);
     virtual engine::Vector3 GetSize(HumanState state, bool includeAccessories);

@@ -137,8 +137,8 @@ public:
     void Init() override;
     virtual void InitSpirit();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     virtual void SetParent(IdleSpot* spot);
     void ClearParents() override;
     virtual void ReleaseParent();
@@ -150,12 +150,6 @@ public:
     virtual void ReattachParents(const World::WorldCacheData::SpiritCacheData& record, Area& area);
     virtual bool IsDoingSomething();
     virtual void Remove();
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void HandleSpecialTriggerEnter(engine::Collider2D& collider);
     void HandleSpecialTriggerExit(engine::Collider2D& collider);
     void OnHoverItemRelease(DraggableObject& item);
@@ -204,7 +198,7 @@ public:
     GAME_CHARACTER_LOOKUP_DECLARATIONS(SpiritState)
 
     virtual void ApplyStateVisuals(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual void ApplyShadow(bool animate);
     virtual void ApplyImage();
