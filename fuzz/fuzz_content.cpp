@@ -1,15 +1,18 @@
 // A content file from any bytes, read the way the game and the validator read content: as JSON,
 // then as a scene and as a template (built where nothing wakes, naming the game's own templates),
-// as each configuration asset, as an animator controller and as the project settings.
+// as each configuration asset, as an animator controller and as the project settings; and the
+// bytes as the notes of a sound of the sound library.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/GameHost.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/content/ObjectLoader.h"
@@ -47,6 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<engine::SoundNote> notes;
+    std::string error;
+    engine::SoundLibrary::ParseNotes(std::string_view(reinterpret_cast<const char*>(data), size), 120, 0, 0,
+                                     100, notes, error);
+
     nlohmann::json j;
     if (!engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), File, j)) return 0;
 
