@@ -62,4 +62,16 @@ std::string GameHost::DefaultSavePath() {
     return (base / "mosswick-hollow" / "save.db").string();
 }
 
+void GameHost::Close(engine::Engine& eng) {
+    eng.SendApplicationPause(true);
+    eng.SendApplicationQuit();
+}
+
+void GameHost::TearDown(std::unique_ptr<engine::Engine>& eng) {
+    if (eng) eng->DestroyAllObjects();
+    eng.reset();
+    GameData::Shutdown();
+    engine::Services::Reset();
+}
+
 }  // namespace game

@@ -145,17 +145,19 @@ void item_BookOfSecret::RevealSecret(bool animate) {
 
 // A day pays `times` payments, never more and never fewer: the day's timer is set with the first
 // payment, and payments once begun come even when the book goes meanwhile (their delayed calls
-// are not the book's, so removing it does not kill them).
+// are not the book's, so removing it does not kill them). `times` is held to the bound on
+// payments, as each payment is a delayed call of its own.
 void item_BookOfSecret::GiveReward(bool animate) {
-    if (reward.times <= 0) {
+    const int times = ContentCount(reward.times, ContentLimits::kPayments, "reward.times");
+    if (times <= 0) {
         GameTimers::SetNextDay(reward.timeKey);
         return;
     }
-    pendingPayments = reward.times;
+    pendingPayments = times;
     const engine::Ref<item_BookOfSecret> self(this);
     const RewardConfig paid = reward;
     const engine::Vector3 from = MoneyPoint();
-    for (int i = 1; i <= reward.times; i++) {
+    for (int i = 1; i <= times; i++) {
         const bool first = i == 1;
         engine::Tweens::DelayedCall(i * kPaymentInterval, [self, paid, from, animate, first] {
             item_BookOfSecret* book = self.Get();

@@ -24,10 +24,10 @@ void ForEachLastFirst(std::vector<engine::Ref<T>>& list, const std::function<voi
 
 }  // namespace
 
-bool IdleSpot::HasLayoutReferences() {
-    if (!sortingGroup) return false;
-    return idleSpotMode == SpotLayoutMode::Point ? static_cast<bool>(idlePoint)
-                                                 : static_cast<bool>(idleSpace);
+void IdleSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
+    if (idleSpotMode == SpotLayoutMode::Point ? !idlePoint : !idleSpace)
+        missing.emplace_back(idleSpotMode == SpotLayoutMode::Point ? "idlePoint" : "idleSpace");
 }
 
 engine::Transform* IdleSpot::LayoutParent() {

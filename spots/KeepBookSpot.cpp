@@ -15,8 +15,9 @@ void SetBookParent(Item_Book& book, KeepBookSpot* spot) {
 }
 }  // namespace
 
-bool KeepBookSpot::HasLayoutReferences() {
-    return keepSpace && sortingGroup;
+void KeepBookSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!keepSpace) missing.emplace_back("keepSpace");
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
 }
 
 engine::Transform* KeepBookSpot::LayoutParent() {

@@ -27,8 +27,8 @@ void ForEachLastFirst(std::vector<engine::Ref<T>>& list, const std::function<voi
 
 }  // namespace
 
-bool WaterArea::HasLayoutReferences() {
-    return static_cast<bool>(waterSpace);
+void WaterArea::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!waterSpace) missing.emplace_back("waterSpace");
 }
 
 engine::Transform* WaterArea::LayoutParent() {

@@ -89,7 +89,8 @@ public:
     // The order number of the child at `index` of its kind's list (0 humans, 1 animals, 2 items).
     int OrderNumber(int kind, int index) const;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
+    CapacityField Capacity() override { return {"maxChildObject", &maxChildObject}; }
     engine::Transform* LayoutParent() override;
     engine::Collider2D* LayoutBox() override;
     void InitStarters() override;

@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameData.h"
+#include "game-data/GameData_Money.h"
 
 namespace game {
 
@@ -199,7 +200,7 @@ void MoneyPanel::MagnetizeMoney(int amount, engine::Vector3 worldPosition) {
 }
 
 void MoneyPanel::Arrive(int amount) {
-    ShowMoney(shownMoney + amount);
+    ShowMoney(GameMoney::Added(shownMoney, amount));
     PunchMoney();
     if (engine::Sprite* icon = currencyIcon.Get()) {
         engine::Transform& t = icon->GetTransform();

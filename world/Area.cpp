@@ -1,6 +1,7 @@
 #include "world/Area.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
@@ -314,6 +315,13 @@ const engine::AssetName& Area::GetMusic() const {
 // ---- lifecycle ----
 
 void Area::Awake() {
+    // Nothing stands within an area of no length: every object is out of its range for good.
+    if (!(areaLength > 0)) {
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", static_cast<double>(areaLength));
+        engine::Log::Warning("Area : " + DisplayName() + " has an areaLength of " + length +
+                             "; nothing stands within it");
+    }
     InitArea();
     // Without a ground, whatever is let go here falls out of the area for good.
     const auto colliders = GetSceneObject().GetComponentsInChildren<engine::Collider2D>(true);

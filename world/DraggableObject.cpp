@@ -114,6 +114,12 @@ void DraggableObject::AwakeSetup() {
     if (!objectCollider) missing("objectCollider", "spots and zones cannot see it");
     if (!DetectorColliderOf(physicalDetector))
         missing("physicalDetector", "it cannot rest on the ground, so it does not fall");
+    // Extents, fits and push-outs are read from the size; a negative one turns them inside out.
+    if (objectSize.x < 0 || objectSize.y < 0 || objectSize.z < 0)
+        engine::Log::Warning("DraggableObject : \"" + engine::ObjectPath(object) +
+                             "\" has a negative objectSize (" + std::to_string(objectSize.x) + ", " +
+                             std::to_string(objectSize.y) + ", " + std::to_string(objectSize.z) +
+                             "); its extents and fits are wrong");
     object.SetLayer(WorldGeometry::kDraggableObjectLayer);
     if (!audioSource) audioSource = &ShotEffects::AddAudioSource(object);
     if (engine::RigidBody2D* body = objectRigidbody.Get()) body->SetGravityScale(body->GetGravityScale() * 2);

@@ -10,6 +10,7 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/AnimalConfig.h"
+#include "game-data/ContentLimits.h"
 #include "game-data/HumanConfig.h"
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
@@ -37,25 +39,20 @@
 
 namespace game {
 
-namespace {
-
-// A float as a player would write it: -5, 0.5.
 std::string NumberText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
 
-class Report {
-public:
-    explicit Report(std::string f) : file(std::move(f)) {}
-    void Problem(const engine::SceneObject& object, const std::string& message) const {
-        engine::ContentErrors::Report(file, "", "\"" + engine::ObjectPath(object) + "\" " + message);
-    }
+void ObjectReport::Problem(const engine::SceneObject& object, const std::string& message) const {
+    engine::ContentErrors::Report(engine::ContentFileOf(object, file), "",
+                                  "\"" + engine::ObjectPath(object) + "\" " + message);
+}
 
-private:
-    std::string file;
-};
+namespace {
+
+using Report = ObjectReport;
 
 std::vector<std::string> JsonNames(const std::string& folder) {
     std::vector<std::string> names;
@@ -196,9 +193,6 @@ void CheckDraggable(const Report& r, DraggableObject& d) {
             "specialItemId");
 }
 
-// A water cut into more rows than this has a mistyped `deep`: pools and baths have a handful.
-constexpr double kMaxWaterRows = 1000;
-
 void CheckWater(const Report& r, const WaterArea& w) {
     if (w.deep <= 0) {
         r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) +
@@ -206,11 +200,11 @@ void CheckWater(const Report& r, const WaterArea& w) {
         return;
     }
     const double rows = w.RowCount();
-    if (rows > kMaxWaterRows) {
+    if (rows > ContentLimits::kMaxWaterRows) {
         char text[96];
         std::snprintf(text, sizeof text,
                       ", which cuts its waterSpace into %.0f rows; a water has at most %.0f", rows,
-                      kMaxWaterRows);
+                      ContentLimits::kMaxWaterRows);
         r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) + text);
     }
 }

@@ -8,12 +8,26 @@
 // every water area's rows are higher than 0.
 
 #include <string>
+#include <utility>
 
 namespace engine {
 class SceneObject;
 }
 
 namespace game {
+
+// A float as a player would write it: -5, 0.5.
+std::string NumberText(float value);
+
+// Problems of the objects of one content file, each named by its path.
+class ObjectReport {
+public:
+    explicit ObjectReport(std::string f) : file(std::move(f)) {}
+    void Problem(const engine::SceneObject& object, const std::string& message) const;
+
+private:
+    std::string file;
+};
 
 // Registers the world checks with engine::Validator, which runs them on every template and
 // scene it builds.

@@ -242,6 +242,8 @@ void Animal::InitAnimal() {
     InitAnimators();
     InitEvolution();
     ResetWants();
+    ReportWantChances(wants.chances, kAnimalWantTypeCount);
+    ReportTypeId(data.typeId, kAnimalTypeCount, "AnimalType");
     InitPointSortingOrders();
     InitStarterAccessories();
     IdleState(false);

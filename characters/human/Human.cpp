@@ -279,6 +279,7 @@ void Human::InitHuman() {
     ReportMissingParts(*this);
     InitAnimators();
     ResetWants();
+    ReportWantChances(wants.chances, kHumanWantTypeCount);
     InitPointSortingOrders();
     InitStyle();
     InitCostume();

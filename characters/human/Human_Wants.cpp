@@ -46,15 +46,20 @@ void Human::SetWant(HumanWantType want, bool forced) {
             StopEatCooldown();
             break;
         case HumanWantType::BrushHair:
-            wants.requireBrushHairTimes = wants.brushHair.requireBrushTimes;
+            wants.requireBrushHairTimes =
+                ContentCount(wants.brushHair.requireBrushTimes, ContentLimits::kStrokes,
+                             "wants.brushHair.requireBrushTimes");
             StopBrushHairCooldown();
             break;
         case HumanWantType::BrushTeeth:
-            wants.requireBrushTeethTimes = wants.brushTeeth.requireBrushTimes;
+            wants.requireBrushTeethTimes =
+                ContentCount(wants.brushTeeth.requireBrushTimes, ContentLimits::kStrokes,
+                             "wants.brushTeeth.requireBrushTimes");
             StopBrushTeethCooldown();
             break;
         case HumanWantType::RubSoap:
-            wants.requireRubSoapTimes = wants.rubSoap.requireRubTimes;
+            wants.requireRubSoapTimes = ContentCount(wants.rubSoap.requireRubTimes, ContentLimits::kStrokes,
+                                                     "wants.rubSoap.requireRubTimes");
             StopRubSoapCooldown();
             break;
         case HumanWantType::Toilet:
@@ -126,12 +131,12 @@ HumanWantType Human::RandomWant() {
                              " entries; only the first " + std::to_string(count) + " name a want");
     if (wants.wantSomethingChanceRange <= 0) {
         wants.wantSomethingChanceRange = 0;
-        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += chances[i];
+        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += std::max(0.0f, chances[i]);
     }
     const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
     float sum = 0;
     for (size_t i = 0; i < count; i++) {
-        sum += chances[i];
+        sum += std::max(0.0f, chances[i]);
         if (sum >= r) return static_cast<HumanWantType>(i);
     }
     return HumanWantType::None;

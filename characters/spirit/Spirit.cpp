@@ -68,6 +68,7 @@ void Spirit::Init() {
 void Spirit::InitSpirit() {
     if (isInitSpirit) return;
     GetSceneObject().SetTag("Spirit");
+    ReportTypeId(data.typeId, kSpiritTypeCount, "SpiritType");
     InitAnimators();
     IdleState(false);
     isInitSpirit = true;

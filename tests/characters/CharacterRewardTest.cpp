@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -106,13 +107,13 @@ public:
 template <class C>
 using WantOf = std::remove_cvref_t<decltype(std::declval<C&>().CurrentWant())>;
 
-// It asks for food 7 and eats it: two payments of the asked food.
+// It asks for food 7 and eats it: `payments` payments (two unless told) of the asked food.
 template <class C>
-CharacterObject& EatsTheAskedFood(CharacterRewardTest& t, C& c, CurrencyType currency) {
+CharacterObject& EatsTheAskedFood(CharacterRewardTest& t, C& c, CurrencyType currency, int payments = 2) {
     c.data.useGlobalFavFoods = false;
     c.data.favFoodsData = {game::FoodData(7)};
     c.wants.food.matchRewardCurrencyType = currency;
-    c.wants.food.matchRewardTimes = 2;
+    c.wants.food.matchRewardTimes = payments;
     c.SetWant(WantOf<C>::Food, false);
     c.Eat(&t.MakeFood(7));
     t.RunFor(2.6f);
@@ -207,6 +208,100 @@ TEST_F(CharacterRewardTest, EveryRewardOfHumansAndAnimalsFliesFromAboveTheHead) 
         }
         EXPECT_GT(carried, 0);
         EXPECT_EQ(game::GameMoney::Amount(r.currency) - money, carried);
+        engine::Destroy(c.GetSceneObject());
+        StepOnce();
+    }
+}
+
+// Counts past their bounds are held to them, with one log line, the same for humans and
+// animals: a met food want pays at most a hundred times however many the template asks, and a
+// stroke want that asks for no strokes is met by the first.
+TEST_F(CharacterRewardTest, PaymentsAndStrokesPastTheirBoundsAreHeldToThem) {
+    using T = CharacterRewardTest;
+    struct Row {
+        const char* name;
+        size_t flights;
+        const char* logged;
+        std::function<CharacterObject&(T&)> earn;
+    };
+    const Row rows[] = {
+        {"human, a food want paid a thousand times", 100,
+         "wants.food.matchRewardTimes is 1000; it must be 0 to 100; using 100",
+         [](T& t) -> CharacterObject& {
+             game::Human& h = t.Person();
+             EatsTheAskedFood(t, h, CurrencyType::Star, 1000);
+             t.RunFor(200 * 0.2f);
+             return h;
+         }},
+        {"animal, a food want paid a thousand times", 100,
+         "wants.food.matchRewardTimes is 1000; it must be 0 to 100; using 100",
+         [](T& t) -> CharacterObject& {
+             game::Animal& a = t.Kitten();
+             EatsTheAskedFood(t, a, CurrencyType::Star, 1000);
+             t.RunFor(200 * 0.2f);
+             return a;
+         }},
+        {"human, a hair want of no strokes", 1,
+         "wants.brushHair.requireBrushTimes is 0; it must be 1 to 100; using 1",
+         [](T& t) -> CharacterObject& {
+             game::Human& h = t.Person();
+             h.wants.brushHair.requireBrushTimes = 0;
+             h.SetWant(HumanWantType::BrushHair, false);
+             return IsStroked(t, h, 1, &game::Human::BrushHair);
+         }},
+        {"animal, a brush want of fewer than no strokes", 1,
+         "wants.brush.requireBrushTimes is -4; it must be 1 to 100; using 1",
+         [](T& t) -> CharacterObject& {
+             game::Animal& a = t.Kitten();
+             a.wants.brush.requireTimes = -4;
+             a.SetWant(AnimalWantType::Brush, false);
+             return IsStroked(t, a, 1, &game::Animal::Brush);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        game::GameData::World.Cycle = game::TimeCycle::Day;
+        const size_t before = Flights().size();
+        engine::LogCapture captured;
+        CharacterObject& c = r.earn(*this);
+        EXPECT_EQ(Flights().size() - before, r.flights);
+        EXPECT_EQ(captured.Count(r.logged), 1);
+        engine::Destroy(c.GetSceneObject());
+        StepOnce();
+    }
+}
+
+// A reward drawn at the top of int, paid while the money is at its top: the store and the panel
+// both stay at the top, with nothing past it drawn, added or shown.
+TEST_F(CharacterRewardTest, ARewardAtTheTopOfIntKeepsTheMoneyAndItsPanelAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    using T = CharacterRewardTest;
+    const std::pair<const char*, std::function<CharacterObject&(T&)>> rows[] = {
+        {"human",
+         [](T& t) -> CharacterObject& {
+             game::Human& h = t.Person();
+             h.wants.night.rewardValue = {kTop - 1, kTop};
+             return SeesTheNightItWanted(t, h, CurrencyType::Diamond);
+         }},
+        {"animal",
+         [](T& t) -> CharacterObject& {
+             game::Animal& a = t.Kitten();
+             a.wants.night.rewardValue = {kTop, kTop};
+             return SeesTheNightItWanted(t, a, CurrencyType::Diamond);
+         }},
+    };
+    for (const auto& [name, earn] : rows) {
+        SCOPED_TRACE(name);
+        game::GameData::World.Cycle = game::TimeCycle::Day;
+        game::MoneyPanel* panel = game::MoneyPanel::Of(CurrencyType::Diamond);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(game::GameMoney::Reward(CurrencyType::Diamond, kTop));
+        panel->RefreshMoney(false);
+        ASSERT_EQ(panel->ShownMoney(), kTop);
+        CharacterObject& c = earn(*this);
+        RunFor(1.1f);  // the flight reaches the panel
+        EXPECT_EQ(game::GameMoney::Amount(CurrencyType::Diamond), kTop);
+        EXPECT_EQ(panel->ShownMoney(), kTop);
         engine::Destroy(c.GetSceneObject());
         StepOnce();
     }

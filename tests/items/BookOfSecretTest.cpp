@@ -133,6 +133,24 @@ TEST(BookOfSecretTest, ARemovedBookPaysTheDayExactlyOnceWithANewCopy) {
     }
 }
 
+// A day's payments past the bound (each a delayed call of its own) are held to it, with one log
+// line: a book asking for a thousand pays a hundred, and nothing more comes later.
+TEST(BookOfSecretTest, PaymentsPastTheBoundAreHeldToItAndSaidOnce) {
+    SampleItemRun run;
+    item_BookOfSecret& book = run.Object<item_BookOfSecret>("StarBook");
+    book.reward.value = {1, 1};
+    book.reward.times = 1000;
+    const int start = Stars();
+    engine::LogCapture log;
+    book.SetBookState(true, true);
+    run.Advance(1.0f + 100 * 0.2f + 0.5f);
+    EXPECT_EQ(Stars(), start + 100);
+    run.Advance(200.0f);
+    EXPECT_EQ(Stars(), start + 100);
+    EXPECT_EQ(log.Count("\"StarBook\" reward.times is 1000; it must be 0 to 100; using 100"), 1)
+        << Joined(log);
+}
+
 // The sticker book reveals its sticker once, recorded in the store; a sticker already found is
 // not revealed again.
 TEST(BookOfSecretTest, TheStickerBookRevealsItsStickerOnce) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleItemRun.h"
+#include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -167,6 +168,27 @@ TEST(EggTest, AResultWithoutTemplateKeepsTheEggAndTheWeightsChooseByRunningSum) 
     EXPECT_EQ(past.typeId, 0);
     EXPECT_EQ(past.prefabId, 0);
     EXPECT_EQ(log.Count("\"CommonEgg\" resultAnimalsData has no entry 1"), 1) << Joined(log);
+}
+
+// An egg whose template asks for no taps would take none and never hatch: it takes one, and
+// says so once.
+TEST(EggTest, AnEggAskingForNoTapsHatchesAtTheFirst) {
+    SampleItemRun run;
+    engine::SceneObject* eggTemplate = engine::Assets::GetTemplate("Egg_CommonEgg_01");
+    ASSERT_NE(eggTemplate, nullptr);
+    eggTemplate->GetComponent<Item_Egg>()->requireTapTimes = 0;
+    engine::LogCapture log;
+    Item_Egg& sample = run.Object<Item_Egg>("CommonEgg");
+    engine::SceneObject* made =
+        game::PoolExtensions::Spawn(eggTemplate, run.Starter().DraggableObjectParent(),
+                                    sample.GetTransform().GetPosition(), engine::Quaternion{});
+    ASSERT_NE(made, nullptr);
+    Item_Egg& egg = *made->GetComponent<Item_Egg>();
+    run.Advance(0.1f);
+    EXPECT_EQ(egg.RemainingTapTimes(), 1);
+    egg.Tap(1, false);
+    EXPECT_TRUE(egg.IsHatching());
+    EXPECT_EQ(log.Count("requireTapTimes is 0; it must be 1 to 100; using 1"), 1) << Joined(log);
 }
 
 }  // namespace

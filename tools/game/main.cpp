@@ -185,8 +185,7 @@ int main(int argc, char** argv) {
                       Seconds(wall) + " s; scene " + scene + ", screen " + screen);
 
     // Closing as a player would: the game saves on the pause notice and again on quit.
-    eng.SendApplicationPause(true);
-    eng.SendApplicationQuit();
+    game::GameHost::Close(eng);
 #ifdef GAME_HAS_WINDOW
     if (recording) {
         const double heard = recording->Finish();

@@ -2,6 +2,10 @@
 // line, its production per trigger, and the tutorial animal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "app/PoolExtensions.h"
 #include "app/PoolManager.h"
 #include "characters/animal/AnimalLifeFixture.h"
@@ -9,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "game-data/AnimalConfig.h"
 #include "spots/SitSpot.h"
+#include "support/TempDir.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -133,6 +138,36 @@ TEST_F(AnimalEvolutionTest, AMissingTemplateKeepsTheAnimalAndLogsIt) {
     EXPECT_EQ(foal.evolutionStageIndex, 0);
     EXPECT_EQ(evolvedTo, nullptr);
     EXPECT_TRUE(log.Contains("cannot evolve into"));
+}
+
+// A line whose next stage is the kind of an earlier one would make the animal young again and
+// evolve it round and round: the line ends before that stage, said once, and the animal stays.
+TEST_F(AnimalEvolutionTest, AStageOfAnEarlierKindEndsTheLine) {
+    testsupport::TempDir dir;
+    const std::string content = dir.File("content");
+    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string config = content + "/config/AnimalConfig.json";
+    nlohmann::json j = nlohmann::json::parse(testsupport::ReadFileBytes(config), nullptr, true, true);
+    j["evolution"]["lines"][0]["stages"][1]["animalData"] = "DragonPrefab:FireDragon_Baby";
+    testsupport::WriteFileBytes(config, j.dump());
+    const std::string previous = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(content);
+    game::AnimalConfig::Unload();
+
+    game::Animal& baby = Spawn(Stage(0));
+    ASSERT_EQ(baby.evolutionStageIndex, 0);
+    baby.EarnExp(3);
+    RunFor(1.1f);
+    RunFor(2.5f);
+    EXPECT_EQ(evolvedTo, nullptr);
+    EXPECT_FALSE(baby.IsRemoving());
+    EXPECT_FALSE(baby.isEvolving);
+    EXPECT_EQ(log.Count("does not evolve: stage 1 of evolution line 0 is the kind of an earlier stage"), 1);
+
+    engine::Destroy(baby.GetSceneObject());
+    StepOnce();
+    engine::Assets::SetContentRoot(previous);
+    game::AnimalConfig::Unload();
 }
 
 TEST_F(AnimalEvolutionTest, TheNewAnimalTakesTheSitSpotBackOnlyIfTheOldOneStayed) {
