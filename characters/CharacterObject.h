@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,15 +104,11 @@ struct FoodWantReward {
 // change of state.
 enum class CharacterMoment { TouchStart, DragStart, DragEnd, Click, TouchEnd, ParentChange, StateChange };
 
-// A kind's extension point for each moment, in CharacterMoment's order.
+// A kind's extension points: one per moment but the state change, in CharacterMoment's order,
+// and the state change's.
 template <class Kind>
 struct CharacterHooks {
-    void (Kind::*touchStart)();
-    void (Kind::*dragStart)();
-    void (Kind::*dragEnd)();
-    void (Kind::*click)();
-    void (Kind::*touchEnd)();
-    void (Kind::*parentChange)();
+    std::array<void (Kind::*)(), 6> moments;
     void (Kind::*stateChange)(bool animate);
 };
 
@@ -128,38 +125,30 @@ struct CharacterEvents {
 
     // The moment's extension point of `self`, then its event.
     void Announce(Kind& self, CharacterMoment moment, bool animate, const CharacterHooks<Kind>& hooks) {
-        switch (moment) {
-            case CharacterMoment::TouchStart:
-                (self.*hooks.touchStart)();
-                OnTouchStart.Raise(self);
-                break;
-            case CharacterMoment::DragStart:
-                (self.*hooks.dragStart)();
-                OnDragStart.Raise(self);
-                break;
-            case CharacterMoment::DragEnd:
-                (self.*hooks.dragEnd)();
-                OnDragEnd.Raise(self);
-                break;
-            case CharacterMoment::Click:
-                (self.*hooks.click)();
-                OnClick.Raise(self);
-                break;
-            case CharacterMoment::TouchEnd:
-                (self.*hooks.touchEnd)();
-                OnTouchEnd.Raise(self);
-                break;
-            case CharacterMoment::ParentChange:
-                (self.*hooks.parentChange)();
-                OnParentChange.Raise(self);
-                break;
-            case CharacterMoment::StateChange:
-                (self.*hooks.stateChange)(animate);
-                OnStateChange.Raise(self, animate);
-                break;
+        if (moment == CharacterMoment::StateChange) {
+            (self.*hooks.stateChange)(animate);
+            OnStateChange.Raise(self, animate);
+            return;
         }
+        static constexpr engine::Event<Kind&> CharacterEvents::*kEvents[] = {
+            &CharacterEvents::OnTouchStart, &CharacterEvents::OnDragStart, &CharacterEvents::OnDragEnd,
+            &CharacterEvents::OnClick,      &CharacterEvents::OnTouchEnd,  &CharacterEvents::OnParentChange};
+        const size_t i = static_cast<size_t>(moment);
+        (self.*hooks.moments[i])();
+        (this->*kEvents[i]).Raise(self);
     }
 };
+
+// A kind's Announce: its extension points On<Kind>TouchStart ... On<Kind>StateChange, then the
+// events of `events`.
+#define GAME_CHARACTER_ANNOUNCE(Kind, events)                                                          \
+    void Kind::Announce(CharacterMoment moment, bool animate) {                                        \
+        static constexpr CharacterHooks<Kind> kHooks{                                                  \
+            {&Kind::On##Kind##TouchStart, &Kind::On##Kind##DragStart, &Kind::On##Kind##DragEnd,        \
+             &Kind::On##Kind##Click, &Kind::On##Kind##TouchEnd, &Kind::On##Kind##ParentChange},        \
+            &Kind::On##Kind##StateChange};                                                             \
+        events.Announce(*this, moment, animate, kHooks);                                               \
+    }
 
 // With the removal's two events: OnRemove at its start, OnRecycle at its end, instead of the
 // return to the pool.

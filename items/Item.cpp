@@ -7,6 +7,7 @@
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
 #include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "dock/DockPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -220,13 +221,7 @@ void Item::DisableSpecialDetectors() {
 
 // ---- touch hooks ----
 
-void Item::Announce(CharacterMoment moment, bool animate) {
-    static constexpr CharacterHooks<Item> kHooks{&Item::OnItemTouchStart, &Item::OnItemDragStart,
-                                                 &Item::OnItemDragEnd,    &Item::OnItemClick,
-                                                 &Item::OnItemTouchEnd,   &Item::OnItemParentChange,
-                                                 &Item::OnItemStateChange};
-    itemEvents.Announce(*this, moment, animate, kHooks);
-}
+GAME_CHARACTER_ANNOUNCE(Item, itemEvents)
 
 void Item::ShowState(bool animate) {
     ApplyStateVisuals(animate);
@@ -290,23 +285,11 @@ void Item::ReleaseForRemoval() {
     RemoveChildObjects();
 }
 
-void Item::RaiseRemove() {
-    OnItemRemove();
-    itemEvents.OnRemove.Raise(*this);
-}
-
 void Item::AfterRemovalStop() {
     OnItemRemoveEnd();
 }
 
-bool Item::HasRecycleListeners() {
-    return itemEvents.HasOnRecycle();
-}
-
-void Item::RaiseRecycle() {
-    OnItemRecycle();
-    itemEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Item, itemEvents)
 
 void Item::ResetForReuse() {
     CharacterObject::ResetForReuse();

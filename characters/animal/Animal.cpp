@@ -6,6 +6,7 @@
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
 #include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -314,11 +315,6 @@ void Animal::Remove() {
     RemoveInStages();
 }
 
-void Animal::RaiseRemove() {
-    OnAnimalRemove();
-    animalEvents.OnRemove.Raise(*this);
-}
-
 void Animal::BeforeRemovalStop() {
     DisableForceStopEvoluton();
     DisableForceHideMind();
@@ -329,14 +325,7 @@ void Animal::AfterRemovalStop() {
     ResetAnimator();
 }
 
-bool Animal::HasRecycleListeners() {
-    return animalEvents.HasOnRecycleListeners();
-}
-
-void Animal::RaiseRecycle() {
-    OnAnimalRecycle();
-    animalEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Animal, animalEvents)
 
 void Animal::ResetForReuse() {
     CharacterObject::ResetForReuse();

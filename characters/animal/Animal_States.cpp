@@ -242,13 +242,7 @@ void Animal::StateSimulation(AnimalState /*state*/) {}
 
 // ---- hooks of the draggable base ----
 
-void Animal::Announce(CharacterMoment moment, bool animate) {
-    static constexpr CharacterHooks<Animal> kHooks{&Animal::OnAnimalTouchStart, &Animal::OnAnimalDragStart,
-                                                   &Animal::OnAnimalDragEnd,    &Animal::OnAnimalClick,
-                                                   &Animal::OnAnimalTouchEnd,   &Animal::OnAnimalParentChange,
-                                                   &Animal::OnAnimalStateChange};
-    animalEvents.Announce(*this, moment, animate, kHooks);
-}
+GAME_CHARACTER_ANNOUNCE(Animal, animalEvents)
 
 void Animal::ShowState(bool animate) {
     RefreshState(animate);

@@ -282,13 +282,7 @@ void Human::ApplyLoopSound() {
 
 // ---- touch hooks ----
 
-void Human::Announce(CharacterMoment moment, bool animate) {
-    static constexpr CharacterHooks<Human> kHooks{&Human::OnHumanTouchStart, &Human::OnHumanDragStart,
-                                                  &Human::OnHumanDragEnd,    &Human::OnHumanClick,
-                                                  &Human::OnHumanTouchEnd,   &Human::OnHumanParentChange,
-                                                  &Human::OnHumanStateChange};
-    humanEvents.Announce(*this, moment, animate, kHooks);
-}
+GAME_CHARACTER_ANNOUNCE(Human, humanEvents)
 
 void Human::ShowState(bool animate) {
     RefreshState(animate);

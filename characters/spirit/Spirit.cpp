@@ -3,6 +3,7 @@
 
 #include "app/PoolExtensions.h"
 #include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -155,13 +156,7 @@ void Spirit::ReleaseHoverItem() {
 
 // ---- touch hooks ----
 
-void Spirit::Announce(CharacterMoment moment, bool animate) {
-    static constexpr CharacterHooks<Spirit> kHooks{&Spirit::OnSpiritTouchStart, &Spirit::OnSpiritDragStart,
-                                                   &Spirit::OnSpiritDragEnd,    &Spirit::OnSpiritClick,
-                                                   &Spirit::OnSpiritTouchEnd,   &Spirit::OnSpiritParentChange,
-                                                   &Spirit::OnSpiritStateChange};
-    spiritEvents.Announce(*this, moment, animate, kHooks);
-}
+GAME_CHARACTER_ANNOUNCE(Spirit, spiritEvents)
 
 void Spirit::ShowState(bool animate) {
     ApplyStateVisuals(animate);
@@ -204,24 +199,12 @@ void Spirit::Remove() {
     RemoveInStages();
 }
 
-void Spirit::RaiseRemove() {
-    OnSpiritRemove();
-    spiritEvents.OnRemove.Raise(*this);
-}
-
 void Spirit::AfterRemovalStop() {
     OnSpiritRemoveEnd();
     ResetAnimator();
 }
 
-bool Spirit::HasRecycleListeners() {
-    return spiritEvents.HasOnRecycleListeners();
-}
-
-void Spirit::RaiseRecycle() {
-    OnSpiritRecycle();
-    spiritEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Spirit, spiritEvents)
 
 void Spirit::Deauthenticate() {
     World::Deauthentication(this);
