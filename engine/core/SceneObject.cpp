@@ -194,6 +194,7 @@ void SceneObject::SetLayer(int l) {
         Log::Warning("SceneObject: layer " + std::to_string(l) + " out of range on \"" + GetName() + "\"");
         return;
     }
+    if (layer != l) layerChanges++;
     layer = l;
 }
 

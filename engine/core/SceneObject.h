@@ -37,6 +37,9 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
     int GetLayer() const { return layer; }
     void SetLayer(int l);
+    // Moves on whenever any object's layer changes: a consumer that saw the same value last time
+    // knows every layer is as it was.
+    static uint64_t LayerChanges() { return layerChanges; }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -142,6 +145,7 @@ private:
     size_t sceneIndex = 0;
     std::string tag = "Untagged";
     int layer = 0;
+    static inline uint64_t layerChanges = 1;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool tornDown = false;  // its teardown callbacks ran; freed at the end of this teardown

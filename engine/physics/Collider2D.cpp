@@ -17,7 +17,9 @@ Collider2D::~Collider2D() {
 }
 
 void Collider2D::SetTrigger(bool trigger) {
+    if (isTrigger == trigger) return;
     isTrigger = trigger;
+    ShapeChanged();
 }
 
 void Collider2D::SetOffset(Vector2 o) {

@@ -100,7 +100,8 @@ TEST_F(PhysicsTest, ABodyAddedOrRemovedLaterChangesWhatItsCollidersMeet) {
     EXPECT_EQ(Take(), (Lines{"Lid TriggerExit Spot", "Spot TriggerExit Lid"}));
 }
 
-TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeCountsAtTheNextStep) {
+// A layer or matrix change counts at the next step though nothing moves.
+TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeOfEitherCountsAtTheNextStep) {
     Mover("A", {}, true);
     SceneObject& b = Obj("B");
     b.SetLayer(9);
@@ -110,6 +111,12 @@ TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeCountsAtTheNextStep) {
     Step();
     EXPECT_EQ(Take(), Lines{});
     b.SetLayer(10);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
+    world.SetLayerCollision(0, 10, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerExit B", "B TriggerExit A"}));
+    world.SetLayerCollision(10, 0, true);
     Step();
     EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
 }
