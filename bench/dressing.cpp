@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
@@ -56,17 +57,19 @@ struct DressingGame : benchsupport::SampleScene {
 };
 
 // Wears each of 1,000 hairbands and takes it off again; they lie spread over the area in rows,
-// as a player would leave them, or all piled on one spot.
+// as a player would leave them, or all piled on one spot. Between rounds (untimed) they go back
+// where they lay and meet one another again.
 void WearAndTakeOff1000(benchmark::State& state, bool piled) {
     DressingGame game(state);
     if (!game.ok) return;
     auto* human = game.Make<game::Human>("Human_Duchess", {1500, -120, 0});
     std::vector<game::Item_Accessory*> hairbands;
+    std::vector<engine::Vector3> places;
     for (int i = 0; i < 1000; i++) {
         const engine::Vector3 spread{100 + 2.8f * static_cast<float>(i),
                                      -160 + 60.0f * static_cast<float>(i % 5), 0};
-        hairbands.push_back(game.Make<game::Item_Accessory>("Acc_FlowerHairband",
-                                                            piled ? engine::Vector3{900, -160, 0} : spread));
+        places.push_back(piled ? engine::Vector3{900, -160, 0} : spread);
+        hairbands.push_back(game.Make<game::Item_Accessory>("Acc_FlowerHairband", places.back()));
     }
     game.eng->Advance(0.5f);
     for (auto _ : state) {
@@ -74,12 +77,13 @@ void WearAndTakeOff1000(benchmark::State& state, bool piled) {
             human->AddAccessoryToHead(a, false);
             human->RemoveAccessoryFromHead(false);
         }
-        // The hairbands find one another again before the next round (untimed).
         state.PauseTiming();
-        game.eng->Advance(0.1f);
+        for (size_t i = 0; i < hairbands.size(); i++) hairbands[i]->GetTransform().SetPosition(places[i]);
+        game.eng->Advance(0.5f);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+    state.counters["contacts_before"] = static_cast<double>(engine::PhysicsWorld::Get().ContactCount());
 }
 void BM_WearAndTakeOff_1000Accessories(benchmark::State& state) {
     WearAndTakeOff1000(state, false);

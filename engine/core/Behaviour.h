@@ -82,4 +82,12 @@ private:
     int routineCount = 0;
 };
 
+// The component as a Behaviour, or null: what dynamic_cast<Behaviour*> gives, without its cost.
+inline Behaviour* AsBehaviour(Component* c) {
+    return c && c->IsBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+inline const Behaviour* AsBehaviour(const Component* c) {
+    return c && c->IsBehaviour() ? static_cast<const Behaviour*>(c) : nullptr;
+}
+
 }  // namespace engine

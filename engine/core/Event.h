@@ -28,7 +28,7 @@ public:
         Entry key = MakeEntry(owner, method);
         Modify([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if (it->Same(key)) {
+                if (it->Live() && it->Same(key)) {
                     l.erase(std::next(it).base());
                     return;
                 }
@@ -106,22 +106,30 @@ private:
         e.methodSize = sizeof(M);
         return e;
     }
-    // Copy on write: a raise in progress keeps its own snapshot of the old list.
+    // Copy on write: a raise in progress keeps its own snapshot of the old list, so a change
+    // made then goes to a copy. Otherwise the list changes in place, and listeners whose owner
+    // is gone are dropped whenever it has doubled since they were last dropped.
     template <class F>
     void Modify(F&& f) {
-        auto next = std::make_shared<List>();
-        if (list) {
-            // Listeners of destroyed owners go now: they never run again, and a later object
-            // at the same address must not be taken for them.
-            next->reserve(list->size() + 1);
-            for (const Entry& e : *list)
-                if (e.Live()) next->push_back(e);
+        if (!list || list.use_count() > 1) {
+            auto next = std::make_shared<List>();
+            if (list) {
+                next->reserve(list->size() + 1);
+                for (const Entry& e : *list)
+                    if (e.Live()) next->push_back(e);
+            }
+            f(*next);
+            list = std::move(next);
+        } else {
+            f(*list);
+            if (list->size() < dropDeadAt) return;
+            std::erase_if(*list, [](const Entry& e) { return !e.Live(); });
         }
-        f(*next);
-        list = std::move(next);
+        dropDeadAt = 2 * list->size() + 8;
     }
 
-    std::shared_ptr<const List> list;
+    std::shared_ptr<List> list;
+    size_t dropDeadAt = 8;
     int nextToken = 0;
 };
 

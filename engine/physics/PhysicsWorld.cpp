@@ -62,6 +62,12 @@ int TakeSlot(std::vector<T>& table, std::vector<int>& free) {
     return slot;
 }
 
+// What a leaf of the tree stands for: a static collider (its slot) or a body (its slot, with all
+// the colliders that move with it).
+void* LeafData(int slot, bool body) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(slot) * 2 + (body ? 1 : 0));
+}
+
 bool Inside(const b2AABB& outer, const b2AABB& inner) {
     return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
            inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -119,7 +125,8 @@ struct PhysicsWorld::Impl {
         bool requery = false;  // listed in `requery`
         bool gone = false;     // destroyed, as last looked at
         int body = -1;         // body slot, -1 for a static collider
-        int proxy = -1;
+        int part = -1;         // its place in its body's list of colliders
+        int proxy = -1;        // a static collider's leaf in the tree
         int contacts = -1;   // the first of its candidates
         int contactCount = 0;
         b2Vec2 sweep{0, 0};  // this step's motion by integration
@@ -136,8 +143,14 @@ struct PhysicsWorld::Impl {
         bool trigger = false;
         uint8_t layer = 0;
     };
+    // A body has one leaf in the tree for all its colliders: its box takes in their enlarged
+    // boxes, so that a body whose colliders move together costs the tree one leaf.
     struct BodyEntry {
         RigidBody2D* body = nullptr;  // null: a free slot
+        std::vector<int> parts;       // the colliders that move with it
+        int proxy = -1;
+        b2AABB fat{};                 // its leaf's box
+        bool leafStale = false;       // listed in `staleLeaves`
     };
     // A candidate pair. Side 0 is the collider with the lower instance id; `next` and `prev`
     // link it into each side's contact list.
@@ -167,6 +180,7 @@ struct PhysicsWorld::Impl {
         ContactHandle contact;  // enters
     };
 
+    PhysicsWorld* owner = nullptr;
     Vector2 gravity{0.0f, -9.81f};
     std::array<std::string, kLayerCount> layerNames{};
     std::array<uint32_t, kLayerCount> layerMatrix{};
@@ -205,6 +219,7 @@ struct PhysicsWorld::Impl {
     uint32_t markStamp = 0;
     std::vector<int> found;  // what one ask of the tree found
     std::vector<int> slid;   // colliders moved along with their bodies this step
+    std::vector<int> staleLeaves;  // bodies whose leaves are to be brought up to date
     std::vector<uint32_t> refits;  // per body slot: the step its colliders get new boxes
     uint32_t refitStamp = 0;
     uint32_t stamp = 0;
@@ -236,7 +251,7 @@ struct PhysicsWorld::Impl {
     void RefreshHot(int slot) {
         const ColliderEntry& e = Entry(slot);
         Hot& h = HotOf(slot);
-        h.usable = e.collider && e.proxy >= 0 && e.shape.valid && !e.gone;
+        h.usable = e.collider && e.shape.valid && !e.gone;
         h.body = e.body;
         h.id = e.id;
         if (e.collider) h.trigger = e.collider->IsTrigger();
@@ -252,7 +267,7 @@ struct PhysicsWorld::Impl {
         return {p.x, p.y};
     }
 
-    // Gives the proxy a new enlarged box when the shape has left its box, or (for a shape that
+    // Gives the collider a new enlarged box when its shape has left its box, or (for a shape that
     // changed, not one that slid along) shrunk well inside it; the collider then asks the tree
     // for what it may have gained.
     void UpdateProxy(int slot, b2Vec2 motion, bool reshaped) {
@@ -260,7 +275,8 @@ struct PhysicsWorld::Impl {
         Hot& h = HotOf(slot);
         const b2AABB box = SweptBox(e.shape, e.sweep);
         h.tight = Grown(box);
-        if (e.proxy >= 0 && Inside(h.fat, box)) {
+        const bool inTree = e.body >= 0 ? h.usable : e.proxy >= 0;
+        if (inTree && Inside(h.fat, box)) {
             if (!reshaped) return;
             const b2AABB fresh = Enlarged(box, motion);
             if (h.fat.GetPerimeter() <= 2.0f * fresh.GetPerimeter()) return;
@@ -268,24 +284,111 @@ struct PhysicsWorld::Impl {
         Refit(slot, box, motion);
     }
 
-    // A new enlarged box around `box` (the swept shape box).
+    // A new enlarged box around `box` (the swept shape box): a static collider's leaf moves at
+    // once, a body's at the next FlushLeaves.
     void Refit(int slot, const b2AABB& box, b2Vec2 motion) {
         ColliderEntry& e = Entry(slot);
         Hot& h = HotOf(slot);
         h.fat = Enlarged(box, motion);
-        // The tree grows every box it is given by its own fixed extension: it is given the box
-        // shrunk by that much, so that it keeps ours.
-        DropProxy(e);
-        b2AABB given;
-        given.lowerBound = h.fat.lowerBound + b2Vec2(b2_aabbExtension, b2_aabbExtension);
-        given.upperBound = h.fat.upperBound - b2Vec2(b2_aabbExtension, b2_aabbExtension);
-        e.proxy = tree.CreateProxy(given, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+        if (e.body >= 0)
+            StaleLeaf(e.body);
+        else
+            PlaceLeaf(e.proxy, h.fat, LeafData(slot, false));
         NoteRequery(slot);
+    }
+
+    // Puts a leaf into the tree anew with this box. The tree grows every box it is given by its
+    // own fixed extension: it is given the box shrunk by that much, so that it keeps ours.
+    void PlaceLeaf(int& proxy, const b2AABB& box, void* data) {
+        if (proxy >= 0) tree.DestroyProxy(proxy);
+        b2AABB given;
+        given.lowerBound = box.lowerBound + b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        given.upperBound = box.upperBound - b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        proxy = tree.CreateProxy(given, data);
     }
 
     void DropProxy(ColliderEntry& e) {
         if (e.proxy >= 0) tree.DestroyProxy(e.proxy);
         e.proxy = -1;
+    }
+
+    void StaleLeaf(int body) {
+        BodyEntry& be = bodies[static_cast<size_t>(body)];
+        if (be.leafStale) return;
+        be.leafStale = true;
+        staleLeaves.push_back(body);
+    }
+
+    // Brings the leaves of the bodies whose colliders changed up to date: a box around their
+    // usable colliders' enlarged boxes, none without any.
+    void FlushLeaves() {
+        for (const int body : staleLeaves) {
+            BodyEntry& be = bodies[static_cast<size_t>(body)];
+            if (!be.leafStale) continue;
+            be.leafStale = false;
+            if (!be.body) continue;
+            bool any = false;
+            b2AABB box{};
+            for (const int part : be.parts) {
+                const Hot& h = HotOf(part);
+                if (!h.usable) continue;
+                if (any)
+                    box.Combine(h.fat);
+                else
+                    box = h.fat;
+                any = true;
+            }
+            if (!any) {
+                if (be.proxy >= 0) tree.DestroyProxy(be.proxy);
+                be.proxy = -1;
+                continue;
+            }
+            if (be.proxy >= 0 && Inside(be.fat, box) && be.fat.GetPerimeter() <= 2.0f * box.GetPerimeter())
+                continue;
+            be.fat = box;
+            PlaceLeaf(be.proxy, be.fat, LeafData(body, true));
+        }
+        staleLeaves.clear();
+    }
+
+    // The colliders behind a leaf of the tree.
+    template <class F>
+    void ForLeaf(int32 proxy, F&& f) {
+        const auto data = reinterpret_cast<intptr_t>(tree.GetUserData(proxy));
+        const int slot = static_cast<int>(data / 2);
+        if ((data & 1) == 0) {
+            f(slot);
+            return;
+        }
+        for (const int part : bodies[static_cast<size_t>(slot)].parts) f(part);
+    }
+
+    // Moves a collider from one body's list to another's (or to none, a static collider).
+    void SetBody(int slot, int body) {
+        ColliderEntry& e = Entry(slot);
+        if (e.body == body) return;
+        if (e.body >= 0) {
+            BodyEntry& old = bodies[static_cast<size_t>(e.body)];
+            const int last = old.parts.back();
+            old.parts[static_cast<size_t>(e.part)] = last;
+            Entry(last).part = e.part;
+            old.parts.pop_back();
+            StaleLeaf(e.body);
+        } else {
+            DropProxy(e);
+        }
+        e.body = body;
+        e.part = -1;
+        HotOf(slot).body = body;
+        if (body >= 0) {
+            BodyEntry& now = bodies[static_cast<size_t>(body)];
+            e.part = static_cast<int>(now.parts.size());
+            now.parts.push_back(slot);
+            StaleLeaf(body);
+        }
+        // Its box goes into its new place in the tree when its shape is next rebuilt.
+        HotOf(slot).usable = false;
+        NoteRequery(slot);
     }
 
     void Rebake(int slot) {
@@ -298,12 +401,20 @@ struct PhysicsWorld::Impl {
         NoteChanged(slot);
         if (r == BakeResult::Ok) {
             e.problemLogged = false;
-            // A write by code is a jump, not a motion to look ahead along.
-            UpdateProxy(slot, b2Vec2(0, 0), true);
+            const bool placed = e.body >= 0 ? HotOf(slot).usable : e.proxy >= 0;
             RefreshHot(slot);
+            // A write by code is a jump, not a motion to look ahead along.
+            if (placed) {
+                UpdateProxy(slot, b2Vec2(0, 0), true);
+            } else {
+                const b2AABB box = SweptBox(e.shape, e.sweep);
+                HotOf(slot).tight = Grown(box);
+                Refit(slot, box, b2Vec2(0, 0));
+            }
             return;
         }
         DropProxy(e);
+        if (e.body >= 0) StaleLeaf(e.body);
         RefreshHot(slot);
         // A zero scale (a pop-in tween from nothing) is a passing state, not a content fault.
         if (r != BakeResult::ZeroScale && !e.problemLogged) {
@@ -328,8 +439,7 @@ struct PhysicsWorld::Impl {
         // A moved transform may have been re-parented: the body is looked up again too.
         colliders[i].stale = false;
         const int body = FindBody(colliders[i].collider->GetAttachedRigidbody(), self);
-        if (body != colliders[i].body) NoteRequery(slot);
-        colliders[i].body = body;
+        SetBody(slot, body);
         colliders[i].sweep = b2Vec2(0, 0);
         Rebake(slot);
         seen[i] = version;
@@ -352,17 +462,19 @@ struct PhysicsWorld::Impl {
         }
         // Nothing anywhere moved since the last full look: every collider is as it was seen.
         const uint64_t global = Transform::GlobalVersion();
-        if (global == seenGlobal) return;
-        const size_t n = xforms.size();
-        for (size_t i = 0; i < n; i++)
-            if (const Transform* t = xforms[i]; t && t->Version() != seen[i])
-                SyncEntry(static_cast<int>(i), self);
-        seenGlobal = global;
+        if (global != seenGlobal) {
+            const size_t n = xforms.size();
+            for (size_t i = 0; i < n; i++)
+                if (const Transform* t = xforms[i]; t && t->Version() != seen[i])
+                    SyncEntry(static_cast<int>(i), self);
+            seenGlobal = global;
+        }
+        FlushLeaves();
     }
     uint64_t seenGlobal = 0;
 
     bool Usable(const ColliderEntry& e) const {
-        return e.collider && e.proxy >= 0 && e.shape.valid && !Gone(*e.collider);
+        return e.collider && e.shape.valid && !Gone(*e.collider);
     }
 
     // Destruction marks and layer changes reach no collider directly: when either happened
@@ -394,6 +506,7 @@ struct PhysicsWorld::Impl {
     void AddBody(RigidBody2D& b, PhysicsWorld& self) {
         if (b.world == &self && b.slot >= 0) return;
         const int slot = TakeSlot(bodies, freeBodies);
+        bodies[static_cast<size_t>(slot)] = BodyEntry{};
         bodies[static_cast<size_t>(slot)].body = &b;
         b.world = &self;
         b.slot = slot;
@@ -404,15 +517,16 @@ struct PhysicsWorld::Impl {
 
     void RemoveBody(RigidBody2D& b) {
         if (b.slot < 0) return;
-        bodies[static_cast<size_t>(b.slot)].body = nullptr;
+        BodyEntry& be = bodies[static_cast<size_t>(b.slot)];
+        if (be.proxy >= 0) tree.DestroyProxy(be.proxy);
+        be.proxy = -1;
         // Colliders that moved with it look their body up again before anything reads them.
-        for (size_t i = 0; i < colliders.size(); i++)
-            if (colliders[i].collider && colliders[i].body == b.slot) {
-                colliders[i].body = -1;
-                HotOf(static_cast<int>(i)).body = -1;
-                NoteRequery(static_cast<int>(i));
-                MarkDirty(static_cast<int>(i));
-            }
+        while (!be.parts.empty()) {
+            const int part = be.parts.back();
+            SetBody(part, -1);
+            MarkDirty(part);
+        }
+        be.body = nullptr;
         freeBodies.push_back(b.slot);
         b.slot = -1;
     }
@@ -486,6 +600,7 @@ struct PhysicsWorld::Impl {
             const ColliderEntry& e = Entry(slot);
             if (refits[static_cast<size_t>(e.body)] == refitStamp) Refit(slot, SweptBox(e.shape, e.sweep), e.sweep);
         }
+        FlushLeaves();
         // Every collider has seen every change so far.
         seenGlobal = Transform::GlobalVersion();
     }
@@ -590,9 +705,10 @@ struct PhysicsWorld::Impl {
             int body;
             std::vector<int>* out;
             bool QueryCallback(int32 proxy) {
-                const int j = static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy)));
-                const Hot& h = w->HotOf(j);
-                if (h.usable && (body < 0 || h.body != body)) out->push_back(j);
+                w->ForLeaf(proxy, [this](int j) {
+                    const Hot& h = w->HotOf(j);
+                    if (h.usable && (body < 0 ? h.body >= 0 : h.body != body)) out->push_back(j);
+                });
                 return true;
             }
         };
@@ -721,15 +837,33 @@ struct PhysicsWorld::Impl {
 
     // --- delivery -----------------------------------------------------------------------
 
-    static void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
+    // The collider's body as last picked up while that still holds (nothing about it changed
+    // since), else looked up.
+    RigidBody2D* AttachedBody(const Collider2D& c) {
+        if (c.world == owner && c.slot >= 0) {
+            const auto i = static_cast<size_t>(c.slot);
+            const ColliderEntry& e = colliders[i];
+            if (e.collider == &c && !e.stale && xforms[i]->Version() == seen[i]) {
+                if (e.body < 0) return nullptr;
+                RigidBody2D* b = bodies[static_cast<size_t>(e.body)].body;
+                if (b && !b->IsDestroyed()) return b;
+            }
+        }
+        return c.GetAttachedRigidbody();
+    }
+
+    // The behaviours that hear of a collider's contacts: those on its own object, then those on
+    // its body's object (none on an inactive object).
+    void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
         out.clear();
         SceneObject& own = c.GetSceneObject();
-        for (const auto& comp : own.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
-        RigidBody2D* body = c.GetAttachedRigidbody();
-        if (body && &body->GetSceneObject() != &own)
+        if (own.ActiveInHierarchy())
+            for (const auto& comp : own.Components())
+                if (auto* b = AsBehaviour(comp.get())) out.emplace_back(b);
+        RigidBody2D* body = AttachedBody(c);
+        if (body && &body->GetSceneObject() != &own && body->GetSceneObject().ActiveInHierarchy())
             for (const auto& comp : body->GetSceneObject().Components())
-                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+                if (auto* b = AsBehaviour(comp.get())) out.emplace_back(b);
     }
 
     static Vector2 VelocityOf(RigidBody2D* b) { return b ? b->GetVelocity() : Vector2{}; }
@@ -762,8 +896,8 @@ struct PhysicsWorld::Impl {
         if (!trigger) {
             collision.collider = &other;
             collision.otherCollider = &self;
-            collision.rigidbody = other.GetAttachedRigidbody();
-            collision.otherRigidbody = self.GetAttachedRigidbody();
+            collision.rigidbody = AttachedBody(other);
+            collision.otherRigidbody = AttachedBody(self);
             collision.relativeVelocity =
                 VelocityOf(collision.rigidbody) - VelocityOf(collision.otherRigidbody);
         }
@@ -812,6 +946,7 @@ struct PhysicsWorld::Impl {
 // --- module -------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+    impl->owner = this;
     if (Engine* e = Engine::CurrentOrNull(); e && !cachedWorld) {
         cachedWorld = this;
         cachedEngine = e;
@@ -1015,6 +1150,9 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     }
     std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
 
+    if (e.body >= 0) {
+        w.SetBody(slot, -1);
+    }
     w.DropProxy(e);
     e.collider = nullptr;
     e.shape.pieces.clear();
@@ -1121,7 +1259,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
             Impl* w;
             decltype(consider)* f;
             bool QueryCallback(int32 proxy) {
-                (*f)(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+                w->ForLeaf(proxy, *f);
                 return true;
             }
         } q{&w, &consider};
@@ -1133,7 +1271,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
             Impl* w;
             decltype(consider)* f;
             float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
-                (*f)(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+                w->ForLeaf(proxy, *f);
                 return in.maxFraction;
             }
         } q{&w, &consider};
@@ -1171,7 +1309,7 @@ void CollectInBox(Impl& w, const b2AABB& box, uint32_t layerMask, float minDepth
         Impl* w;
         std::vector<int>* out;
         bool QueryCallback(int32 proxy) {
-            out->push_back(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+            w->ForLeaf(proxy, [this](int slot) { out->push_back(slot); });
             return true;
         }
     } q{&w, &out};
