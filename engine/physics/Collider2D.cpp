@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Collider2D::Collider2D(ColliderShape2D type) : shapeType(type) {}
+Collider2D::Collider2D(ColliderShape2D type) : shapeType(type) {
+    IgnoreContacts();
+}
 
 Collider2D::~Collider2D() {
     if (world && slot >= 0) world->RemoveCollider(*this, false);

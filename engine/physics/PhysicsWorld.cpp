@@ -6,6 +6,7 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -68,6 +69,24 @@ void* LeafData(int slot, bool body) {
     return reinterpret_cast<void*>(static_cast<intptr_t>(slot) * 2 + (body ? 1 : 0));
 }
 
+// Sorts by an unsigned 32-bit key, equal keys kept in order: 11 bits a pass, three passes, for
+// long lists (a collider leaving a pile ends thousands of contacts at once); short ones as usual.
+template <class T, class Key>
+void SortByKey(std::vector<T>& items, Key key) {
+    if (items.size() < 256) {
+        std::stable_sort(items.begin(), items.end(), [&](const T& x, const T& y) { return key(x) < key(y); });
+        return;
+    }
+    std::vector<T> other(items.size());
+    for (int shift = 0; shift < 33; shift += 11) {
+        std::array<size_t, 2049> start{};
+        for (const T& x : items) start[((key(x) >> shift) & 2047u) + 1]++;
+        for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+        for (const T& x : items) other[start[(key(x) >> shift) & 2047u]++] = x;
+        items.swap(other);
+    }
+}
+
 bool Inside(const b2AABB& outer, const b2AABB& inner) {
     return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
            inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
@@ -113,9 +132,9 @@ b2AABB Enlarged(const b2AABB& box, b2Vec2 motion) {
 // may meet (a "candidate", touching or not), each on the contact lists of both its colliders.
 // A step looks only at what changed: colliders that moved, were swept, changed shape, kind,
 // layer or body, or came and went. A collider that leaves its enlarged box gets a new one and
-// asks the tree for the candidates it gained; the shapes of a candidate are tested again only
-// when one of its colliders changed. So a still world costs next to nothing, and switching a
-// collider off costs its own contacts.
+// asks the tree for the candidates it gained (a body's colliders together); the shapes of a
+// candidate are tested again only when one of its colliders changed. So a still world costs next
+// to nothing, and switching a collider off costs its own contacts.
 struct PhysicsWorld::Impl {
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // null: a free slot
@@ -127,9 +146,9 @@ struct PhysicsWorld::Impl {
         int body = -1;         // body slot, -1 for a static collider
         int part = -1;         // its place in its body's list of colliders
         int proxy = -1;        // a static collider's leaf in the tree
-        int contacts = -1;   // the first of its candidates
-        int contactCount = 0;
-        b2Vec2 sweep{0, 0};  // this step's motion by integration
+        int contacts = -1;     // the first of its candidates
+        int contactCount = 0;  // how many it has
+        b2Vec2 sweep{0, 0};    // this step's motion by integration
         WorldShape shape;
     };
     // What the pair search reads of each collider, packed tight.
@@ -138,7 +157,7 @@ struct PhysicsWorld::Impl {
         b2AABB tight;  // the shape's box over the step, grown by the rounding allowance
         int body = -1;
         int id = 0;
-        bool usable = false;  // in the tree with a valid shape, not destroyed
+        bool usable = false;   // a valid shape, not destroyed
         bool changed = false;  // listed in `changed`
         bool trigger = false;
         uint8_t layer = 0;
@@ -224,6 +243,8 @@ struct PhysicsWorld::Impl {
     uint32_t refitStamp = 0;
     uint32_t stamp = 0;
     std::vector<Event> exits, enters;
+    std::deque<std::vector<Ref<Behaviour>>> receiverLists;
+    size_t deliveries = 0;  // deliveries in progress
 
     Impl() {
         layerNames[0] = "Default";
@@ -475,6 +496,12 @@ struct PhysicsWorld::Impl {
 
     bool Usable(const ColliderEntry& e) const {
         return e.collider && e.shape.valid && !Gone(*e.collider);
+    }
+    // Whether a query with this layer mask and depth range (inclusive) finds the collider; the
+    // tests that read only this table come first.
+    static bool Seen(const ColliderEntry& e, uint32_t layerMask, float minDepth, float maxDepth) {
+        return e.collider && e.shape.valid && e.shape.z >= minDepth && e.shape.z <= maxDepth &&
+               ((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) != 0 && !Gone(*e.collider);
     }
 
     // Destruction marks and layer changes reach no collider directly: when either happened
@@ -857,13 +884,14 @@ struct PhysicsWorld::Impl {
     void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
         out.clear();
         SceneObject& own = c.GetSceneObject();
-        if (own.ActiveInHierarchy())
-            for (const auto& comp : own.Components())
-                if (auto* b = AsBehaviour(comp.get())) out.emplace_back(b);
+        auto take = [&out](const SceneObject& o) {
+            for (const auto& comp : o.Components())
+                if (auto* b = AsBehaviour(comp.get()); b && b->HearsContacts()) out.emplace_back(b);
+        };
+        if (own.ActiveInHierarchy()) take(own);
         RigidBody2D* body = AttachedBody(c);
         if (body && &body->GetSceneObject() != &own && body->GetSceneObject().ActiveInHierarchy())
-            for (const auto& comp : body->GetSceneObject().Components())
-                if (auto* b = AsBehaviour(comp.get())) out.emplace_back(b);
+            take(body->GetSceneObject());
     }
 
     static Vector2 VelocityOf(RigidBody2D* b) { return b ? b->GetVelocity() : Vector2{}; }
@@ -872,8 +900,9 @@ struct PhysicsWorld::Impl {
     // Each call re-checks that the receiver still stands: a callback may have disabled,
     // deactivated or destroyed anything, or ended the contact. `sideBit` marks the receiving
     // side in the pair's delivered mask (for enters).
-    void Deliver(Collider2D& self, Collider2D& other, bool trigger, bool enter, uint64_t key,
-                 uint8_t sideBit, ContactHandle contact) {
+    // `otherBody` is the other collider's body (for a collision's record).
+    void Deliver(Collider2D& self, Collider2D& other, RigidBody2D* otherBody, bool trigger, bool enter,
+                 uint64_t key, uint8_t sideBit, ContactHandle contact) {
         const Ref<Collider2D> selfRef(self);
         auto stands = [&]() {
             if (!selfRef || self.slot < 0) return false;
@@ -890,13 +919,24 @@ struct PhysicsWorld::Impl {
         } else if (!stands()) {
             return;
         }
-        std::vector<Ref<Behaviour>> receivers;
+        // One list per depth of delivery (a callback may end contacts, which delivers again),
+        // kept, so that a delivery allocates nothing.
+        if (deliveries == receiverLists.size()) receiverLists.emplace_back();
+        std::vector<Ref<Behaviour>>& receivers = receiverLists[deliveries];
+        struct Depth {
+            size_t& n;
+            explicit Depth(size_t& d) : n(d) { n++; }
+            ~Depth() { n--; }
+            Depth(const Depth&) = delete;
+            Depth& operator=(const Depth&) = delete;
+        } depth(deliveries);
         Receivers(self, receivers);
+        if (receivers.empty()) return;
         Collision2D collision;
         if (!trigger) {
             collision.collider = &other;
             collision.otherCollider = &self;
-            collision.rigidbody = AttachedBody(other);
+            collision.rigidbody = otherBody;
             collision.otherRigidbody = AttachedBody(self);
             collision.relativeVelocity =
                 VelocityOf(collision.rigidbody) - VelocityOf(collision.otherRigidbody);
@@ -918,6 +958,9 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The body a collision record names for this collider (none is needed for a trigger).
+    RigidBody2D* BodyFor(const Collider2D& c, bool trigger) { return trigger ? nullptr : AttachedBody(c); }
+
     void Dispatch(const std::vector<Event>& events) {
         const uint64_t teardownsAtStart = teardowns;
         // An exit may name a collider destroyed since the step (its memory stays until the end of
@@ -930,14 +973,16 @@ struct PhysicsWorld::Impl {
             const bool trigger = (ev.key & 1u) != 0;
             if (ev.enter) {
                 if (Collider2D* a = ev.refA.Get(); a && ev.refB)
-                    Deliver(*a, *ev.b, trigger, true, ev.key, 1, ev.contact);
+                    Deliver(*a, *ev.b, BodyFor(*ev.b, trigger), trigger, true, ev.key, 1, ev.contact);
                 if (Collider2D* b = ev.refB.Get(); b && ev.refA)
-                    Deliver(*b, *ev.a, trigger, true, ev.key, 2, ev.contact);
+                    Deliver(*b, *ev.a, BodyFor(*ev.a, trigger), trigger, true, ev.key, 2, ev.contact);
             } else {
                 Collider2D* a = named(ev.refA, ev.a);
                 Collider2D* b = named(ev.refB, ev.b);
-                if ((ev.delivered & 1) && ev.refA && b) Deliver(*ev.a, *b, trigger, false, ev.key, 1, {});
-                if ((ev.delivered & 2) && ev.refB && a) Deliver(*ev.b, *a, trigger, false, ev.key, 2, {});
+                if ((ev.delivered & 1) && ev.refA && b)
+                    Deliver(*ev.a, *b, BodyFor(*b, trigger), trigger, false, ev.key, 1, {});
+                if ((ev.delivered & 2) && ev.refB && a)
+                    Deliver(*ev.b, *a, BodyFor(*a, trigger), trigger, false, ev.key, 2, {});
             }
         }
     }
@@ -1131,24 +1176,35 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     if (c.slot < 0) return;
     const int slot = c.slot;
     Impl::ColliderEntry& e = w.Entry(slot);
+    RigidBody2D* const body = w.AttachedBody(c);  // while the world still holds it
 
     // Its contacts end now; the other side hears of it at once, this side hears nothing.
+    // The other side is named by its slot and instance id (read off the key): it still stands at
+    // its turn when that slot still holds it and it is not destroyed.
     struct Ended {
-        Ref<Collider2D> other;
         uint64_t key;
+        int slot;
         uint8_t bit;
     };
     std::vector<Ended> ended;
+    ended.reserve(static_cast<size_t>(e.contactCount));
     while (e.contacts >= 0) {
         const int k = e.contacts;
         const Impl::Contact& p = w.contacts[static_cast<size_t>(k)];
         const int side = w.SideOf(p, slot);
         const uint8_t bit = side == 0 ? 2 : 1;  // the other side's
-        if (p.touching && (p.delivered & bit))
-            ended.push_back({Ref<Collider2D>(w.Entry(p.slot[1 - side]).collider), p.key, bit});
+        if (p.touching && (p.delivered & bit)) {
+            ended.push_back({p.key, p.slot[1 - side], bit});
+        }
         w.DropContact(k);
     }
-    std::sort(ended.begin(), ended.end(), [](const Ended& x, const Ended& y) { return x.key < y.key; });
+    // Each key holds this collider's id and the other's, the lower first: in key order is in
+    // the order of the other's id.
+    const auto own = static_cast<uint32_t>(e.id);
+    SortByKey(ended, [own](const Ended& x) {
+        const auto lo = static_cast<uint32_t>(x.key >> 33), hi = static_cast<uint32_t>((x.key >> 1) & 0xFFFFFFFFu);
+        return lo == own ? hi : lo;
+    });
 
     if (e.body >= 0) {
         w.SetBody(slot, -1);
@@ -1162,8 +1218,13 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     c.slot = -1;
     w.colliderCount--;
     if (!notify || !w.exitOnDisable) return;
-    for (const Ended& x : ended)
-        if (Collider2D* other = x.other.Get()) w.Deliver(*other, c, (x.key & 1u) != 0, false, x.key, x.bit, {});
+    for (const Ended& x : ended) {
+        // The key holds both instance ids, the lower first.
+        const auto lo = static_cast<int>(x.key >> 33), hi = static_cast<int>((x.key >> 1) & 0xFFFFFFFFu);
+        const Impl::ColliderEntry& o = w.Entry(x.slot);
+        if (o.collider && o.id == (lo == e.id ? hi : lo) && !Gone(*o.collider))
+            w.Deliver(*o.collider, c, body, (x.key & 1u) != 0, false, x.key, x.bit, {});
+    }
 }
 
 void PhysicsWorld::MarkShapeChanged(Collider2D& c) {
@@ -1208,9 +1269,6 @@ void PhysicsWorld::NoteTeardown() {
 // --- queries ------------------------------------------------------------------------------
 
 namespace {
-bool InDepth(float z, float minDepth, float maxDepth) {
-    return z >= minDepth && z <= maxDepth;
-}
 bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -1233,9 +1291,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
 
     auto consider = [&](int slot) {
         const Impl::ColliderEntry& e = w.colliders[static_cast<size_t>(slot)];
-        if (!w.Usable(e)) return;
-        if (((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) == 0) return;
-        if (!InDepth(e.shape.z, minDepth, maxDepth)) return;
+        if (!w.Seen(e, layerMask, minDepth, maxDepth)) return;
         RaycastHit2D hit;
         hit.collider = e.collider;
         if (ShapeContains(e.shape, p1)) {
@@ -1317,10 +1373,7 @@ void CollectInBox(Impl& w, const b2AABB& box, uint32_t layerMask, float minDepth
     w.tree.Query(&q, box);
     auto bad = [&](int slot) {
         const auto& e = w.colliders[static_cast<size_t>(slot)];
-        if (!w.Usable(e)) return true;
-        if (((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) == 0) return true;
-        if (!InDepth(e.shape.z, minDepth, maxDepth)) return true;
-        return !test(e.shape);
+        return !w.Seen(e, layerMask, minDepth, maxDepth) || !test(e.shape);
     };
     out.erase(std::remove_if(out.begin(), out.end(), bad), out.end());
 }
