@@ -26,10 +26,12 @@ public:
     template <class C>
     void Remove(C* owner, void (C::*method)(Args...)) {
         Entry key = MakeEntry(owner, method);
+        // Marked, not erased: the entries after it stay where they are (many objects leaving a
+        // long list at once would otherwise move it over and over).
         Modify([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if (it->Live() && it->Same(key)) {
-                    l.erase(std::next(it).base());
+                if (it->Same(key) && it->Live()) {
+                    it->removed = true;
                     return;
                 }
             }
@@ -49,8 +51,8 @@ public:
     void RemoveFunction(int token) {
         Modify([&](List& l) {
             for (auto it = l.begin(); it != l.end(); ++it)
-                if (it->token == token) {
-                    l.erase(it);
+                if (it->token == token && !it->removed) {
+                    it->removed = true;
                     return;
                 }
         });
@@ -87,7 +89,8 @@ private:
         size_t methodSize = 0;
         int token = 0;
         std::function<void(Args...)> fn;
-        bool Live() const { return !hasOwner || owner; }
+        bool removed = false;
+        bool Live() const { return !removed && (!hasOwner || owner); }
         bool Same(const Entry& o) const {
             return token == 0 && o.token == 0 && ownerAddress == o.ownerAddress && methodSize == o.methodSize &&
                    std::memcmp(method, o.method, methodSize) == 0;
@@ -107,8 +110,8 @@ private:
         return e;
     }
     // Copy on write: a raise in progress keeps its own snapshot of the old list, so a change
-    // made then goes to a copy. Otherwise the list changes in place, and listeners whose owner
-    // is gone are dropped whenever it has doubled since they were last dropped.
+    // made then goes to a copy. Otherwise the list changes in place, and listeners removed or
+    // whose owner is gone are dropped whenever it has doubled since they were last dropped.
     template <class F>
     void Modify(F&& f) {
         if (!list || list.use_count() > 1) {
