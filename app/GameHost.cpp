@@ -16,6 +16,7 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "game-data/GameData.h"
 #include "meta/MetaDialogs.h"
 #include "ui/UiComponents.h"
 #include "world/WorldComponents.h"
@@ -45,7 +46,8 @@ void GameHost::OpenSave(const std::string& path) {
         std::filesystem::create_directories(folder, ec);
         if (ec) engine::Log::Error("cannot make the save folder " + folder.string() + ": " + ec.message());
     }
-    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(path));
+    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(path, engine::PreferenceFile::Options{},
+                                                                             GameData::SaveFormat()));
 }
 
 std::string GameHost::DefaultSavePath() {
@@ -58,6 +60,18 @@ std::string GameHost::DefaultSavePath() {
         base = ".";
     }
     return (base / "mosswick-hollow" / "save.db").string();
+}
+
+void GameHost::Close(engine::Engine& eng) {
+    eng.SendApplicationPause(true);
+    eng.SendApplicationQuit();
+}
+
+void GameHost::TearDown(std::unique_ptr<engine::Engine>& eng) {
+    if (eng) eng->DestroyAllObjects();
+    eng.reset();
+    GameData::Shutdown();
+    engine::Services::Reset();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -25,6 +26,13 @@ public:
     static void OpenSave(const std::string& path);
     // $XDG_DATA_HOME/mosswick-hollow/save.db, or ~/.local/share/... without XDG_DATA_HOME.
     static std::string DefaultSavePath();
+    // Closes the game as a player closing it would: the pause notice, then quit (the game saves
+    // on both).
+    static void Close(engine::Engine& engine);
+    // For a program that runs the game again in the same process (tests, benchmarks, fuzzers):
+    // every object destroyed, then the engine, then the store and the services forgotten, as a
+    // new process would start.
+    static void TearDown(std::unique_ptr<engine::Engine>& engine);
 };
 
 }  // namespace game

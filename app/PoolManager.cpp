@@ -131,6 +131,8 @@ SceneObject* PoolManager::Spawn(SceneObject* template_, Transform* parent, Vecto
     }
     if (copy) {
         pm.Place(*copy, parent, position, rotation);
+        for (PoolReuseListener* part : copy->GetComponentsInChildren<PoolReuseListener>(true))
+            part->OnTakenFromPool();
         copy->SetActive(true);
     } else {
         copy = pm.MakeCopy(*template_, parent, position, rotation, true);

@@ -30,6 +30,15 @@ GAME_ENUM_TRAITS(StartupPoolMode)
 
 namespace game {
 
+// A part of a pooled copy that starts over when the copy is handed out of its pool again (never
+// for a copy made new): what its last use left behind is put right before the copy goes back
+// into play, while it is still inactive (it may not have woken yet).
+class PoolReuseListener {
+public:
+    virtual ~PoolReuseListener() = default;
+    virtual void OnTakenFromPool() = 0;
+};
+
 // Copies of object templates that come and go (effects, characters, items, icons) are handed
 // out of per-template pools and given back instead of being destroyed. A template without a
 // pool is still served: Spawn makes a fresh copy that nobody tracks, and Recycle destroys any
@@ -60,7 +69,8 @@ public:
     static void CreatePool(SceneObject* template_, int initialSize);
 
     // A copy under `parent` (keeping its world placement) at the world position and rotation.
-    // Null, with a log line, for a missing template.
+    // Null, with a log line, for a missing template. A copy taken from the pool tells its
+    // PoolReuseListener parts before it is switched on.
     static SceneObject* Spawn(SceneObject* template_, Transform* parent, Vector3 position,
                               Quaternion rotation);
     static SceneObject* Spawn(SceneObject* template_) { return Spawn(template_, nullptr, {}, Quaternion{}); }

@@ -1,13 +1,19 @@
 #include "characters/CharacterObject.h"
 
+#include <algorithm>
+
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "game-data/GameData_Money.h"
+#include "ui/MoneyPanel.h"
 #include "world/Detector.h"
 #include "world/ShotEffects.h"
 
@@ -107,6 +113,64 @@ void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Tra
 
 void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect) {
     PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
+}
+
+// ---- rewards ----
+
+void CharacterObject::PayMoney(CurrencyType currency, int amount, engine::Vector3 from) {
+    GameMoney::Reward(currency, amount);
+    if (MoneyPanel* panel = MoneyPanel::Of(currency)) panel->MagnetizeMoney(amount, from);
+}
+
+int CharacterObject::DrawRewardAmount(Vector2Int range) {
+    return engine::Random::Shared().RangeInclusive(range.x, range.y);
+}
+
+int CharacterObject::ContentCount(int value, CountBound bound, std::string_view field) const {
+    return ClampedCount(value, bound, std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\"",
+                        field);
+}
+
+std::vector<std::string> CharacterObject::WantChanceProblems(const std::vector<float>& chances, int wants) {
+    std::vector<std::string> problems;
+    bool someAboveZero = false;
+    for (size_t i = 0; i < chances.size(); i++) {
+        if (chances[i] < 0)
+            problems.push_back("wants.chances[" + std::to_string(i) + "] is " + std::to_string(chances[i]) +
+                               "; a chance cannot be negative (it is drawn as none)");
+        someAboveZero |= chances[i] > 0 && static_cast<int>(i) < wants;
+    }
+    if (!someAboveZero) problems.emplace_back("wants.chances has no chance above 0, so no want ever comes");
+    if (chances.size() > static_cast<size_t>(wants))
+        problems.push_back("wants.chances has " + std::to_string(chances.size()) + " entries; there are " +
+                           std::to_string(wants) + " wants, and the others are never drawn");
+    return problems;
+}
+
+void CharacterObject::ReportWantChances(const std::vector<float>& chances, int wants) const {
+    for (const std::string& problem : WantChanceProblems(chances, wants))
+        engine::Log::Warning(std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\" " +
+                             problem);
+}
+
+std::string CharacterObject::TypeIdProblem(int typeId, int count, std::string_view enumName) {
+    if (typeId >= 0 && typeId < count) return {};
+    return "data.typeId is " + std::to_string(typeId) + "; " + std::string(enumName) + " is 0 to " +
+           std::to_string(count - 1);
+}
+
+void CharacterObject::ReportTypeId(int typeId, int count, std::string_view enumName) const {
+    const std::string problem = TypeIdProblem(typeId, count, enumName);
+    if (!problem.empty())
+        engine::Log::Warning(std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\" " +
+                             problem);
+}
+
+void CharacterObject::PayMoneyAboveHead(CurrencyType currency, int amount,
+                                        const engine::SceneObject* headPoint) {
+    const engine::Vector3 here = GetTransform().GetPosition();
+    const float x = headPoint ? headPoint->GetTransform().GetPosition().x : here.x;
+    PayMoney(currency, amount, {x, here.y + GetTopExtents(false), here.z - 1});
 }
 
 // ---- removal ----

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "game-data/ConfigRecords.h"
+#include "game-data/ContentLimits.h"
+#include "game-data/GameEnums.h"
 #include "world/DraggableObject.h"
 
 // The six touch effect and sound getters of a character class `GAME_SHOT_OWNER` whose
@@ -86,7 +91,30 @@ public:
 
     void VisitFields(engine::FieldVisitor& v) override;
 
+    // A reward paid to the player: the amount into the saved money of the currency, and that
+    // currency's money panel flies it from `from`. Static: a payment may outlive its payer.
+    static void PayMoney(CurrencyType currency, int amount, engine::Vector3 from);
+    // An amount from one end of the range to the other, both included (either may be the
+    // larger, and either may be the top of int).
+    static int DrawRewardAmount(Vector2Int range);
+    // A count this object's template gives (payments, strokes), held within its bound; one log
+    // line names the object and `field` when it was outside.
+    int ContentCount(int value, CountBound bound, std::string_view field) const;
+    // What a list of want chances (one per want, in the want enumeration's order) cannot mean,
+    // one message each, naming the entry: a negative chance (drawn as none), no chance above 0
+    // (no want ever comes), more entries than there are wants (never drawn).
+    static std::vector<std::string> WantChanceProblems(const std::vector<float>& chances, int wants);
+    // Logs each of those once, naming the character.
+    void ReportWantChances(const std::vector<float>& chances, int wants) const;
+    // The problem with a family id (data.typeId) outside its enumeration of `count` values
+    // named `enumName`, or empty; and its one log line, naming the object.
+    static std::string TypeIdProblem(int typeId, int count, std::string_view enumName);
+    void ReportTypeId(int typeId, int count, std::string_view enumName) const;
+
 protected:
+    // How humans and animals pay a met want or a cure: the money flies from above the head (x of
+    // the head point, the character's y raised by its top extent, its z less 1).
+    void PayMoneyAboveHead(CurrencyType currency, int amount, const engine::SceneObject* headPoint);
     // The end of every removal: unregistered, locked, sorted behind everything, switched off one
     // fixed step later (unscaled, under the "_delayed-call" id).
     void LockForRemoval();

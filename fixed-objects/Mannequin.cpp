@@ -2,37 +2,73 @@
 
 #include "engine/core/SceneObject.h"
 #include "items/Item.h"
+#include "items/Item_Accessory.h"
 
 namespace game {
 
 namespace {
-void Take(Mannequin& m, engine::Ref<Item>& hand, Item* item, MannequinHoldPoint point, bool animate) {
+void LetGo(engine::Ref<Item>& point, bool animate) {
+    Item* item = point.Get();
+    point = nullptr;
+    if (item) Item::LetGo(*item, animate);
+}
+
+// The point lets go of what it held, then the item leaves its holders and hangs on the stand
+// with the stand recorded as its holder at that point.
+template <class Point, class Enter>
+void Take(Mannequin& m, engine::Ref<Item>& point, Item* item, Point at, Enter&& enter) {
     if (!item) return;
+    if (point.Get() != item) LetGo(point, false);
     item->ReleaseParent();
     item->GetTransform().SetParent(&m.GetTransform(), true);
-    item->SetParent(&m, point);
+    enter(at);
     item->ChildMode();
-    item->HoldState(animate);
-    hand = item;
+    point = item;
 }
-void LetGo(engine::Ref<Item>& hand, bool animate) {
-    Item* item = hand.Get();
-    hand = nullptr;
-    if (item) Item::LetGo(*item, animate);
+
+void Hold(Mannequin& m, engine::Ref<Item>& hand, Item* item, MannequinHoldPoint at, bool animate) {
+    Take(m, hand, item, at, [&](MannequinHoldPoint p) {
+        item->SetParent(&m, p);
+        item->HoldState(animate);
+    });
+}
+
+void Wear(Mannequin& m, engine::Ref<Item>& point, Item_Accessory* accessory, MannequinWearPoint at,
+          bool animate) {
+    Take(m, point, accessory, at, [&](MannequinWearPoint p) {
+        accessory->SetParent(&m, p);
+        accessory->MannequinWearState(animate);
+    });
 }
 }  // namespace
 
 void Mannequin::AddItemToLeftHand(Item* item, bool animate) {
-    Take(*this, leftHandItem, item, MannequinHoldPoint::LeftHand, animate);
+    Hold(*this, leftHandItem, item, MannequinHoldPoint::LeftHand, animate);
 }
 void Mannequin::AddItemToRightHand(Item* item, bool animate) {
-    Take(*this, rightHandItem, item, MannequinHoldPoint::RightHand, animate);
+    Hold(*this, rightHandItem, item, MannequinHoldPoint::RightHand, animate);
 }
 void Mannequin::RemoveItemFromLeftHand(bool animate) {
     LetGo(leftHandItem, animate);
 }
 void Mannequin::RemoveItemFromRightHand(bool animate) {
     LetGo(rightHandItem, animate);
+}
+
+void Mannequin::AddAccessoryToHead(Item_Accessory* accessory, bool animate) {
+    Wear(*this, headAccessory, accessory, MannequinWearPoint::Head, animate);
+}
+void Mannequin::AddAccessoryToEye(Item_Accessory* accessory, bool animate) {
+    Wear(*this, eyeAccessory, accessory, MannequinWearPoint::Eye, animate);
+}
+void Mannequin::AddAccessoryToLeftEar(Item_Accessory* accessory, bool animate) {
+    Wear(*this, leftEarAccessory, accessory, MannequinWearPoint::LeftEar, animate);
+}
+void Mannequin::AddAccessoryToRightEar(Item_Accessory* accessory, bool animate) {
+    Wear(*this, rightEarAccessory, accessory, MannequinWearPoint::RightEar, animate);
+}
+void Mannequin::AddAccessoryToBack(Item_Accessory* accessory, bool animate) {
+    Wear(*this, backAccessory, accessory, MannequinWearPoint::Back, animate);
 }
 void Mannequin::RemoveAccessoryFromHead(bool animate) {
     LetGo(headAccessory, animate);

@@ -1,6 +1,9 @@
-// A save file from any bytes: written beside a fixed key (the seed corpus is signed with it),
-// opened as the game opens its save, loaded into the store, saved back, and opened once more.
-// Commits are not synced to the disk, which changes nothing but speed.
+// A save file from any bytes, written beside a fixed key (the seed corpus is signed with it): the
+// sample game starts on it as the game binary starts (the start-up scene opens and loads the
+// save, every area restores what it records), opens the Play screen on the starter area (its
+// starters placed, the saved characters seated on their spots), then visits up to three other
+// areas that the save places characters in, and closes as a player would, so it saves. The
+// file it wrote is then opened once more, as the next run would open it.
 #include <stdlib.h>
 
 #include <array>
@@ -12,15 +15,20 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/Assets.h"
-#include "engine/core/Log.h"
+#include "SampleGame.h"
+#include "app/GameManager.h"
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "world/World.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr int kMostVisits = 3;
+// Long enough for an area switch and its guard.
+constexpr double kVisitSeconds = 1.2;
 
 std::string folder;
 
@@ -29,11 +37,31 @@ void WriteFile(const std::string& path, const void* data, size_t size) {
         .write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void OpenAndPlay(const std::string& save) {
-    engine::Services::SetPreferences(
-        std::make_unique<engine::PreferenceFile>(save, engine::PreferenceFile::Options{.durable = false}));
+bool PlacesCharacters(const game::GameData::WorldData::AreaData& area) {
+    return !area.HumanCharacters.empty() || !area.AnimalCharacters.empty() || !area.SpiritCharacters.empty();
+}
+
+void Play(const std::string& save) {
+    fuzzgame::SampleGame game(save);
+    if (!game.BootToHome() || !game.SwitchToPlay()) return;
+    game.Advance(1);
+    int visits = 0;
+    const auto& areas = game::GameData::World.Areas;
+    for (size_t i = 0; i < areas.size() && visits < kMostVisits; i++) {
+        const auto id = static_cast<game::AreaId>(i);
+        if (!game::World::instance || id == game::World::instance->CurrentWorldArea()) continue;
+        if (!PlacesCharacters(areas[i])) continue;
+        game::GameManager::SwitchArea(id, 0.5f, false);
+        game.Advance(kVisitSeconds);
+        visits++;
+    }
+}
+
+// The store alone on what the game left.
+void Reopen(const std::string& save) {
+    engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(
+        save, engine::PreferenceFile::Options{.durable = false}, game::GameData::SaveFormat()));
     game::GameData::Init(false);
-    game::GameData::SaveAll();
     game::GameData::Shutdown();
     engine::Services::Reset();
 }
@@ -41,8 +69,7 @@ void OpenAndPlay(const std::string& save) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetStderr(false);
-    engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
+    fuzzgame::SetUpProcess();
     std::string pattern = (fs::temp_directory_path() / "fuzz-save-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) abort();
     folder = pattern;
@@ -66,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::permissions(engine::PreferenceFile::KeyPath(save), fs::perms::owner_read | fs::perms::owner_write,
                     ec);
     WriteFile(save, data, size);
-    OpenAndPlay(save);
-    OpenAndPlay(save);
+    Play(save);
+    Reopen(save);
     return 0;
 }

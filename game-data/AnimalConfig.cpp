@@ -71,6 +71,13 @@ void AnimalConfig::EvolutionConfig::LineConfig::VisitFields(engine::FieldVisitor
     Visit(v, "evolutionStoneData", evolutionStoneData);
 }
 
+int AnimalConfig::EvolutionConfig::LineConfig::FirstRepeatedStage() const {
+    for (size_t s = 1; s < stages.size(); s++)
+        for (size_t earlier = 0; earlier < s; earlier++)
+            if (SameKind(stages[s].animalData, stages[earlier].animalData)) return static_cast<int>(s);
+    return -1;
+}
+
 namespace {
 
 // The first stage, in line order and then stage order, whose animal is `data`.

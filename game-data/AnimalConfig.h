@@ -109,6 +109,9 @@ public:
             const std::string& FinalStageEnhanceEffectKey() const { return finalStageEnhanceEffectKey; }
             const TemplateRef& FinalStageEnhanceEffect() const { return finalStageEnhanceEffect; }
             const ItemData& EvolutionStoneData() const { return evolutionStoneData; }
+            // The first stage whose animal is the kind of an earlier stage, or -1: evolving into it
+            // would lead back, so the line ends before it.
+            int FirstRepeatedStage() const;
             void VisitFields(engine::FieldVisitor& v);
         };
 

@@ -8,7 +8,10 @@
 namespace game {
 
 void Visit(engine::FieldVisitor& v, std::string_view name, Texture2dString& field) {
-    engine::Visit(v, name, field.name);
+    // A sprite name: the validator looks it up in the sprite library.
+    engine::AssetName asset{field.name};
+    v.Asset(name, asset, engine::AssetKind::Sprite);
+    if (v.Assigns()) field.name = std::move(asset.name);
 }
 
 bool TemplateRef::Exists() const {

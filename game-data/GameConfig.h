@@ -5,6 +5,7 @@
 // the daily, surprise and free rewards, the free unlock cooldowns and the default volumes.
 // Cooldowns are seconds.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "game-data/ConfigAsset.h"
 #include "game-data/ConfigRecords.h"
+#include "game-data/ContentLimits.h"
 #include "game-data/GameEnums.h"
 
 namespace game {
@@ -93,7 +95,11 @@ public:
         int maxDrawingLine = 100;
         std::vector<BrushLineConfig> brushLines;
 
-        int MaxDrawingLine() const { return maxDrawingLine; }
+        // Held to ContentLimits::kDrawingLines.
+        int MaxDrawingLine() const {
+            return std::clamp(maxDrawingLine, ContentLimits::kDrawingLines.low,
+                              ContentLimits::kDrawingLines.high);
+        }
         const std::vector<BrushLineConfig>& BrushLines() const { return brushLines; }
         void VisitFields(engine::FieldVisitor& v);
     };

@@ -1,7 +1,10 @@
 #include "game-data/GameData.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -201,8 +204,7 @@ void VisitEntry(KeyPass& p, SaveKey& k, DockData::SpiritCharacterData& r) {
     p.Int(Plain, k("_SpiritCharacterId"), r.SpiritCharacterId, -1);
 }
 
-void VisitPlayer(KeyPass& p) {
-    GameData::PlayerData& player = GameData::Player;
+void VisitPlayerKeys(KeyPass& p, GameData::PlayerData& player) {
     p.Int(Secure, "ZUNO_Player_DailyRewardCombo", player.DailyRewardCombo, 0);
     p.Int(Secure, "ZUNO_Player_TutorialProgress", player.TutorialProgress, 0);
     SaveKey k;
@@ -213,6 +215,7 @@ void VisitPlayer(KeyPass& p) {
     p.Bool(Secure, "ZUNO_Player_RateGame", player.RateGame, false);
     p.Int(Secure, "ZUNO_Player_DiscoveredAreaCount", player.DiscoveredAreaCount, 0);
 }
+void VisitPlayer(KeyPass& p) { VisitPlayerKeys(p, GameData::Player); }
 
 // A volume the mixer can use: a NaN, an infinity or anything outside 0..1 loads as the default.
 void CheckVolume(std::string_view key, float& volume, float fallback) {
@@ -247,13 +250,23 @@ void VisitWorldFlags(KeyPass& p, bool isLoad) {
     world.Cycle = static_cast<TimeCycle>(cycle);
 }
 
-void VisitTime(KeyPass& p) {
+void VisitTimeKeys(KeyPass& p, std::vector<engine::DateTime>& times) {
     SaveKey k("ZUNO_Time_");
-    for (size_t i = 0; i < GameData::Times.size(); i++) {
+    for (size_t i = 0; i < times.size(); i++) {
         const auto name = EnumName(static_cast<TimeKey>(i));
         if (!name) continue;  // the list never outgrows the enumeration
-        p.Time(k(*name), GameData::Times[i]);
+        p.Time(k(*name), times[i]);
     }
+}
+void VisitTime(KeyPass& p) { VisitTimeKeys(p, GameData::Times); }
+
+void VisitEntry(KeyPass& p, SaveKey& k, GameData::UnlockableData& r, EntryStart start) {
+    p.Bool(Plain, k("_IsSet"), r.IsSet, false);
+    p.Bool(Plain, k("_IsDiscovered"), r.IsDiscovered, start.discovered);
+    p.Bool(Plain, k("_IsDisplayed"), r.IsDisplayed, false);
+    p.Bool(Plain, k("_IsUnlocked"), r.IsUnlocked, start.unlocked);
+    p.Bool(Plain, k("_IsGiftUnlocked"), r.IsGiftUnlocked, false);
+    p.Int(Plain, k("_TemporaryUnlockCount"), r.TemporaryUnlockCount, 0);
 }
 
 template <class Record>
@@ -261,27 +274,31 @@ void VisitUnlockables(KeyPass& p, std::string_view prefix, std::vector<Record>& 
                       const std::vector<EntryStart>& starts) {
     SaveKey k;
     for (size_t i = 0; i < records.size(); i++) {
-        Record& r = records[i];
-        const EntryStart start = StartOf(starts, i);
         k.Begin(prefix).Append(static_cast<int32_t>(i)).Mark();
-        p.Bool(Plain, k("_IsSet"), r.IsSet, false);
-        p.Bool(Plain, k("_IsDiscovered"), r.IsDiscovered, start.discovered);
-        p.Bool(Plain, k("_IsDisplayed"), r.IsDisplayed, false);
-        p.Bool(Plain, k("_IsUnlocked"), r.IsUnlocked, start.unlocked);
-        p.Bool(Plain, k("_IsGiftUnlocked"), r.IsGiftUnlocked, false);
-        p.Int(Plain, k("_TemporaryUnlockCount"), r.TemporaryUnlockCount, 0);
+        VisitEntry(p, k, records[i], StartOf(starts, i));
     }
+}
+
+constexpr std::string_view SpecialFoodPrefix = "ZUNO_SpecialFood_";
+void VisitEntry(KeyPass& p, SaveKey& k, GameData::SpecialFoodData& r) {
+    p.Bool(Plain, k("_IsSet"), r.IsSet, false);
+    p.Bool(Plain, k("_IsDiscovered"), r.IsDiscovered, false);
+    p.Bool(Plain, k("_IsDisplayed"), r.IsDisplayed, false);
 }
 
 void VisitSpecialFood(KeyPass& p) {
     SaveKey k;
     for (size_t i = 0; i < GameData::SpecialFoods.size(); i++) {
-        GameData::SpecialFoodData& r = GameData::SpecialFoods[i];
-        k.Begin("ZUNO_SpecialFood_").Append(static_cast<int32_t>(i)).Mark();
-        p.Bool(Plain, k("_IsSet"), r.IsSet, false);
-        p.Bool(Plain, k("_IsDiscovered"), r.IsDiscovered, false);
-        p.Bool(Plain, k("_IsDisplayed"), r.IsDisplayed, false);
+        k.Begin(SpecialFoodPrefix).Append(static_cast<int32_t>(i)).Mark();
+        VisitEntry(p, k, GameData::SpecialFoods[i]);
     }
+}
+
+constexpr std::string_view StickerCollectionPrefix = "ZUNO_StickerCollection_";
+constexpr std::string_view StickerInfix = "_Sticker_";
+void VisitEntry(KeyPass& p, SaveKey& k, GameData::StickerData& r) {
+    p.Bool(Plain, k("_IsDiscovered"), r.IsDiscovered, false);
+    p.Bool(Plain, k("_IsDisplayed"), r.IsDisplayed, false);
 }
 
 void VisitStickerCollection(KeyPass& p) {
@@ -289,26 +306,42 @@ void VisitStickerCollection(KeyPass& p) {
     for (size_t c = 0; c < GameData::StickerCollections.size(); c++) {
         std::vector<GameData::StickerData>& stickers = GameData::StickerCollections[c].Stickers;
         for (size_t s = 0; s < stickers.size(); s++) {
-            k.Begin("ZUNO_StickerCollection_")
+            k.Begin(StickerCollectionPrefix)
                 .Append(static_cast<int32_t>(c))
-                .Append("_Sticker_")
+                .Append(StickerInfix)
                 .Append(static_cast<int32_t>(s))
                 .Mark();
-            p.Bool(Plain, k("_IsDiscovered"), stickers[s].IsDiscovered, false);
-            p.Bool(Plain, k("_IsDisplayed"), stickers[s].IsDisplayed, false);
+            VisitEntry(p, k, stickers[s]);
         }
     }
 }
 
-void VisitQuest(KeyPass& p) {
+void VisitQuestKeys(KeyPass& p, std::vector<GameData::QuestData>& quests) {
     SaveKey k;
-    for (size_t q = 0; q < GameData::Quests.size(); q++) {
-        GameData::QuestData& r = GameData::Quests[q];
+    for (size_t q = 0; q < quests.size(); q++) {
+        GameData::QuestData& r = quests[q];
         k.Begin("ZUNO_Quest_").Append(static_cast<int32_t>(q)).Mark();
         p.Int(Plain, k("_Progress"), r.Progress, 0);
         p.Bool(Plain, k("_IsActived"), r.IsActived, false);
         p.Bool(Plain, k("_IsCompleted"), r.IsCompleted, false);
     }
+}
+void VisitQuest(KeyPass& p) { VisitQuestKeys(p, GameData::Quests); }
+
+// The field endings of one entry of a kind (the keys its visit spells after the entry's number).
+template <class Record, class... Extra>
+const std::vector<std::string>& EndingsOf(Extra... extra) {
+    static const std::vector<std::string> endings = [&] {
+        KeyNamesPass names;
+        SaveKey k;
+        k.Begin("").Mark();
+        Record scratch;
+        VisitEntry(names, k, scratch, extra...);
+        std::vector<std::string> out;
+        for (const KeyNamesPass::Key& key : names.Keys()) out.push_back(key.name);
+        return out;
+    }();
+    return endings;
 }
 
 // ---- The variable-length lists of the areas and the dock ------------------------------------
@@ -316,48 +349,60 @@ void VisitQuest(KeyPass& p) {
 // owner + kind + "Size" and entry n's keys under owner + kind + "_" + n.
 
 // What a pass does with the variable-length lists: read them, write them (deleting the stale
-// entries first), or empty them in storage.
-enum class ListAction { Load, Save, Clear };
+// entries first), empty them in storage, or only name their size keys.
+enum class ListAction { Load, Save, Clear, Name };
 
+template <class Record>
 struct SavedList {
     std::string sizeKey;
-    std::string entryPrefix;
+    // The keys of the list's entries, in the plain storage.
+    EntryKeys entries;
 
     SavedList(std::string_view owner, std::string_view kind)
         : sizeKey(std::string(owner) + std::string(kind) + "Size"),
-          entryPrefix(std::string(owner) + std::string(kind) + "_") {}
+          entries{std::string(owner) + std::string(kind) + "_", EndingsOf<Record>(), {}} {}
+
+    // Calls `visit(key, entry number)` for every stored key of the list's entries, whatever the
+    // size key says, and only for keys the format gives an entry (never another key that shares
+    // the prefix). Costs the keys under the list's prefix, not the whole save.
+    template <class Visit>
+    void ForEachStoredEntryKey(Visit&& visit) const {
+        PlainStorage().ForEachKeyStartingWith(entries.prefix, [&](std::string_view key) {
+            if (const std::optional<int32_t> n = entries.EntryOf(key)) visit(key, *n);
+        });
+    }
 
     // The entries the size key claims, but never more than the save holds records of (up to the
     // last entry with any key stored) nor more than MaxStoredListSize: a size edited upwards must
-    // not grow the save. `report` logs a size read as less than it claims.
-    template <class Record>
-    int32_t StoredSize(bool report) const {
-        const int32_t claimed =
-            ReadListSize(PlainStorage(), sizeKey, GameData::MaxStoredListSize, StoreName(), report);
-        PresencePass present(PlainStorage(), SecureStorage());
-        SaveKey k;
-        Record scratch;
-        int32_t held = claimed;
-        for (; held > 0; held--) {
-            present.Reset();
-            VisitEntry(present, Entry(k, static_cast<size_t>(held - 1)), scratch);
-            if (present.Found()) break;
-        }
-        if (held < claimed && report) {
-            engine::Log::Warning("DATA : " + StoreName() + ": \"" + sizeKey + "\" claims " + std::to_string(claimed) +
-                                 " entries but the save holds " + std::to_string(held) + "; read as " +
-                                 std::to_string(held));
+    // not grow the save. A size read as less than it claims is logged, and so are entries stored
+    // beyond the size (the next save deletes them).
+    int32_t StoredSize() const {
+        const ListSize size = ReadListSize(PlainStorage(), sizeKey, GameData::MaxStoredListSize, StoreName());
+        int32_t held = 0;
+        int32_t beyond = -1;
+        ForEachStoredEntryKey([&](std::string_view, int32_t n) {
+            if (n < size.claimed) {
+                held = std::max(held, n + 1);
+            } else {
+                beyond = std::max(beyond, n);
+            }
+        });
+        const std::string claims = "DATA : " + StoreName() + ": \"" + sizeKey + "\" claims " +
+                                   std::to_string(size.claimed) + " entries but the save holds ";
+        if (held < size.claimed) {
+            engine::Log::Warning(claims + std::to_string(held) + "; read as " + std::to_string(held));
+        } else if (beyond >= 0 && !size.reported) {
+            engine::Log::Warning(claims + "keys of entries up to " + std::to_string(beyond) + "; they are left out");
         }
         return held;
     }
     SaveKey& Entry(SaveKey& k, size_t n) const {
-        return k.Begin(entryPrefix).Append(static_cast<int32_t>(n)).Mark();
+        return k.Begin(entries.prefix).Append(static_cast<int32_t>(n)).Mark();
     }
 
-    template <class Record>
     void Load(KeyPass& load, std::vector<Record>& list) const {
         list.clear();
-        const int32_t size = StoredSize<Record>(true);
+        const int32_t size = StoredSize();
         list.reserve(static_cast<size_t>(size));
         SaveKey k;
         for (int32_t n = 0; n < size; n++) {
@@ -367,40 +412,41 @@ struct SavedList {
         }
     }
 
-    // Deletes the keys of every entry below the size stored now (missing: none).
-    template <class Record>
-    void DeleteStored() const {
-        DeletePass del(PlainStorage(), SecureStorage());
-        const int32_t size = StoredSize<Record>(false);
-        SaveKey k;
-        Record scratch;
-        for (int32_t n = 0; n < size; n++) VisitEntry(del, Entry(k, static_cast<size_t>(n)), scratch);
+    // Deletes every stored key of an entry from `size` on, whatever size the save claimed (a
+    // negative one, one smaller than the entries it holds): none of them is ever read again.
+    void DeleteFrom(size_t size) const {
+        std::vector<std::string> stale;
+        ForEachStoredEntryKey([&](std::string_view key, int32_t n) {
+            if (static_cast<size_t>(n) >= size) stale.emplace_back(key);
+        });
+        for (const std::string& key : stale) PlainStorage().DeleteKey(key);
     }
 
-    template <class Record>
+    // Every entry is written whole, so the keys below the new size need no deleting first.
     void Write(KeyPass& save, std::vector<Record>& list) const {
+        DeleteFrom(list.size());
         PlainStorage().SetInt(sizeKey, static_cast<int32_t>(list.size()));
         SaveKey k;
         for (size_t n = 0; n < list.size(); n++) VisitEntry(save, Entry(k, n), list[n]);
     }
 
-    template <class Record>
     void Clear() const {
-        DeleteStored<Record>();
+        DeleteFrom(0);
         PlainStorage().SetInt(sizeKey, 0);
+    }
+
+    void Name(KeyPass& names) const {
+        int32_t size = 0;
+        names.Int(Plain, sizeKey, size, 0);
     }
 };
 
 // The three lists of a holder (an area or the dock), in their fixed order.
 template <class Holder>
 struct SavedLists {
-    using Human = typename decltype(Holder::HumanCharacters)::value_type;
-    using Animal = typename decltype(Holder::AnimalCharacters)::value_type;
-    using Spirit = typename decltype(Holder::SpiritCharacters)::value_type;
-
-    SavedList humans;
-    SavedList animals;
-    SavedList spirits;
+    SavedList<typename decltype(Holder::HumanCharacters)::value_type> humans;
+    SavedList<typename decltype(Holder::AnimalCharacters)::value_type> animals;
+    SavedList<typename decltype(Holder::SpiritCharacters)::value_type> spirits;
 
     explicit SavedLists(std::string_view owner)
         : humans(owner, "HumanCharacter"), animals(owner, "AnimalCharacter"), spirits(owner, "SpiritCharacter") {}
@@ -413,22 +459,25 @@ struct SavedLists {
                 spirits.Load(p, h.SpiritCharacters);
                 break;
             case ListAction::Save:
-                // Stale entries go first, then the lists are written afresh; the flush commits
-                // both at once.
-                humans.DeleteStored<Human>();
-                animals.DeleteStored<Animal>();
-                spirits.DeleteStored<Spirit>();
                 humans.Write(p, h.HumanCharacters);
                 animals.Write(p, h.AnimalCharacters);
                 spirits.Write(p, h.SpiritCharacters);
                 break;
             case ListAction::Clear:
-                humans.Clear<Human>();
-                animals.Clear<Animal>();
-                spirits.Clear<Spirit>();
+                humans.Clear();
+                animals.Clear();
+                spirits.Clear();
+                break;
+            case ListAction::Name:
+                humans.Name(p);
+                animals.Name(p);
+                spirits.Name(p);
                 break;
         }
     }
+
+    // The keys of every entry the lists may hold.
+    std::array<EntryKeys, 3> Entries() const { return {humans.entries, animals.entries, spirits.entries}; }
 };
 
 void VisitStarterFlags(KeyPass& p, std::string_view owner, bool& human, bool& animal, bool& spirit) {
@@ -441,9 +490,9 @@ void VisitStarterFlags(KeyPass& p, std::string_view owner, bool& human, bool& an
 std::string AreaOwner(size_t area) { return "ZUNO_World_Area_" + std::to_string(area) + "_"; }
 constexpr std::string_view DockOwner = "ZUNO_Dock_";
 
-void VisitAreas(KeyPass& p, ListAction lists) {
-    for (size_t a = 0; a < GameData::World.Areas.size(); a++) {
-        AreaData& area = GameData::World.Areas[a];
+void VisitAreas(KeyPass& p, ListAction lists, std::vector<AreaData>& areas = GameData::World.Areas) {
+    for (size_t a = 0; a < areas.size(); a++) {
+        AreaData& area = areas[a];
         const std::string owner = AreaOwner(a);
         VisitStarterFlags(p, owner, area.IsSetStarterHuman, area.IsSetStarterAnimal, area.IsSetStarterSpirit);
         SavedLists<AreaData>(owner).Apply(p, area, lists);
@@ -457,18 +506,79 @@ void VisitDock(KeyPass& p, ListAction lists) {
     SavedLists<DockData>(DockOwner).Apply(p, dock, lists);
 }
 
+constexpr std::string_view HumanCharacterPrefix = "ZUNO_HumanCharacter_";
+constexpr std::string_view AnimalCharacterPrefix = "ZUNO_AnimalCharacter_";
+constexpr std::string_view SpiritCharacterPrefix = "ZUNO_SpiritCharacter_";
+constexpr std::string_view SpecialItemPrefix = "ZUNO_SpecialItem_";
+
 void VisitHumanCharacter(KeyPass& p) {
-    VisitUnlockables(p, "ZUNO_HumanCharacter_", GameData::HumanCharacters, Defaults().humans);
+    VisitUnlockables(p, HumanCharacterPrefix, GameData::HumanCharacters, Defaults().humans);
 }
 void VisitAnimalCharacter(KeyPass& p) {
-    VisitUnlockables(p, "ZUNO_AnimalCharacter_", GameData::AnimalCharacters, Defaults().animals);
+    VisitUnlockables(p, AnimalCharacterPrefix, GameData::AnimalCharacters, Defaults().animals);
 }
 void VisitSpiritCharacter(KeyPass& p) {
-    VisitUnlockables(p, "ZUNO_SpiritCharacter_", GameData::SpiritCharacters, Defaults().spirits);
+    VisitUnlockables(p, SpiritCharacterPrefix, GameData::SpiritCharacters, Defaults().spirits);
 }
 void VisitSpecialItem(KeyPass& p) {
-    VisitUnlockables(p, "ZUNO_SpecialItem_", GameData::SpecialItems, Defaults().specialItems);
+    VisitUnlockables(p, SpecialItemPrefix, GameData::SpecialItems, Defaults().specialItems);
 }
+
+// ---- The keys the format defines, told from any other in a damaged save ---------------------
+
+// Every key of the format, whatever the lengths of the configuration lists and of the saved
+// area and dock lists: the keys of fixed names (the enumerations' lists among them: money,
+// timers, areas, quests) and the families of numbered entries. Built from the visits above.
+class FormatKeys {
+public:
+    static const FormatKeys& Get() {
+        static const FormatKeys keys;
+        return keys;
+    }
+
+    bool Defines(KeyStorage storage, std::string_view key) const {
+        if (named[static_cast<size_t>(storage)].contains(key)) return true;
+        const auto holds = [&](const EntryKeys& family) { return family.EntryOf(key).has_value(); };
+        return storage == Plain && std::any_of(families.begin(), families.end(), holds);
+    }
+
+private:
+    FormatKeys() {
+        KeyNamesPass names;
+        GameData::PlayerData player;
+        player.Money.resize(static_cast<size_t>(EnumCount<CurrencyType>()));
+        VisitPlayerKeys(names, player);
+        VisitSetting(names, false);
+        VisitWorldFlags(names, false);
+        std::vector<AreaData> areas(static_cast<size_t>(EnumCount<AreaId>()));
+        VisitAreas(names, ListAction::Name, areas);
+        VisitDock(names, ListAction::Name);
+        std::vector<engine::DateTime> times(static_cast<size_t>(EnumCount<TimeKey>()));
+        VisitTimeKeys(names, times);
+        std::vector<GameData::QuestData> quests(static_cast<size_t>(EnumCount<QuestId>()));
+        VisitQuestKeys(names, quests);
+        for (const KeyNamesPass::Key& key : names.Keys()) named[static_cast<size_t>(key.storage)].insert(key.name);
+        for (const std::string_view key : {MarkerKey, DataVersionKey, DataDateKey})
+            named[static_cast<size_t>(Secure)].insert(std::string(key));
+
+        const auto addLists = [&](const auto& lists) {
+            for (const EntryKeys& entries : lists.Entries()) families.push_back(entries);
+        };
+        for (size_t a = 0; a < areas.size(); a++) addLists(SavedLists<AreaData>(AreaOwner(a)));
+        addLists(SavedLists<DockData>(DockOwner));
+        for (const std::string_view prefix :
+             {HumanCharacterPrefix, AnimalCharacterPrefix, SpiritCharacterPrefix, SpecialItemPrefix}) {
+            families.push_back({std::string(prefix), EndingsOf<GameData::UnlockableData>(EntryStart{}), {}});
+        }
+        families.push_back({std::string(SpecialFoodPrefix), EndingsOf<GameData::SpecialFoodData>(), {}});
+        families.push_back(
+            {std::string(StickerCollectionPrefix), EndingsOf<GameData::StickerData>(), std::string(StickerInfix)});
+    }
+
+    // By KeyStorage.
+    std::array<std::set<std::string, std::less<>>, 2> named;
+    std::vector<EntryKeys> families;
+};
 
 // ---- Running a pass --------------------------------------------------------------------------
 
@@ -735,6 +845,11 @@ void GameData::ResetAll() {
 }
 
 float GameData::GetDataVersion() { return CurrentDataVersion; }
+
+engine::SaveKeyFormat GameData::SaveFormat() {
+    return {[](std::string_view key) { return FormatKeys::Get().Defines(Plain, key); },
+            [](std::string_view key) { return FormatKeys::Get().Defines(Secure, key); }};
+}
 
 bool GameData::IsTimeReached(TimeKey key) {
     if (!IsLoaded) return false;

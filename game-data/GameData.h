@@ -11,6 +11,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/services/DateTime.h"
+#include "engine/services/PreferenceStorage.h"
 #include "game-data/GameEnums.h"
 
 namespace game {
@@ -175,6 +176,9 @@ public:
     // Every record back to its default (written, in a writable run) and loaded again.
     static void ResetAll();
     static float GetDataVersion();
+    // The keys the save format defines, for whatever lengths the configuration lists and the
+    // saved area and dock lists have: a damaged save is recovered with these keys only.
+    static engine::SaveKeyFormat SaveFormat();
     // Whether the timer of `key` is due: the trusted clock reads at or after its due time. False
     // before Init and for a value that is not a TimeKey.
     static bool IsTimeReached(TimeKey key);

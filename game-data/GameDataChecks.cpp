@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +13,8 @@
 #include "engine/content/JsonReader.h"
 #include "engine/content/Validator.h"
 #include "game-data/AnimalConfig.h"
+#include "game-data/ContentLimits.h"
+#include "game-data/FieldWalk.h"
 #include "game-data/FoodConfig.h"
 #include "game-data/GameConfig.h"
 #include "game-data/HumanConfig.h"
@@ -127,6 +130,10 @@ void CheckGameConfig() {
     for (size_t i = 0; i < starter.size(); i++)
         if (starter[i] < 0) r.Problem(At("/player/starterMoney", i), "starter money cannot be negative");
     r.Count("/currency/icons", GameConfig::Currency().icons.size(), kCurrencyTypeCount, "currency");
+    if (const std::string p = CountProblem(GameConfig::Drawing().maxDrawingLine, ContentLimits::kDrawingLines,
+                                           "maxDrawingLine");
+        !p.empty())
+        r.Problem("/drawing/maxDrawingLine", p);
     // The surprise reward is drawn in proportion to these weights.
     const auto& surprise = GameConfig::SurpriseReward();
     float total = 0;
@@ -196,8 +203,17 @@ void CheckAnimalConfig() {
         const std::string pointer = At("/evolution/lines", l);
         r.NotEmpty(pointer + "/stages", line.stages.size(), "a line evolves through its stages");
         CheckItemResolves(r, pointer + "/evolutionStoneData", line.evolutionStoneData);
-        for (size_t s = 0; s < line.stages.size(); s++)
+        for (size_t s = 0; s < line.stages.size(); s++) {
             CheckAnimalResolves(r, At(pointer + "/stages", s) + "/animalData", line.stages[s].animalData);
+            if (line.stages[s].requireExp < 0)
+                r.Problem(
+                    At(pointer + "/stages", s) + "/requireExp",
+                    "is " + std::to_string(line.stages[s].requireExp) + "; experience cannot be negative");
+        }
+        if (const int repeated = line.FirstRepeatedStage(); repeated >= 0)
+            r.Problem(
+                At(pointer + "/stages", static_cast<size_t>(repeated)) + "/animalData",
+                "is the animal of an earlier stage, so the line would lead back to it; it ends before it");
     }
 }
 
@@ -257,90 +273,53 @@ void CheckStickerBookConfig() {
             "sticker collection");
 }
 
-// Every template a configuration names, with the JSON pointer of the field that names it.
-// (Templates are the only assets of no particular kind that configurations name.)
-class TemplateNames final : public engine::FieldVisitor {
-public:
-    struct Named {
-        std::string pointer;
-        std::string name;
-    };
-    std::vector<Named> found;
-
-    bool Assigns() const override { return false; }
-    void Value(std::string_view n, bool&) override { Place(n); }
-    void Value(std::string_view n, int&) override { Place(n); }
-    void Value(std::string_view n, int64_t&) override { Place(n); }
-    void Value(std::string_view n, float&) override { Place(n); }
-    void Value(std::string_view n, double&) override { Place(n); }
-    void Value(std::string_view n, std::string&) override { Place(n); }
-    void Value(std::string_view n, engine::Vector2&) override { Place(n); }
-    void Value(std::string_view n, engine::Vector3&) override { Place(n); }
-    void Value(std::string_view n, engine::Color&) override { Place(n); }
-    void Value(std::string_view n, engine::Rect&) override { Place(n); }
-    void Enum(std::string_view n, int&, std::string_view, std::span<const engine::EnumEntry>) override { Place(n); }
-    void Reference(std::string_view n, engine::RefSlot&) override { Place(n); }
-    void Asset(std::string_view n, engine::AssetName& v, engine::AssetKind kind) override {
-        std::string pointer = Place(n);
-        if (kind == engine::AssetKind::Other && !v.name.empty()) found.push_back({std::move(pointer), v.name});
-    }
-    bool BeginRecord(std::string_view n) override {
-        frames.push_back({Place(n), false, 0});
-        return true;
-    }
-    void EndRecord() override { frames.pop_back(); }
-    bool BeginList(std::string_view n, size_t&) override {
-        frames.push_back({Place(n), true, 0});
-        return true;
-    }
-    void EndList() override { frames.pop_back(); }
-
-private:
-    struct Frame {
-        std::string pointer;
-        bool list;
-        size_t next;
-    };
-    // The pointer of the next field: by name in a record, by position in a list.
-    std::string Place(std::string_view n) {
-        Frame& f = frames.back();
-        return f.pointer + "/" + (f.list ? std::to_string(f.next++) : engine::JsonPointerSegment(n));
-    }
-    std::vector<Frame> frames{{"", false, 0}};
-};
-
-// Template names are file names in one folder; and a folder of templates there must be.
+// Walks every configuration asset that reads, a copy of each (the held instance stays as read).
 template <class C>
-void CheckTemplateNames(bool& folderReported) {
+void WalkConfig(const std::function<void(std::string_view className, FieldWalk& walk)>& visit) {
     if (!C::FromAsset()) return;
     C copy = C::Instance();
-    TemplateNames names;
-    copy.VisitFields(names);
-    const Report r(C::ConfigAssetName);
+    FieldWalk walk;
+    visit(C::ConfigAssetName, walk);
+    copy.VisitFields(walk);
+}
+
+void WalkConfigs(const std::function<void(std::string_view className, FieldWalk& walk)>& visit) {
+    WalkConfig<GameConfig>(visit);
+    WalkConfig<HumanConfig>(visit);
+    WalkConfig<AnimalConfig>(visit);
+    WalkConfig<SpiritConfig>(visit);
+    WalkConfig<ItemConfig>(visit);
+    WalkConfig<FoodConfig>(visit);
+    WalkConfig<PlantConfig>(visit);
+    WalkConfig<StickerBookConfig>(visit);
+}
+
+// Template names are file names in one folder; and a folder of templates there must be.
+void CheckAllTemplateNames() {
+    bool folderReported = false;
     const std::string folder = engine::Assets::ContentRoot() + "/templates";
-    std::error_code ec;
-    for (const auto& [pointer, name] : names.found) {
-        if (!engine::Assets::IsValidName(name)) {
-            r.Problem(pointer, "\"" + name + "\" is not a template name (no /, \\ or ..)");
+    for (const NamedTemplate& t : ConfigTemplateNames()) {
+        std::error_code ec;
+        if (!engine::Assets::IsValidName(t.name)) {
+            engine::ContentErrors::Report(t.file, t.pointer,
+                                          "\"" + t.name + "\" is not a template name (no /, \\ or ..)");
         } else if (!folderReported && !std::filesystem::is_directory(folder, ec)) {
             folderReported = true;
-            engine::ContentErrors::Report(folder, "",
-                                          "no such folder, but " + engine::Assets::PathOf("config", C::ConfigAssetName) +
-                                              " names the template \"" + name + "\" at " + pointer);
+            engine::ContentErrors::Report(
+                folder, "",
+                "no such folder, but " + t.file + " names the template \"" + t.name + "\" at " + t.pointer);
         }
     }
 }
 
-void CheckAllTemplateNames() {
-    bool folderReported = false;
-    CheckTemplateNames<GameConfig>(folderReported);
-    CheckTemplateNames<HumanConfig>(folderReported);
-    CheckTemplateNames<AnimalConfig>(folderReported);
-    CheckTemplateNames<SpiritConfig>(folderReported);
-    CheckTemplateNames<ItemConfig>(folderReported);
-    CheckTemplateNames<FoodConfig>(folderReported);
-    CheckTemplateNames<PlantConfig>(folderReported);
-    CheckTemplateNames<StickerBookConfig>(folderReported);
+// A range runs from its x up to its y.
+void CheckConfigRanges() {
+    WalkConfigs([](std::string_view className, FieldWalk& walk) {
+        walk.onRange = [file = engine::Assets::PathOf("config", className)](const std::string& pointer, int x,
+                                                                            int y) {
+            if (x > y) engine::ContentErrors::Report(file, pointer, RangeProblem(x, y));
+        };
+    });
 }
 
 // Reads the asset into the held instance, so the checks see what the validator read.
@@ -353,6 +332,22 @@ void AddConfig() {
 }
 
 }  // namespace
+
+std::string RangeProblem(int x, int y) {
+    return "runs from x " + std::to_string(x) + " down to y " + std::to_string(y) +
+           "; a range is written from its lowest (x) to its highest (y)";
+}
+
+std::vector<NamedTemplate> ConfigTemplateNames() {
+    std::vector<NamedTemplate> found;
+    WalkConfigs([&found](std::string_view className, FieldWalk& walk) {
+        walk.onAsset = [&found, file = engine::Assets::PathOf("config", className)](
+                           const std::string& pointer, const std::string& name, engine::AssetKind kind) {
+            if (kind == engine::AssetKind::Other) found.push_back({file, pointer, name});
+        };
+    });
+    return found;
+}
 
 void UnloadConfigs() {
     GameConfig::Unload();
@@ -375,6 +370,7 @@ void CheckGameDataContent() {
     CheckPlantConfig();
     CheckStickerBookConfig();
     CheckAllTemplateNames();
+    CheckConfigRanges();
 }
 
 void RegisterGameDataChecks() {

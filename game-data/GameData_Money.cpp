@@ -25,11 +25,6 @@ int32_t* Entry(CurrencyType currency) {
     return nullptr;
 }
 
-int32_t Saturate(int64_t value) {
-    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 void GameMoney::SetUpdateMoneyHook(EventHook hook) { Hook() = hook; }
@@ -51,7 +46,7 @@ bool GameMoney::CanPay(CurrencyType currency, int32_t price) {
 bool GameMoney::Pay(CurrencyType currency, int32_t price, bool raiseEvent) {
     int32_t* entry = Entry(currency);
     if (entry == nullptr || *entry < price) return false;
-    *entry = Saturate(static_cast<int64_t>(*entry) - price);
+    *entry = Added(*entry, -static_cast<int64_t>(price));
     if (raiseEvent) RaiseUpdateMoney();
     return true;
 }
@@ -59,9 +54,17 @@ bool GameMoney::Pay(CurrencyType currency, int32_t price, bool raiseEvent) {
 bool GameMoney::Reward(CurrencyType currency, int32_t amount, bool raiseEvent) {
     int32_t* entry = Entry(currency);
     if (entry == nullptr) return false;
-    *entry = Saturate(static_cast<int64_t>(*entry) + amount);
+    *entry = Added(*entry, amount);
     if (raiseEvent) RaiseUpdateMoney();
     return true;
+}
+
+int32_t GameMoney::Added(int32_t amount, int64_t change) {
+    constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+    constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+    // A change wider than the whole range gives the same end; held to that, the sum cannot wrap.
+    const int64_t sum = amount + std::clamp(change, kLow - kHigh, kHigh - kLow);
+    return static_cast<int32_t>(std::clamp(sum, kLow, kHigh));
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     // Adds the amount (false, logged, for a currency the store has no entry for). Amounts are
     // not checked, but they saturate at the ends of the 32-bit range instead of wrapping.
     static bool Reward(CurrencyType currency, int32_t amount, bool raiseEvent = true);
+    // An amount of money changed by `change`, held at the ends of the 32-bit range instead of
+    // wrapping: the one sum of money for the store and for what the panels show.
+    static int32_t Added(int32_t amount, int64_t change);
 };
 
 }  // namespace game

@@ -52,7 +52,7 @@ std::optional<engine::DateTime> DecodeDateTime(std::string_view text) {
 
 LoadPass::LoadPass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage,
                    engine::DateTime nowValue, std::string name)
-    : KeyPass(plainStorage, secureStorage), now(nowValue), storeName(std::move(name)) {}
+    : StoragePass(plainStorage, secureStorage), now(nowValue), storeName(std::move(name)) {}
 
 void LoadPass::Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) {
     field = storage == KeyStorage::Secure ? secure.GetInt(key, fallback) : plain.GetInt(key, fallback);
@@ -84,7 +84,7 @@ void LoadPass::Time(std::string_view key, engine::DateTime& field) {
     field = stored ? *value : now;
 }
 
-void KeyPass::WriteInt(KeyStorage storage, std::string_view key, int32_t value) {
+void StoragePass::WriteInt(KeyStorage storage, std::string_view key, int32_t value) {
     if (storage == KeyStorage::Secure) {
         secure.SetInt(key, value);
     } else {
@@ -92,7 +92,7 @@ void KeyPass::WriteInt(KeyStorage storage, std::string_view key, int32_t value) 
     }
 }
 
-void KeyPass::WriteBool(KeyStorage storage, std::string_view key, bool value) {
+void StoragePass::WriteBool(KeyStorage storage, std::string_view key, bool value) {
     if (storage == KeyStorage::Secure) {
         secure.SetBool(key, value);
     } else {
@@ -100,7 +100,7 @@ void KeyPass::WriteBool(KeyStorage storage, std::string_view key, bool value) {
     }
 }
 
-void KeyPass::WriteFloat(KeyStorage storage, std::string_view key, float value) {
+void StoragePass::WriteFloat(KeyStorage storage, std::string_view key, float value) {
     if (storage == KeyStorage::Secure) {
         secure.SetFloat(key, value);
     } else {
@@ -108,11 +108,11 @@ void KeyPass::WriteFloat(KeyStorage storage, std::string_view key, float value) 
     }
 }
 
-void KeyPass::WriteTime(std::string_view key, const engine::DateTime& value) {
+void StoragePass::WriteTime(std::string_view key, const engine::DateTime& value) {
     plain.SetString(key, EncodeDateTime(value));
 }
 
-bool KeyPass::Has(KeyStorage storage, std::string_view key) {
+bool StoragePass::Has(KeyStorage storage, std::string_view key) {
     return storage == KeyStorage::Secure ? secure.HasKey(key) : plain.HasKey(key);
 }
 
@@ -125,7 +125,7 @@ void SavePass::Time(std::string_view key, engine::DateTime& field) { WriteTime(k
 
 DefaultsPass::DefaultsPass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage,
                            bool forceAll, engine::DateTime nowValue)
-    : KeyPass(plainStorage, secureStorage), force(forceAll), now(nowValue) {}
+    : StoragePass(plainStorage, secureStorage), force(forceAll), now(nowValue) {}
 
 bool DefaultsPass::Wanted(KeyStorage storage, std::string_view key) { return force || !Has(storage, key); }
 
@@ -142,26 +142,57 @@ void DefaultsPass::Time(std::string_view key, engine::DateTime&) {
     if (Wanted(KeyStorage::Plain, key)) WriteTime(key, now);
 }
 
-void EachKeyPass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) { OnKey(storage, key); }
-void EachKeyPass::Bool(KeyStorage storage, std::string_view key, bool&, bool) { OnKey(storage, key); }
-void EachKeyPass::Float(KeyStorage storage, std::string_view key, float&, float) { OnKey(storage, key); }
-void EachKeyPass::Time(std::string_view key, engine::DateTime&) { OnKey(KeyStorage::Plain, key); }
-
-void DeletePass::OnKey(KeyStorage storage, std::string_view key) {
-    if (storage == KeyStorage::Plain) plain.DeleteKey(key);
+void KeyNamesPass::Int(KeyStorage storage, std::string_view key, int32_t&, int32_t) {
+    keys.push_back({storage, std::string(key)});
+}
+void KeyNamesPass::Bool(KeyStorage storage, std::string_view key, bool&, bool) {
+    keys.push_back({storage, std::string(key)});
+}
+void KeyNamesPass::Float(KeyStorage storage, std::string_view key, float&, float) {
+    keys.push_back({storage, std::string(key)});
+}
+void KeyNamesPass::Time(std::string_view key, engine::DateTime&) {
+    keys.push_back({KeyStorage::Plain, std::string(key)});
 }
 
-void PresencePass::OnKey(KeyStorage storage, std::string_view key) { found = found || Has(storage, key); }
+std::optional<int32_t> TakeIndex(std::string_view& text) {
+    size_t digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') digits++;
+    // "0" alone, or digits that do not start with 0.
+    if (digits == 0 || (digits > 1 && text[0] == '0')) return std::nullopt;
+    int32_t index = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + digits, index);
+    if (error != std::errc()) return std::nullopt;  // beyond 32 bits
+    text.remove_prefix(digits);
+    return index;
+}
 
-int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
-                     std::string_view storeName, bool report) {
+std::optional<int32_t> EntryKeys::EntryOf(std::string_view key) const {
+    if (!key.starts_with(prefix)) return std::nullopt;
+    key.remove_prefix(prefix.size());
+    const std::optional<int32_t> entry = TakeIndex(key);
+    if (!entry) return std::nullopt;
+    if (!inner.empty()) {
+        if (!key.starts_with(inner)) return std::nullopt;
+        key.remove_prefix(inner.size());
+        if (!TakeIndex(key)) return std::nullopt;
+    }
+    for (const std::string& ending : endings) {
+        if (key == ending) return entry;
+    }
+    return std::nullopt;
+}
+
+ListSize ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
+                      std::string_view storeName) {
     const int32_t stored = plain.GetInt(key, 0);
-    if (stored >= 0 && stored <= maxSize) return stored;
+    // A value of another type reads as either default (and the storage has said so).
+    if (stored == 0 && plain.HasKey(key) && plain.GetInt(key, -1) == -1) return {0, true};
+    if (stored >= 0 && stored <= maxSize) return {stored, false};
     const int32_t used = stored < 0 ? 0 : maxSize;
-    if (report)
-        engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
+    engine::Log::Warning("DATA : " + std::string(storeName) + ": \"" + std::string(key) + "\" holds the list size " +
                          std::to_string(stored) + "; read as " + std::to_string(used));
-    return used;
+    return {used, true};
 }
 
 }  // namespace game

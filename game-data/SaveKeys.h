@@ -1,15 +1,16 @@
 #pragma once
 
 // The building blocks of the save format: how keys are spelled, how each value type is written
-// into and read from the two preference storages, and the passes (load, save, defaults, delete)
+// into and read from the two preference storages, and the passes (load, save, defaults, key names)
 // that one description of a section's keys is run through. A section lists its keys once, as
 // calls on a KeyPass; which pass it is decides whether the call reads the key into the field,
-// writes the field, writes the default, or deletes the key.
+// writes the field, writes the default, or only notes the key's name.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/services/DateTime.h"
 
@@ -52,8 +53,7 @@ std::optional<engine::DateTime> DecodeDateTime(std::string_view text);
 // One run over a section's keys.
 class KeyPass {
 public:
-    KeyPass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage)
-        : plain(plainStorage), secure(secureStorage) {}
+    KeyPass() = default;
     virtual ~KeyPass() = default;
     KeyPass(const KeyPass&) = delete;
     KeyPass& operator=(const KeyPass&) = delete;
@@ -66,6 +66,13 @@ public:
     virtual void Float(KeyStorage storage, std::string_view key, float& field, float fallback) = 0;
     // A date-time, in the plain storage; its default is always the current time.
     virtual void Time(std::string_view key, engine::DateTime& field) = 0;
+};
+
+// A pass that reads or writes the two storages.
+class StoragePass : public KeyPass {
+public:
+    StoragePass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage)
+        : plain(plainStorage), secure(secureStorage) {}
 
 protected:
     // Writing a value in the encoding of its type.
@@ -80,7 +87,7 @@ protected:
 };
 
 // Reads every key into its field; a missing key gives the default.
-class LoadPass final : public KeyPass {
+class LoadPass final : public StoragePass {
 public:
     // `now` is what a missing or zero date-time loads as; `storeName` names the save in log lines.
     LoadPass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage,
@@ -97,9 +104,9 @@ private:
 };
 
 // Writes every field.
-class SavePass final : public KeyPass {
+class SavePass final : public StoragePass {
 public:
-    using KeyPass::KeyPass;
+    using StoragePass::StoragePass;
 
     void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) override;
     void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) override;
@@ -109,7 +116,7 @@ public:
 
 // Writes the default of every key that is missing from its storage, or of every key when forced.
 // Fields are left alone.
-class DefaultsPass final : public KeyPass {
+class DefaultsPass final : public StoragePass {
 public:
     DefaultsPass(engine::IPreferenceStorage& plainStorage, engine::ISecurePreferenceStorage& secureStorage,
                  bool force, engine::DateTime now);
@@ -126,47 +133,51 @@ private:
     engine::DateTime now;
 };
 
-// A pass that does one thing with each key, whatever its type; fields are left alone.
-class EachKeyPass : public KeyPass {
+// Lists the keys visited, in order, with their storages; touches no storage and no field.
+class KeyNamesPass final : public KeyPass {
 public:
-    using KeyPass::KeyPass;
+    struct Key {
+        KeyStorage storage;
+        std::string name;
+    };
+    const std::vector<Key>& Keys() const { return keys; }
 
-    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) final;
-    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) final;
-    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) final;
-    void Time(std::string_view key, engine::DateTime& field) final;
-
-protected:
-    virtual void OnKey(KeyStorage storage, std::string_view key) = 0;
-};
-
-// Deletes every key (plain storage only: nothing deletes from the secure one).
-class DeletePass final : public EachKeyPass {
-public:
-    using EachKeyPass::EachKeyPass;
+    void Int(KeyStorage storage, std::string_view key, int32_t& field, int32_t fallback) override;
+    void Bool(KeyStorage storage, std::string_view key, bool& field, bool fallback) override;
+    void Float(KeyStorage storage, std::string_view key, float& field, float fallback) override;
+    void Time(std::string_view key, engine::DateTime& field) override;
 
 private:
-    void OnKey(KeyStorage storage, std::string_view key) override;
+    std::vector<Key> keys;
 };
 
-// Finds whether any of the keys visited is stored.
-class PresencePass final : public EachKeyPass {
-public:
-    using EachKeyPass::EachKeyPass;
+// Reads the index SaveKey::Append spells for a number from 0 to the largest 32-bit integer (decimal
+// with no sign and no leading zero) at the front of `text` and drops it from `text`; nothing, and
+// `text` as it was, when it does not start with one.
+std::optional<int32_t> TakeIndex(std::string_view& text);
 
-    bool Found() const { return found; }
-    void Reset() { found = false; }
+// The keys of a family of numbered entries (the entries of a saved list, say): the prefix, the
+// entry's number, then one of the entry's field endings. With `inner`, the entry holds numbered
+// parts of its own: prefix, number, inner, number, ending (a sticker of a collection).
+struct EntryKeys {
+    std::string prefix;
+    std::vector<std::string> endings;
+    std::string inner;
 
-private:
-    void OnKey(KeyStorage storage, std::string_view key) override;
-
-    bool found = false;
+    // The entry (first) number of a key of the family; nothing for any other key.
+    std::optional<int32_t> EntryOf(std::string_view key) const;
 };
 
 // The number of entries that a stored list-size key claims: 0 when missing. A negative size
 // reads as 0 and one above `maxSize` as `maxSize`, each with a log line naming the save and the
-// key (when `report`), so a damaged save never makes the store walk billions of entries.
-int32_t ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
-                     std::string_view storeName, bool report = true);
+// key, so a damaged save never makes the store walk billions of entries.
+struct ListSize {
+    int32_t claimed = 0;
+    // The key holds no size from 0 to `maxSize`, and that was logged (here, or by the storage for
+    // a value of another type).
+    bool reported = false;
+};
+ListSize ReadListSize(engine::IPreferenceStorage& plain, std::string_view key, int32_t maxSize,
+                      std::string_view storeName);
 
 }  // namespace game

@@ -163,6 +163,7 @@ void Item::InitItem() {
     if (isInitItem) return;
     GetSceneObject().SetTag("Item");
     ReportMissingParts(*this);
+    ReportTypeId(data.typeId, kItemTypeCount, "ItemType");
     InitStackSpot();
     IdleState(false);
     isInitItem = true;

@@ -17,6 +17,7 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
+#include "world/World.h"
 
 // clang-format off
 #define GAME_ITEM_STATE_NAMES(X) \
@@ -407,6 +408,12 @@ public:
     virtual void ClearParents();
     virtual bool IsHasParent();
     virtual void ReleaseParent();
+    // The area cache: what holds the item now, copied into its record when its area is parked;
+    // and the item given back, without animation, to each recorded holder that still stands in
+    // `area` when the area is shown again. The kinds with holders of their own (books, plants,
+    // accessories) add theirs after the item's.
+    virtual void RecordParents(World::WorldCacheData::ItemCacheData& record);
+    virtual void ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area);
     virtual bool VerifyParentSize();
     virtual void DropToDragObjectParent(Item* item, bool animate);
     virtual void DropToDragObjectParent(Human* human, bool animate);

@@ -157,6 +157,39 @@ void Item_Accessory::ReleaseParent() {
     }
 }
 
+void Item_Accessory::RecordParents(World::WorldCacheData::ItemCacheData& record) {
+    Item::RecordParents(record);
+    if (data.typeId != static_cast<int>(ItemType::Accessory)) return;
+    record.humanWearParent = humanWearParent;
+    record.humanWearParentPoint = humanWearParentPoint;
+    record.animalWearParent = animalWearParent;
+    record.animalWearParentPoint = animalWearParentPoint;
+    record.mannequinWearParent = mannequinWearParent;
+    record.mannequinWearParentPoint = mannequinWearParentPoint;
+}
+
+void Item_Accessory::ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) {
+    static constexpr void (Human::*kHumanPoints[])(Item_Accessory*, bool) = {nullptr,
+                                                                             &Human::AddAccessoryToHead,
+                                                                             &Human::AddAccessoryToEye,
+                                                                             &Human::AddAccessoryToLeftEar,
+                                                                             &Human::AddAccessoryToRightEar,
+                                                                             &Human::AddAccessoryToBack};
+    static constexpr void (Animal::*kAnimalPoints[])(Item*, bool) = {
+        nullptr, &Animal::AddAccessoryToHead, &Animal::AddAccessoryToEye, &Animal::AddAccessoryToBody};
+    static constexpr void (Mannequin::*kStandPoints[])(Item_Accessory*, bool) = {
+        nullptr,
+        &Mannequin::AddAccessoryToHead,
+        &Mannequin::AddAccessoryToEye,
+        &Mannequin::AddAccessoryToLeftEar,
+        &Mannequin::AddAccessoryToRightEar,
+        &Mannequin::AddAccessoryToBack};
+    Item::ReattachParents(record, area);
+    area.ReturnTo(record.humanWearParent, record.humanWearParentPoint, kHumanPoints, this);
+    area.ReturnTo(record.animalWearParent, record.animalWearParentPoint, kAnimalPoints, this);
+    area.ReturnTo(record.mannequinWearParent, record.mannequinWearParentPoint, kStandPoints, this);
+}
+
 bool Item_Accessory::VerifyAllowAnimalWear(Animal* animal) {
     if (!animal) return false;
     const auto& s = animalWearSettings;

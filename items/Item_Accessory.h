@@ -116,6 +116,9 @@ public:
     void ClearParents() override;
     bool IsHasParent() override;
     void ReleaseParent() override;
+    // The wearer too, for an accessory (type 12).
+    void RecordParents(World::WorldCacheData::ItemCacheData& record) override;
+    void ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) override;
 
     virtual void HumanWearState(bool animate);
     virtual void AnimalWearState(bool animate);

@@ -145,6 +145,16 @@ void Item_Book::ReleaseParent() {
     if (KeepBookSpot* shelf = keepBookSpotParent.Get()) shelf->RemoveChildBook(this, true);
 }
 
+void Item_Book::RecordParents(World::WorldCacheData::ItemCacheData& record) {
+    Item::RecordParents(record);
+    if (data.typeId == static_cast<int>(ItemType::Book)) record.keepBookSpotParent = keepBookSpotParent;
+}
+
+void Item_Book::ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) {
+    Item::ReattachParents(record, area);
+    area.ReturnTo(record.keepBookSpotParent, &KeepBookSpot::AddChildBook, this);
+}
+
 void Item_Book::ClearParents() {
     Item::ClearParents();
     keepBookSpotParent = nullptr;

@@ -41,6 +41,9 @@ public:
     void ReleaseParent() override;
     void ClearParents() override;
     bool IsHasParent() override;
+    // The shelf too, for a book (type 2).
+    void RecordParents(World::WorldCacheData::ItemCacheData& record) override;
+    void ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) override;
 
     void Init() override;
     void OnItemInit() override;

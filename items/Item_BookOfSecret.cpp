@@ -8,14 +8,11 @@
 #include "characters/animal/Animal.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
-#include "game-data/GameData_Money.h"
 #include "game-data/GameData_Timers.h"
 #include "items/Item_Reveal.h"
 #include "ui/DiscoveriesDialog.h"
-#include "ui/MoneyPanel.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -146,38 +143,39 @@ void item_BookOfSecret::RevealSecret(bool animate) {
     }).SetId(DelayedCallTweenId());
 }
 
-// The day's timer is set with the last payment, not before the first: a book removed while its
-// payments are still coming keeps the day's reward for its next opening.
+// A day pays `times` payments, never more and never fewer: the day's timer is set with the first
+// payment, and payments once begun come even when the book goes meanwhile (their delayed calls
+// are not the book's, so removing it does not kill them). `times` is held to the bound on
+// payments, as each payment is a delayed call of its own.
 void item_BookOfSecret::GiveReward(bool animate) {
-    if (reward.times <= 0) {
+    const int times = ContentCount(reward.times, ContentLimits::kPayments, "reward.times");
+    if (times <= 0) {
         GameTimers::SetNextDay(reward.timeKey);
         return;
     }
-    pendingPayments = reward.times;
-    for (int i = 1; i <= reward.times; i++) {
-        const bool last = i == reward.times;
-        engine::Tweens::DelayedCall(i * kPaymentInterval, [self = engine::Ref<item_BookOfSecret>(this),
-                                                           animate, last] {
-            if (item_BookOfSecret* book = self.Get()) book->PayOnce(animate, last);
-        }).SetId(DelayedCallTweenId());
+    pendingPayments = times;
+    const engine::Ref<item_BookOfSecret> self(this);
+    const RewardConfig paid = reward;
+    const engine::Vector3 from = MoneyPoint();
+    for (int i = 1; i <= times; i++) {
+        const bool first = i == 1;
+        engine::Tweens::DelayedCall(i * kPaymentInterval, [self, paid, from, animate, first] {
+            item_BookOfSecret* book = self.Get();
+            // A book taken out of the world meanwhile plays nothing, but its money still flies.
+            const bool present = book && !book->isRemoving && book->GetSceneObject().ActiveInHierarchy();
+            if (book) book->pendingPayments = std::max(0, book->pendingPayments - 1);
+            if (present && animate) {
+                book->PlayShotEffect(book->surpriseShotEffect.Get());
+                book->PlayShotSound(book->surpriseShotSound);
+            }
+            if (first) GameTimers::SetNextDay(paid.timeKey);
+            PayMoney(paid.currencyType, DrawRewardAmount(paid.value), present ? book->MoneyPoint() : from);
+        });
     }
 }
 
-void item_BookOfSecret::PayOnce(bool animate, bool last) {
-    if (animate) {
-        PlayShotEffect(surpriseShotEffect.Get());
-        PlayShotSound(surpriseShotSound);
-    }
-    const int low = std::min(reward.value.x, reward.value.y);
-    const int amount = engine::Random::Shared().Range(low, std::max(reward.value.x, reward.value.y) + 1);
-    GameMoney::Reward(reward.currencyType, amount);
-    if (MoneyPanel* panel = item_reveal::MoneyPanelOf(reward.currencyType))
-        panel->MagnetizeMoney(amount, GetAxisPosition() + engine::Vector3{0, kMoneyRise, 0});
-    pendingPayments = std::max(0, pendingPayments - 1);
-    if (last) {
-        pendingPayments = 0;
-        GameTimers::SetNextDay(reward.timeKey);
-    }
+engine::Vector3 item_BookOfSecret::MoneyPoint() {
+    return GetAxisPosition() + engine::Vector3{0, kMoneyRise, 0};
 }
 
 engine::Vector3 item_BookOfSecret::SpringPoint(float bottomExtent) {

@@ -55,7 +55,7 @@ public:
     // ---- run time (not saved) ----
     bool isRevealing = false;
     bool isSecretRevealed = false;
-    // Payments of today's reward still to come; the day's timer is set with the last one.
+    // Payments of today's reward still to come; the day's timer is set with the first one.
     int pendingPayments = 0;
 
     bool IsRevealing() const { return isRevealing; }
@@ -73,7 +73,8 @@ public:
 private:
     bool SecretAvailable();
     void GiveReward(bool animate);
-    void PayOnce(bool animate, bool last);
+    // Where the reward's money flies from: above the book's axis.
+    engine::Vector3 MoneyPoint();
     void RevealAnimal(bool animate);
     void RevealItem(bool animate);
     void RevealSpirit(bool animate);

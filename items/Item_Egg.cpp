@@ -48,6 +48,8 @@ void Item_Egg::OnItemInit() {
 void Item_Egg::InitTapTimes() {
     if (isTapInitialised) return;
     isTapInitialised = true;
+    // No taps at all would leave an egg that no tap hatches.
+    requireTapTimes = ContentCount(requireTapTimes, ContentLimits::kStrokes, "requireTapTimes");
     remainingTapTimes = requireTapTimes;
     RefreshHiatus();
 }

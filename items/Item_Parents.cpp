@@ -141,6 +141,32 @@ void Item::ReleaseParent() {
     }
 }
 
+void Item::RecordParents(World::WorldCacheData::ItemCacheData& record) {
+    record.idleSpotParent = idleSpotParent;
+    record.keepSpotParent = keepSpotParent;
+    record.hangSpotParent = hangSpotParent;
+    record.waterAreaParent = waterAreaParent;
+    record.itemStackParent = itemStackParent;
+    record.humanHoldParent = humanHoldParent;
+    record.humanHoldParentPoint = humanHoldParentPoint;
+    record.mannequinHoldParent = mannequinHoldParent;
+    record.mannequinHoldParentPoint = mannequinHoldParentPoint;
+}
+
+void Item::ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) {
+    static constexpr void (Human::*kHands[])(Item*, bool) = {nullptr, &Human::AddItemToLeftHand,
+                                                             &Human::AddItemToRightHand};
+    static constexpr void (Mannequin::*kStandHands[])(Item*, bool) = {nullptr, &Mannequin::AddItemToLeftHand,
+                                                                      &Mannequin::AddItemToRightHand};
+    area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildItem, this);
+    area.ReturnTo(record.keepSpotParent, &KeepSpot::AddChildItem, this);
+    area.ReturnTo(record.hangSpotParent, &HangSpot::AddChildItem, this);
+    area.ReturnTo(record.waterAreaParent, &WaterArea::AddChildItem, this);
+    area.ReturnTo(record.itemStackParent, &Item::AddItemToStack, this);
+    area.ReturnTo(record.humanHoldParent, record.humanHoldParentPoint, kHands, this);
+    area.ReturnTo(record.mannequinHoldParent, record.mannequinHoldParentPoint, kStandHands, this);
+}
+
 // The question climbs to the bottom of a stack; a keep spot answers for the whole stack.
 bool Item::VerifyParentSize() {
     if (Item* stackParent = itemStackParent.Get()) return stackParent->VerifyParentSize();
@@ -207,9 +233,11 @@ void Item::OnHoverItemRelease(DraggableObject& object) {
 
 void Item::AddItemToStack(Item* o, bool animate) {
     if (!o) return;
-    const bool accepted = !stackSpot.stackItem && allowStackParent && !IsDoingSomething() && !isStackParent &&
-                          o->currentState != ItemState::Preview && o->currentState != ItemState::Collect &&
-                          o->allowStackChild && !o->IsDoingSomething() && VerifyParentStackItem(o) &&
+    // What was stacked when its area was parked is stacked again as it was, whatever the moment.
+    const bool ready = !IsDoingSomething() && o->currentState != ItemState::Preview &&
+                       o->currentState != ItemState::Collect && !o->IsDoingSomething();
+    const bool accepted = !stackSpot.stackItem && allowStackParent && !isStackParent && o->allowStackChild &&
+                          (ready || World::IsUpdatingCache()) && VerifyParentStackItem(o) &&
                           VerifyAllowStackItem(o) && VerifyStackItemSize(o);
     if (!accepted) {
         o->Drop(GetRootBaseY() - o->GetSize().z, animate);

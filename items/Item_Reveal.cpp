@@ -14,7 +14,6 @@
 #include "game-data/SpiritConfig.h"
 #include "items/Item.h"
 #include "ui/DiscoveriesDialog.h"
-#include "ui/MoneyPanel.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -140,14 +139,6 @@ void GrowIn(Spirit& spirit) {
 void GrowIn(Item& item) {
     item.GetTransform().SetLocalScale({0.001f, 0.001f, 0.001f});
     item.IdleState(true);
-}
-
-MoneyPanel* MoneyPanelOf(CurrencyType currency) {
-    PlayScreen* screen = GameManager::GetPlayScreen();
-    if (!screen) return nullptr;
-    for (const engine::Ref<MoneyPanel>& panel : screen->MoneyPanels())
-        if (panel && panel->currencyType == currency) return panel.Get();
-    return nullptr;
 }
 
 void DiscoverAnimal(int id, std::string_view owner, std::function<bool()> stillThere, float delay) {

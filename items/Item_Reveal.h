@@ -23,7 +23,6 @@ namespace game {
 class Animal;
 class Area;
 class Item;
-class MoneyPanel;
 class Spirit;
 
 namespace item_reveal {
@@ -59,9 +58,6 @@ float BottomExtentOf(Item& prefab);
 void GrowIn(Animal& animal);
 void GrowIn(Spirit& spirit);
 void GrowIn(Item& item);
-
-// The play screen's money panel of that currency, or null.
-MoneyPanel* MoneyPanelOf(CurrencyType currency);
 
 // First-time discovery of a catalogue record: the flag set, the book notified, and after `delay`
 // seconds (tween "delayed-discovery") the dialog opened for it while `stillThere` holds. An id

@@ -12,6 +12,8 @@ public:
 
     void EnterPose(Item& item, bool playAnimate) override;
     ItemState PoseState() const override { return ItemState::Hang; }
+    std::string_view PointField() const override { return "hangPoint"; }
+    std::string_view SpaceField() const override { return "hangSpace"; }
     bool ItemAllows(Item& item) override;
     void SetParentOf(Item& item, bool set) override;
     engine::Vector3 LayoutTarget(Item& item, int index) override;

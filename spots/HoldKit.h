@@ -28,8 +28,16 @@
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
 #include "world/Area.h"
+#include "world/World.h"
 
 namespace game::held {
+
+// Whether the object's moment lets a spot take it: in the state a drop needs and not busy. The
+// area cache gives a parked object back to the spot that held it as it was, busy or not and in
+// whatever state parking left it; only the spot's room and terms still count then.
+inline bool MomentAllows(bool inState, bool busy) {
+    return World::IsUpdatingCache() || (inState && !busy);
+}
 
 // ---- humans ----
 inline void ReleaseParent(Human& h) {

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/PoolExtensions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
+#include "game-data/ContentLimits.h"
 #include "spots/HoldKit.h"
 #include "world/Detector.h"
 
@@ -93,9 +95,26 @@ void HoldingSpot::RefreshAllChildMode() {
 
 // ---- lifecycle ----
 
+std::vector<std::string_view> HoldingSpot::MissingReferences() {
+    std::vector<std::string_view> missing;
+    if (!extentCollider) missing.emplace_back("extentCollider");
+    if (!detector) missing.emplace_back("detector");
+    AddMissingLayoutReferences(missing);
+    return missing;
+}
+
 void HoldingSpot::AwakeHook() {
-    isReady = extentCollider && detector && HasLayoutReferences();
-    if (!isReady) return;
+    const std::string who = std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\"";
+    if (const CapacityField capacity = Capacity(); capacity.value)
+        *capacity.value = ClampedCount(*capacity.value, ContentLimits::kCapacity, who, capacity.name);
+    const std::vector<std::string_view> missing = MissingReferences();
+    isReady = missing.empty();
+    if (!isReady) {
+        std::string fields;
+        for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
+        engine::Log::Warning(who + " sets no " + fields + "; it holds nothing");
+        return;
+    }
     if (engine::Collider2D* box = LayoutBox()) {
         box->SetEnabled(false);
         box->SetOffset({0, 0});

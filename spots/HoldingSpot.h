@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -64,6 +65,16 @@ public:
     bool isReady = false;
 
     bool IsReady() const { return isReady; }
+    // The references the spot cannot work without that are not set, by field name; none for a
+    // spot that can be ready. A spot missing any holds nothing, and its set-up says so.
+    std::vector<std::string_view> MissingReferences();
+    // The most the spot holds at once and the field that gives it; no value for a spot of one
+    // place. Its set-up holds it to ContentLimits::kCapacity.
+    struct CapacityField {
+        std::string_view name;
+        int* value = nullptr;
+    };
+    virtual CapacityField Capacity() { return {}; }
     // The transform children are placed under; the spot's own when the class's is missing.
     engine::Transform* GetChildParent();
 
@@ -109,8 +120,9 @@ public:
     void VisitFields(engine::FieldVisitor& v) override;
 
     // ---- what the classes give the kit ----
-    // The class's own required references (the extent and the detector are the kit's).
-    virtual bool HasLayoutReferences() = 0;
+    // The class's own required references that are not set, by field name (the extent and the
+    // detector are the kit's).
+    virtual void AddMissingLayoutReferences(std::vector<std::string_view>& missing) = 0;
     virtual engine::Transform* LayoutParent() = 0;
     // Set-up of a ready spot after the mode switch: the starters of each kind, in order.
     virtual void InitStarters() = 0;

@@ -24,10 +24,10 @@ void ForEachLastFirst(std::vector<engine::Ref<T>>& list, const std::function<voi
 
 }  // namespace
 
-bool IdleSpot::HasLayoutReferences() {
-    if (!sortingGroup) return false;
-    return idleSpotMode == SpotLayoutMode::Point ? static_cast<bool>(idlePoint)
-                                                 : static_cast<bool>(idleSpace);
+void IdleSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
+    if (idleSpotMode == SpotLayoutMode::Point ? !idlePoint : !idleSpace)
+        missing.emplace_back(idleSpotMode == SpotLayoutMode::Point ? "idlePoint" : "idleSpace");
 }
 
 engine::Transform* IdleSpot::LayoutParent() {
@@ -69,7 +69,8 @@ void IdleSpot::AddRecycledItem(Item& item, bool playAnimate) {
 // ---- taking ----
 
 bool IdleSpot::Admits(DraggableObject& obj, bool kindAllowed, bool idle, bool busy) {
-    return held::IndexOf(childObjects, &obj) < 0 && kindAllowed && HasFreePlace() && idle && !busy;
+    return held::IndexOf(childObjects, &obj) < 0 && kindAllowed && HasFreePlace() &&
+           held::MomentAllows(idle, busy);
 }
 
 void IdleSpot::AddChildHuman(Human* human, bool playAnimate) {

@@ -93,7 +93,8 @@ public:
     bool VerifyItemSize(Item& item);
     bool HasFreePlace() const;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
+    CapacityField Capacity() override { return {"maxChildObject", &maxChildObject}; }
     engine::Transform* LayoutParent() override;
     engine::Collider2D* LayoutBox() override;
     void InitStarters() override;

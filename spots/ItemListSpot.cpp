@@ -16,10 +16,10 @@ float BoxDepth(float above) {
     return -0.001f - std::clamp(above * 0.001f, 0.0f, 0.999f);
 }
 
-bool ItemListSpot::HasLayoutReferences() {
-    if (!sortingGroup) return false;
-    return layoutMode == SpotLayoutMode::Point ? static_cast<bool>(layoutPoint)
-                                               : static_cast<bool>(layoutSpace);
+void ItemListSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
+    if (layoutMode == SpotLayoutMode::Point ? !layoutPoint : !layoutSpace)
+        missing.emplace_back(layoutMode == SpotLayoutMode::Point ? PointField() : SpaceField());
 }
 
 engine::Transform* ItemListSpot::LayoutParent() {
@@ -47,7 +47,7 @@ void ItemListSpot::InitStarters() {
 }
 
 bool ItemListSpot::HasRecycleRoom() {
-    return static_cast<int>(childItems.size()) < maxChildItem;
+    return !makingRoom && static_cast<int>(childItems.size()) < maxChildItem;
 }
 
 void ItemListSpot::AddRecycledItem(Item& item, bool playAnimate) {
@@ -71,14 +71,19 @@ void ItemListSpot::AddChildItem(Item* item, bool playAnimate) {
         return;
     }
     const int count = static_cast<int>(childItems.size());
-    if (IndexOfChildItem(item) >= 0 || (!autoDropOldestItem && count >= maxChildItem) ||
-        !held::IsIdle(*item) || !ItemAllows(*item) || held::IsDoingSomething(*item) ||
-        !VerifyAllowItem(*item) || !VerifyItemSize(*item)) {
+    if (IndexOfChildItem(item) >= 0 || (!autoDropOldestItem && count >= maxChildItem) || !ItemAllows(*item) ||
+        !held::MomentAllows(held::IsIdle(*item), held::IsDoingSomething(*item)) || !VerifyAllowItem(*item) ||
+        !VerifyItemSize(*item)) {
         BlockObject(*item);
         return;
     }
     if (autoDropOldestItem && count >= 1 && count == maxChildItem)
-        if (Item* oldest = childItems.front().Get()) DropChildItem(oldest, playAnimate);
+        if (Item* oldest = childItems.front().Get()) {
+            const bool outer = makingRoom;
+            makingRoom = true;
+            DropChildItem(oldest, playAnimate);
+            makingRoom = outer;
+        }
     held::BeginTaking(*item);
     childItems.emplace_back(item);
     SetParentOf(*item, true);
@@ -188,11 +193,10 @@ void ItemListSpot::SortChildItemOrder() {
 // ---- keep and hang ----
 
 namespace {
-void VisitItemList(ItemListSpot& s, engine::FieldVisitor& v, const char* mode, const char* point,
-                   const char* space) {
+void VisitItemList(ItemListSpot& s, engine::FieldVisitor& v, const char* mode) {
     engine::Visit(v, mode, s.layoutMode);
-    engine::Visit(v, point, s.layoutPoint);
-    engine::Visit(v, space, s.layoutSpace);
+    engine::Visit(v, s.PointField(), s.layoutPoint);
+    engine::Visit(v, s.SpaceField(), s.layoutSpace);
     s.itemRule.Visit(v, "allowItemMode", "customAllowItemTypes", "customAllowItems", "maxItemSize");
     engine::Visit(v, "maxChildItem", s.maxChildItem);
     engine::Visit(v, "autoDropOldestItem", s.autoDropOldestItem);
@@ -247,7 +251,7 @@ engine::Vector3 KeepSpot::LayoutTarget(Item& item, int index) {
 
 void KeepSpot::VisitFields(engine::FieldVisitor& v) {
     HoldingSpot::VisitFields(v);
-    VisitItemList(*this, v, "keepSpotMode", "keepPoint", "keepSpace");
+    VisitItemList(*this, v, "keepSpotMode");
 }
 
 void HangSpot::EnterPose(Item& item, bool playAnimate) {
@@ -279,7 +283,7 @@ engine::Vector3 HangSpot::LayoutTarget(Item& item, int index) {
 
 void HangSpot::VisitFields(engine::FieldVisitor& v) {
     HoldingSpot::VisitFields(v);
-    VisitItemList(*this, v, "hangSpotMode", "hangPoint", "hangSpace");
+    VisitItemList(*this, v, "hangSpotMode");
     engine::Visit(v, "hangFromCenter", hangFromCenter);
 }
 

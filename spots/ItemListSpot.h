@@ -53,6 +53,9 @@ public:
 
     // State: oldest first.
     std::vector<engine::Ref<Item>> childItems;
+    // While the oldest item falls to make room for a new one: the place it frees is the new
+    // item's, and a used-up starter waiting to come back waits for the next.
+    bool makingRoom = false;
 
     const std::vector<engine::Ref<Item>>& ChildItems() const { return childItems; }
     std::vector<engine::Ref<Item>>& StarterItems() { return starterItems; }
@@ -81,7 +84,11 @@ public:
     // The target in the child parent's space of the child at `index`.
     virtual engine::Vector3 LayoutTarget(Item& item, int index) = 0;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
+    CapacityField Capacity() override { return {"maxChildItem", &maxChildItem}; }
+    // The names the class gives its layout point and box (keepPoint, hangSpace ...).
+    virtual std::string_view PointField() const = 0;
+    virtual std::string_view SpaceField() const = 0;
     engine::Transform* LayoutParent() override;
     engine::Collider2D* LayoutBox() override;
     void InitStarters() override;

@@ -15,8 +15,9 @@ void SetBookParent(Item_Book& book, KeepBookSpot* spot) {
 }
 }  // namespace
 
-bool KeepBookSpot::HasLayoutReferences() {
-    return keepSpace && sortingGroup;
+void KeepBookSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!keepSpace) missing.emplace_back("keepSpace");
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
 }
 
 engine::Transform* KeepBookSpot::LayoutParent() {
@@ -72,8 +73,9 @@ void KeepBookSpot::AddChildBook(Item_Book* book, bool playAnimate) {
         return;
     }
     if (IndexOfChildBook(book) >= 0 || static_cast<int>(childBooks.size()) >= maxChildBook ||
-        held::IsPreviewOrCollect(*book) || !book->AllowKeep() || book->IsStackParent() ||
-        held::IsDoingSomething(*book) || !VerifyBookSize(*book) || !VerifyChildBookLength(*book))
+        !book->AllowKeep() || book->IsStackParent() ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*book), held::IsDoingSomething(*book)) ||
+        !VerifyBookSize(*book) || !VerifyChildBookLength(*book))
         return BlockObject(*book);
     held::TakeChild(
         *this, *book, childBooks, nullptr, false, true,

@@ -47,7 +47,8 @@ public:
     bool VerifyChildBookLength(Item_Book& book);
     int IndexOfChildBook(const Item_Book* book) const;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
+    CapacityField Capacity() override { return {"maxChildBook", &maxChildBook}; }
     engine::Transform* LayoutParent() override;
     engine::Collider2D* LayoutBox() override;
     void InitStarters() override;

@@ -10,6 +10,8 @@ class KeepSpot : public ItemListSpot {
 public:
     void EnterPose(Item& item, bool playAnimate) override;
     ItemState PoseState() const override { return ItemState::Keep; }
+    std::string_view PointField() const override { return "keepPoint"; }
+    std::string_view SpaceField() const override { return "keepSpace"; }
     bool ItemAllows(Item& item) override;
     void SetParentOf(Item& item, bool set) override;
     engine::Vector3 LayoutTarget(Item& item, int index) override;

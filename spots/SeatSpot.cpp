@@ -18,8 +18,9 @@ Animal* SeatSpot::StarterAnimal() const {
     return starterAnimal.Get();
 }
 
-bool SeatSpot::HasLayoutReferences() {
-    return seatPoint && sortingGroup;
+void SeatSpot::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!seatPoint) missing.emplace_back(SeatPointField());
+    if (!sortingGroup) missing.emplace_back("sortingGroup");
 }
 
 engine::Transform* SeatSpot::LayoutParent() {
@@ -109,8 +110,8 @@ void SeatSpot::AddChildHuman(Human* human, bool playAnimate) {
         starterHuman = human;
         return;
     }
-    if (!TakesHumans() || childHuman || childAnimal || !allowHuman || held::IsPreviewOrCollect(*human) ||
-        held::IsDoingSomething(*human)) {
+    if (!TakesHumans() || childHuman || childAnimal || !allowHuman ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*human), held::IsDoingSomething(*human))) {
         BlockObject(*human);
         return;
     }
@@ -126,9 +127,9 @@ void SeatSpot::AddChildAnimal(Animal* animal, bool playAnimate) {
         starterAnimal = animal;
         return;
     }
-    if (childAnimal || childHuman || !allowAnimal || held::IsPreviewOrCollect(*animal) ||
-        !AnimalAllows(*animal) || animal->IsDoingSomething() || !VerifyAllowAnimal(*animal) ||
-        !VerifyAnimalSize(*animal)) {
+    if (childAnimal || childHuman || !allowAnimal || !AnimalAllows(*animal) ||
+        !held::MomentAllows(!held::IsPreviewOrCollect(*animal), animal->IsDoingSomething()) ||
+        !VerifyAllowAnimal(*animal) || !VerifyAnimalSize(*animal)) {
         BlockObject(*animal);
         return;
     }
@@ -240,8 +241,8 @@ void SeatSpot::FinishPlacing(DraggableObject& obj, engine::Vector3 target, bool 
 // ---- the three classes ----
 
 namespace {
-void VisitSeat(SeatSpot& s, engine::FieldVisitor& v, const char* point, bool humans) {
-    engine::Visit(v, point, s.seatPoint);
+void VisitSeat(SeatSpot& s, engine::FieldVisitor& v, bool humans) {
+    engine::Visit(v, s.SeatPointField(), s.seatPoint);
     if (humans) {
         engine::Visit(v, "allowHuman", s.allowHuman);
         engine::Visit(v, "allowAnimal", s.allowAnimal);
@@ -272,7 +273,7 @@ void SitSpot::SetParentOf(Animal& animal, bool set) {
 }
 void SitSpot::VisitFields(engine::FieldVisitor& v) {
     HoldingSpot::VisitFields(v);
-    VisitSeat(*this, v, "sitPoint", true);
+    VisitSeat(*this, v, true);
     engine::Visit(v, "hideMind", hideMind);
     engine::Visit(v, "sitSpotId", sitSpotId);
 }
@@ -297,7 +298,7 @@ void SleepSpot::SetParentOf(Animal& animal, bool set) {
 }
 void SleepSpot::VisitFields(engine::FieldVisitor& v) {
     HoldingSpot::VisitFields(v);
-    VisitSeat(*this, v, "sleepPoint", true);
+    VisitSeat(*this, v, true);
     engine::Visit(v, "sleepSpotId", sleepSpotId);
 }
 
@@ -317,7 +318,7 @@ void ClingSpot::SetParentOf(Animal& animal, bool set) {
 }
 void ClingSpot::VisitFields(engine::FieldVisitor& v) {
     HoldingSpot::VisitFields(v);
-    VisitSeat(*this, v, "clingPoint", false);
+    VisitSeat(*this, v, false);
     engine::Visit(v, "hideMind", hideMind);
     engine::Visit(v, "clingSpotId", clingSpotId);
 }

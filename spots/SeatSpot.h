@@ -64,13 +64,15 @@ public:
     // The animal's own switch (AllowSit, AllowSleep, AllowCling) and its size in the pose.
     virtual bool AnimalAllows(Animal& animal) = 0;
     virtual engine::Vector3 AnimalPoseSize(Animal& animal) = 0;
+    // The name the class gives its seat point (sitPoint, sleepPoint, clingPoint).
+    virtual std::string_view SeatPointField() const = 0;
     // Where a seated human's origin lies above the point.
     virtual float HumanHeight() const { return 75; }
     // The class records itself on the character.
     virtual void SetParentOf(Human& human, bool set) = 0;
     virtual void SetParentOf(Animal& animal, bool set) = 0;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
     engine::Transform* LayoutParent() override;
     void InitStarters() override;
     void ForEachChild(const std::function<void(DraggableObject&)>& fn) override;

@@ -23,6 +23,7 @@ public:
     void SetParentOf(Animal& animal, bool set) override;
 
     void VisitFields(engine::FieldVisitor& v) override;
+    std::string_view SeatPointField() const override { return "sitPoint"; }
     std::string_view TypeName() const override { return "SitSpot"; }
 };
 

@@ -1,6 +1,7 @@
 #include "spots/WaterArea.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -26,8 +27,8 @@ void ForEachLastFirst(std::vector<engine::Ref<T>>& list, const std::function<voi
 
 }  // namespace
 
-bool WaterArea::HasLayoutReferences() {
-    return static_cast<bool>(waterSpace);
+void WaterArea::AddMissingLayoutReferences(std::vector<std::string_view>& missing) {
+    if (!waterSpace) missing.emplace_back("waterSpace");
 }
 
 engine::Transform* WaterArea::LayoutParent() {
@@ -74,17 +75,46 @@ Rows RowsOf(const WaterArea& w) {
     const float h = w.waterSpace ? w.waterSpace->GetSize().y : 0;
     return {h, w.deep > 0 ? w.deep : std::max(h, 1.0f)};
 }
+
+// The top of row k (1 for the bottom row), in double: a row count can reach far past what an
+// int or a float counts exactly when `deep` is small against the box.
+double TopOf(const Rows& r, double k) {
+    return -static_cast<double>(r.h) / 2 + k * static_cast<double>(r.deep);
+}
+// The row of a height, found from the height itself rather than by walking up the rows: a
+// thin row height would otherwise take billions of steps. The estimate is put right by a step
+// or two where rounding lands it next to a row line; the steps stop there, as rows thinner than
+// a double can tell apart have no line to settle on.
+template <class Below>
+double SettleRow(double k, double last, Below below) {
+    for (int i = 0; i < 2 && k > 1 && below(k - 1); i++) k -= 1;
+    for (int i = 0; i < 2 && k < last && !below(k); i++) k += 1;
+    return k;
+}
+// The last row: the first whose top reaches the box's top edge.
+double LastRow(const Rows& r) {
+    const double top = static_cast<double>(r.h) / 2;
+    const double estimate = std::max(1.0, std::ceil(static_cast<double>(r.h) / static_cast<double>(r.deep)));
+    return SettleRow(estimate, HUGE_VAL, [&](double k) { return TopOf(r, k) >= top; });
+}
 }  // namespace
+
+double WaterArea::RowCount() const {
+    const Rows r = RowsOf(*this);
+    return r.h <= 0 ? 1 : LastRow(r);
+}
 
 float WaterArea::RowTop(float y, bool lastWhenAbove) const {
     const Rows r = RowsOf(*this);
-    const float first = -r.h / 2 + r.deep;
-    if (r.h <= 0) return first;
-    for (int k = 1;; k++) {
-        const float top = -r.h / 2 + static_cast<float>(k) * r.deep;
-        if (y < top) return top;
-        if (top >= r.h / 2) return lastWhenAbove ? top : first;
-    }
+    if (r.h <= 0) return static_cast<float>(TopOf(r, 1));
+    const double last = LastRow(r);
+    const double at = y;
+    // At or above the last row's top (or not a number): the fallback row.
+    if (!(at < TopOf(r, last))) return static_cast<float>(TopOf(r, lastWhenAbove ? last : 1));
+    const double estimate = std::clamp(
+        std::floor((at + static_cast<double>(r.h) / 2) / static_cast<double>(r.deep)) + 1, 1.0, last);
+    return static_cast<float>(
+        TopOf(r, SettleRow(estimate, last, [&](double k) { return at < TopOf(r, k); })));
 }
 
 float WaterArea::RowDepth(float top, int n) const {
@@ -146,8 +176,8 @@ void WaterArea::AddChildHuman(Human* human, bool playAnimate) {
         starterHumans.insert(starterHumans.begin(), engine::Ref<Human>(human));
         return;
     }
-    if (held::IndexOf(childHumans, human) >= 0 || !allowHuman || !HasFreePlace() || !held::IsIdle(*human) ||
-        held::IsDoingSomething(*human))
+    if (held::IndexOf(childHumans, human) >= 0 || !allowHuman || !HasFreePlace() ||
+        !held::MomentAllows(held::IsIdle(*human), held::IsDoingSomething(*human)))
         return BlockObject(*human);
     Take(*human, childHumans, OnAddChildHuman, playAnimate);
 }
@@ -158,8 +188,8 @@ void WaterArea::AddChildAnimal(Animal* animal, bool playAnimate) {
         starterAnimals.insert(starterAnimals.begin(), engine::Ref<Animal>(animal));
         return;
     }
-    if (held::IndexOf(childAnimals, animal) >= 0 || !allowAnimal || !HasFreePlace() ||
-        !held::IsIdle(*animal) || !animal->AllowSwim() || animal->IsDoingSomething() ||
+    if (held::IndexOf(childAnimals, animal) >= 0 || !allowAnimal || !HasFreePlace() || !animal->AllowSwim() ||
+        !held::MomentAllows(held::IsIdle(*animal), animal->IsDoingSomething()) ||
         !VerifyAllowAnimal(*animal) || !VerifyAnimalSize(*animal))
         return BlockObject(*animal);
     Take(*animal, childAnimals, OnAddChildAnimal, playAnimate);
@@ -171,8 +201,9 @@ void WaterArea::AddChildItem(Item* item, bool playAnimate) {
         starterItems.insert(starterItems.begin(), engine::Ref<Item>(item));
         return;
     }
-    if (held::IndexOf(childItems, item) >= 0 || !allowItem || !HasFreePlace() || !held::IsIdle(*item) ||
-        held::IsDoingSomething(*item) || !VerifyAllowItem(*item) || !VerifyItemSize(*item))
+    if (held::IndexOf(childItems, item) >= 0 || !allowItem || !HasFreePlace() ||
+        !held::MomentAllows(held::IsIdle(*item), held::IsDoingSomething(*item)) || !VerifyAllowItem(*item) ||
+        !VerifyItemSize(*item))
         return BlockObject(*item);
     Take(*item, childItems, OnAddChildItem, playAnimate);
 }

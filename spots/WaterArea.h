@@ -82,11 +82,15 @@ public:
     // when none does and `lastWhenAbove`, else the first), and the depth of order number `n`
     // in the row with top `top`.
     float RowTop(float y, bool lastWhenAbove) const;
+    // How many rows the box is cut into (1 for a box without height or a row height of 0 or
+    // less); a double, as a thin row height can cut more rows than an int counts.
+    double RowCount() const;
     float RowDepth(float top, int n) const;
     // The order number of the child at `index` of its kind's list (0 humans, 1 animals, 2 items).
     int OrderNumber(int kind, int index) const;
 
-    bool HasLayoutReferences() override;
+    void AddMissingLayoutReferences(std::vector<std::string_view>& missing) override;
+    CapacityField Capacity() override { return {"maxChildObject", &maxChildObject}; }
     engine::Transform* LayoutParent() override;
     engine::Collider2D* LayoutBox() override;
     void InitStarters() override;

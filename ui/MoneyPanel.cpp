@@ -4,6 +4,7 @@
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
+#include "app/PlayScreen.h"
 #include "app/PoolExtensions.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
@@ -13,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameData.h"
+#include "game-data/GameData_Money.h"
 
 namespace game {
 
@@ -170,6 +172,14 @@ bool MoneyPanel::InNormalMode() {
     return play && play->GetUiMode() == UiMode::Normal;
 }
 
+MoneyPanel* MoneyPanel::Of(CurrencyType currency) {
+    const PlayScreen* play = GameManager::GetPlayScreen();
+    if (!play) return nullptr;
+    for (const engine::Ref<MoneyPanel>& panel : play->MoneyPanels())
+        if (MoneyPanel* p = panel.Get(); p && p->currencyType == currency) return p;
+    return nullptr;
+}
+
 void MoneyPanel::MagnetizeMoney(int amount, engine::Vector3 worldPosition) {
     if (!isValid) return;
     pendingCount++;
@@ -190,7 +200,7 @@ void MoneyPanel::MagnetizeMoney(int amount, engine::Vector3 worldPosition) {
 }
 
 void MoneyPanel::Arrive(int amount) {
-    ShowMoney(shownMoney + amount);
+    ShowMoney(GameMoney::Added(shownMoney, amount));
     PunchMoney();
     if (engine::Sprite* icon = currencyIcon.Get()) {
         engine::Transform& t = icon->GetTransform();

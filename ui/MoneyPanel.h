@@ -78,6 +78,8 @@ public:
     int pendingCount = 0;
     bool isValid = false;
 
+    // The play screen's panel of a currency; null while there is none.
+    static MoneyPanel* Of(CurrencyType currency);
     // Flies `amount` of the panel's currency from a world position to the panel. It does not
     // change the saved amount: callers add to GameData::Player.Money first.
     void MagnetizeMoney(int amount, engine::Vector3 worldPosition);

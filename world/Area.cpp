@@ -1,6 +1,7 @@
 #include "world/Area.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
@@ -289,8 +290,11 @@ Vector3 Area::GetAreaPosition(DraggableObject& object) {
 bool Area::IsInRange(DraggableObject& object) {
     const Vector3 base = AreaSpace().InverseTransformPoint(object.GetBasePosition());
     return base.y >= WorldGeometry::Floor() - kRangeTolerance &&
-           base.x - object.GetLeftExtents(false) >= -kRangeTolerance &&
-           base.x + object.GetRightExtents(false) <= areaLength + kRangeTolerance;
+           SpansWithinLength(base.x - object.GetLeftExtents(false), base.x + object.GetRightExtents(false));
+}
+
+bool Area::SpansWithinLength(float left, float right) const {
+    return left >= -kRangeTolerance && right <= areaLength + kRangeTolerance;
 }
 
 bool Area::IsInParent(const engine::Transform& t) const {
@@ -311,6 +315,13 @@ const engine::AssetName& Area::GetMusic() const {
 // ---- lifecycle ----
 
 void Area::Awake() {
+    // Nothing stands within an area of no length: every object is out of its range for good.
+    if (!(areaLength > 0)) {
+        char length[32];
+        std::snprintf(length, sizeof length, "%g", static_cast<double>(areaLength));
+        engine::Log::Warning("Area : " + DisplayName() + " has an areaLength of " + length +
+                             "; nothing stands within it");
+    }
     InitArea();
     // Without a ground, whatever is let go here falls out of the area for good.
     const auto colliders = GetSceneObject().GetComponentsInChildren<engine::Collider2D>(true);

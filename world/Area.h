@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,26 @@ public:
     // Whether the object's base lies inside the area: above the floor, both sides within 0 and
     // the area's length. A position GetAreaPosition gave counts as inside.
     bool IsInRange(DraggableObject& object);
+    // Whether a stretch of area space from `left` to `right` lies within 0 and the area's length
+    // (a position GetAreaPosition gave counts as inside).
+    bool SpansWithinLength(float left, float right) const;
     // Whether the transform is the area's own or lies below it.
     bool IsInParent(const engine::Transform& t) const;
+    // Gives a parked object back, without animation, through the add operation of the holder
+    // that held it, when that holder still stands in the area.
+    template <class Holder, class C, class T, class U>
+    void ReturnTo(const engine::Ref<Holder>& holder, void (C::*add)(T*, bool), U* object) const {
+        Holder* h = holder.Get();
+        if (h && IsInParent(h->GetTransform())) (h->*add)(object, false);
+    }
+    // The same for a holder with several places (hands, wear points): the add operation of each
+    // place by the value of the recorded point. None (0) and values past the list add nothing.
+    template <class Holder, class C, class T, std::size_t N, class Point, class U>
+    void ReturnTo(const engine::Ref<Holder>& holder, Point point, void (C::*const (&addAt)[N])(T*, bool),
+                  U* object) const {
+        const auto i = static_cast<std::size_t>(point);
+        if (i < N && addAt[i]) ReturnTo(holder, addAt[i], object);
+    }
 
     // ---- other queries ----
     // The day or night music, by the saved cycle; empty for any other cycle.

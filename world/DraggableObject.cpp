@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -34,14 +35,6 @@ void SetEnabledIf(T* component, bool enabled) {
 engine::Collider2D* DetectorColliderOf(const engine::Ref<Detector>& detector) {
     const Detector* d = detector.Get();
     return d ? d->detectorCollider.Get() : nullptr;
-}
-
-// "World/FrontManor/Objects/Crate": where an object stands in its scene, for log lines.
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.GetName();
-    for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
-        path = t->GetSceneObject().GetName() + "/" + path;
-    return path;
 }
 
 }  // namespace
@@ -113,7 +106,7 @@ void DraggableObject::AwakeSetup() {
     engine::SceneObject& object = GetSceneObject();
     // What the object cannot work without is said once; the rest of the set-up still runs.
     auto missing = [&object](const char* field, const char* consequence) {
-        engine::Log::Warning("DraggableObject : \"" + PathOf(object) + "\" sets no " + field + "; " +
+        engine::Log::Warning("DraggableObject : \"" + engine::ObjectPath(object) + "\" sets no " + field + "; " +
                              consequence);
     };
     if (!uiItem) missing("uiItem", "it cannot be touched");
@@ -121,6 +114,12 @@ void DraggableObject::AwakeSetup() {
     if (!objectCollider) missing("objectCollider", "spots and zones cannot see it");
     if (!DetectorColliderOf(physicalDetector))
         missing("physicalDetector", "it cannot rest on the ground, so it does not fall");
+    // Extents, fits and push-outs are read from the size; a negative one turns them inside out.
+    if (objectSize.x < 0 || objectSize.y < 0 || objectSize.z < 0)
+        engine::Log::Warning("DraggableObject : \"" + engine::ObjectPath(object) +
+                             "\" has a negative objectSize (" + std::to_string(objectSize.x) + ", " +
+                             std::to_string(objectSize.y) + ", " + std::to_string(objectSize.z) +
+                             "); its extents and fits are wrong");
     object.SetLayer(WorldGeometry::kDraggableObjectLayer);
     if (!audioSource) audioSource = &ShotEffects::AddAudioSource(object);
     if (engine::RigidBody2D* body = objectRigidbody.Get()) body->SetGravityScale(body->GetGravityScale() * 2);

@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
+#include "game-data/ContentLimits.h"
 #include "world/Area.h"
 #include "world/DraggableObject.h"
 #include "world/FixedObject.h"
@@ -37,8 +38,13 @@ namespace {
 using Action = ObjectPlugin_OnClick::ActionData;
 using engine::Tweens;
 
-// A bounce series stops after this many bounces whatever the content says.
-constexpr int kMaxBounces = 32;
+// The bounces of a series whose height falls by a factor below 1 from `height` until it is 1 or
+// less, counted up to one past the bound (a series that long is cut at the bound).
+int BounceCount(float height, float factor) {
+    int n = 0;
+    for (float h = std::fabs(height); h > 1 && n <= ContentLimits::kMaxBounces; h *= factor) n++;
+    return n;
+}
 
 void VisitClips(engine::FieldVisitor& v, std::string_view name, std::vector<engine::AssetName>& clips) {
     size_t size = clips.size();
@@ -169,6 +175,11 @@ std::vector<std::string> ObjectPlugin_OnClick::ContentProblems() const {
             if (!(a.bounceFactor < 1))
                 problems.push_back(at + "bounceFactor is " + std::to_string(a.bounceFactor) +
                                    ": a bounce series ends only when the factor is below 1");
+            else if (BounceCount(a.floatValue, a.bounceFactor) > ContentLimits::kMaxBounces)
+                problems.push_back(at + "bounceFactor is " + std::to_string(a.bounceFactor) +
+                                   " from a floatValue of " + std::to_string(a.floatValue) +
+                                   ": a bounce series has at most " +
+                                   std::to_string(ContentLimits::kMaxBounces) + " bounces");
             if (!(a.bounceSpeed > 0))
                 problems.push_back(at + "bounceSpeed is " + std::to_string(a.bounceSpeed) +
                                    ": it must be above 0");
@@ -718,16 +729,23 @@ void ObjectPlugin_OnClick::Bounce(ActionData& action) {
             engine::Log::Warning("ObjectPlugin_OnClick : \"" + p.GetSceneObject().GetName() +
                                  "\" bounces with a bounceFactor of " + std::to_string(a.bounceFactor) +
                                  ", which never ends; bouncing once");
+        int bounces = endless ? 1 : BounceCount(h, a.bounceFactor);
+        if (bounces > ContentLimits::kMaxBounces) {
+            engine::Log::Warning("ObjectPlugin_OnClick : \"" + p.GetSceneObject().GetName() +
+                                 "\" bounces with a bounceFactor of " + std::to_string(a.bounceFactor) +
+                                 " from " + std::to_string(h) + ", which takes more than " +
+                                 std::to_string(ContentLimits::kMaxBounces) + " bounces; bouncing " +
+                                 std::to_string(ContentLimits::kMaxBounces) + " times");
+            bounces = ContentLimits::kMaxBounces;
+        }
         float time = 0;
-        for (int n = 0; h > 1 && n < kMaxBounces; n++) {
+        for (int n = 0; n < bounces; n++, h *= a.bounceFactor) {
             const float d = std::min(h * 0.005f, a.maxBounceTime) / speed;
             Tweens::MoveLocalY(t, y0 + h, d).SetDelay(time).SetId(id);
             Tweens::MoveLocalZ(t, z0, d).SetDelay(time).SetId(id);
             Tweens::MoveLocalY(t, y0, d).SetDelay(time + d).SetId(id);
             Tweens::MoveLocalZ(t, z0, d).SetDelay(time + d).SetId(id);
             time += 2 * d;
-            if (endless) break;
-            h *= a.bounceFactor;
         }
     });
 }

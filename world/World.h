@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
-#include "characters/human/HumanHoldPoint.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
@@ -25,11 +25,20 @@ class IdleSpot;
 class Item;
 class HangSpot;
 class KeepBookSpot;
+class KeepPlantSpot;
 class KeepSpot;
+class Mannequin;
 class SitSpot;
 class SleepSpot;
 class Spirit;
 class WaterArea;
+// The hand and wear points that the cache records name; the kinds that hold by them declare
+// their values (None, 0, first).
+enum class AnimalWearPoint : int32_t;
+enum class HumanHoldPoint : int32_t;
+enum class HumanWearPoint : int32_t;
+enum class MannequinHoldPoint : int32_t;
+enum class MannequinWearPoint : int32_t;
 
 // The one component of the game scene that owns the ten areas, in AreaId order (an area's list
 // index is its AreaId), knows the current one, switches areas and the day/night cycle, keeps the
@@ -65,7 +74,7 @@ public:
     };
     // One record per area, in the areas' order: while an area is not shown, where each of its
     // travelling objects stood and what held it (the parents hold what the object named when
-    // it was parked; empty when nothing did).
+    // it was parked; empty, and their points None, when nothing did).
     struct WorldCacheData {
         struct HumanCacheData {
             engine::Ref<Human> humanObject;
@@ -88,7 +97,7 @@ public:
             engine::Ref<SleepSpot> sleepSpotParent;
             engine::Ref<WaterArea> waterAreaParent;
             engine::Ref<Human> humanHoldParent;
-            HumanHoldPoint humanHoldParentPoint = HumanHoldPoint::None;
+            HumanHoldPoint humanHoldParentPoint{};
         };
         struct SpiritCacheData {
             engine::Ref<Spirit> spiritObject;
@@ -106,8 +115,21 @@ public:
             engine::Ref<KeepSpot> keepSpotParent;
             engine::Ref<HangSpot> hangSpotParent;
             engine::Ref<WaterArea> waterAreaParent;
-            // Books only: the shelf holding it.
+            engine::Ref<Item> itemStackParent;
+            engine::Ref<Human> humanHoldParent;
+            HumanHoldPoint humanHoldParentPoint{};
+            engine::Ref<Mannequin> mannequinHoldParent;
+            MannequinHoldPoint mannequinHoldParentPoint{};
+            // Books only: the shelf holding it; plants only: the plant spot.
             engine::Ref<KeepBookSpot> keepBookSpotParent;
+            engine::Ref<KeepPlantSpot> keepPlantSpotParent;
+            // Accessories only: who wears it and where.
+            engine::Ref<Human> humanWearParent;
+            HumanWearPoint humanWearParentPoint{};
+            engine::Ref<Animal> animalWearParent;
+            AnimalWearPoint animalWearParentPoint{};
+            engine::Ref<Mannequin> mannequinWearParent;
+            MannequinWearPoint mannequinWearParentPoint{};
         };
         struct AreaCacheData {
             // Set while the area's objects are parked and not yet returned.

@@ -10,14 +10,17 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/AnimalConfig.h"
+#include "game-data/ContentLimits.h"
 #include "game-data/HumanConfig.h"
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
@@ -36,32 +39,20 @@
 
 namespace game {
 
-namespace {
-
-std::string PathOf(const engine::SceneObject& object) {
-    std::string path = object.GetName();
-    for (const engine::Transform* t = object.GetTransform().GetParent(); t; t = t->GetParent())
-        path = t->GetSceneObject().GetName() + "/" + path;
-    return path;
-}
-
-// A float as a player would write it: -5, 0.5.
 std::string NumberText(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
     return text;
 }
 
-class Report {
-public:
-    explicit Report(std::string f) : file(std::move(f)) {}
-    void Problem(const engine::SceneObject& object, const std::string& message) const {
-        engine::ContentErrors::Report(file, "", "\"" + PathOf(object) + "\" " + message);
-    }
+void ObjectReport::Problem(const engine::SceneObject& object, const std::string& message) const {
+    engine::ContentErrors::Report(engine::ContentFileOf(object, file), "",
+                                  "\"" + engine::ObjectPath(object) + "\" " + message);
+}
 
-private:
-    std::string file;
-};
+namespace {
+
+using Report = ObjectReport;
 
 std::vector<std::string> JsonNames(const std::string& folder) {
     std::vector<std::string> names;
@@ -99,6 +90,35 @@ void CheckSpotIds(const Report& r, const Area& area, const std::vector<engine::R
     }
 }
 
+// Every object placed in an area stands within its length, where the camera shows it and the
+// area's range test counts it as inside: a draggable object with its width (its base x and its
+// left and right extents), a fixed object at its position.
+void CheckPlacement(const Report& r, const Area& area) {
+    const engine::Transform& space = area.AreaSpace();
+    const std::string length = NumberText(area.AreaLength());
+    if (const engine::Transform* objects = area.DraggableObjectParent())
+        for (const engine::Transform* child : objects->Children()) {
+            DraggableObject* d = child->GetSceneObject().GetComponent<DraggableObject>();
+            if (!d) continue;
+            const float x = space.InverseTransformPoint(d->GetBasePosition()).x;
+            const float left = x - d->GetLeftExtents(false), right = x + d->GetRightExtents(false);
+            if (!area.SpansWithinLength(left, right))
+                r.Problem(child->GetSceneObject(),
+                          "stands outside its area: at position x " +
+                              NumberText(child->GetLocalPosition().x) + " it covers " + NumberText(left) +
+                              " to " + NumberText(right) + ", but the area's areaLength is " + length);
+        }
+    if (const engine::Transform* environment = area.EnvironmentParent())
+        for (const engine::Transform* child : environment->Children()) {
+            const float x = space.InverseTransformPoint(child->GetPosition()).x;
+            if (!area.SpansWithinLength(x, x))
+                r.Problem(child->GetSceneObject(), "stands outside its area: at position x " +
+                                                       NumberText(child->GetLocalPosition().x) +
+                                                       " it is at " + NumberText(x) +
+                                                       ", but the area's areaLength is " + length);
+        }
+}
+
 void CheckArea(const Report& r, const Area& area, int index) {
     const engine::SceneObject& object = area.GetSceneObject();
     if (area.areaId != index)
@@ -119,6 +139,7 @@ void CheckArea(const Report& r, const Area& area, int index) {
                      [](const engine::Collider2D* c) { return IsField(*c); }))
         r.Problem(object,
                   "has no ground: a trigger tagged \"Field\" on \"PhysicalObject\" at a depth of 150 to 250");
+    CheckPlacement(r, area);
     CheckSpotIds(r, area, area.idleSpots, &IdleSpot::idleSpotId, "idleSpots");
     CheckSpotIds(r, area, area.clingSpots, &ClingSpot::clingSpotId, "clingSpots");
     CheckSpotIds(r, area, area.sitSpots, &SitSpot::sitSpotId, "sitSpots");
@@ -172,12 +193,25 @@ void CheckDraggable(const Report& r, DraggableObject& d) {
             "specialItemId");
 }
 
+void CheckWater(const Report& r, const WaterArea& w) {
+    if (w.deep <= 0) {
+        r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) +
+                                          "; the height of a row of the water must be more than 0");
+        return;
+    }
+    const double rows = w.RowCount();
+    if (rows > ContentLimits::kMaxWaterRows) {
+        char text[96];
+        std::snprintf(text, sizeof text,
+                      ", which cuts its waterSpace into %.0f rows; a water has at most %.0f", rows,
+                      ContentLimits::kMaxWaterRows);
+        r.Problem(w.GetSceneObject(), "sets deep " + NumberText(w.deep) + text);
+    }
+}
+
 void CheckObjects(const Report& r, const engine::SceneObject& root) {
     for (World* w : root.GetComponentsInChildren<World>(true)) CheckWorld(r, *w);
-    for (const WaterArea* w : root.GetComponentsInChildren<WaterArea>(true))
-        if (w->deep <= 0)
-            r.Problem(w->GetSceneObject(), "sets deep " + NumberText(w->deep) +
-                                               "; the height of a row of the water must be more than 0");
+    for (const WaterArea* w : root.GetComponentsInChildren<WaterArea>(true)) CheckWater(r, *w);
     for (DraggableObject* d : root.GetComponentsInChildren<DraggableObject>(true)) CheckDraggable(r, *d);
     for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
         for (const std::string& problem : p->ContentProblems())

@@ -4,10 +4,6 @@
 
 #include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
-#include "items/Item_Book.h"
-#include "spots/HangSpot.h"
-#include "spots/KeepBookSpot.h"
-#include "spots/KeepSpot.h"
 #include "world/AreaKinds.h"
 #include "world/World.h"
 
@@ -21,31 +17,14 @@ using AreaCache = CacheData::AreaCacheData;
 template <class T>
 struct CacheKind;
 
-// What a record of each kind keeps, how it is made, and how its object is put back onto what
-// held it. The spots' own add operations do the re-attaching, with the spot as it stands now.
+// Where each kind keeps its records, its objects in an area and in the dock, and its progress.
+// What holds an object is the kind's own to record and to give back (RecordParents,
+// ReattachParents).
 template <>
 struct CacheKind<Human> {
     using Record = CacheData::HumanCacheData;
+    static constexpr engine::Ref<Human> Record::*kObject = &Record::humanObject;
     static std::vector<Record>& List(AreaCache& c) { return c.humans; }
-    static Human* Object(const Record& r) { return r.humanObject.Get(); }
-    static Record Make(Human& h, engine::Vector3 position) {
-        return {&h,
-                position,
-                h.draggableMode,
-                h.IsNoGravity(),
-                h.idleSpotParent,
-                h.sitSpotParent,
-                h.sleepSpotParent,
-                h.waterAreaParent};
-    }
-    static void Release(Human& h) { h.ReleaseParent(); }
-    template <class Held>
-    static void Reattach(Area&, Human& h, const Record& r, Held&& held) {
-        if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildHuman(&h, false);
-        if (SitSpot* s = held(r.sitSpotParent)) s->AddChildHuman(&h, false);
-        if (SleepSpot* s = held(r.sleepSpotParent)) s->AddChildHuman(&h, false);
-        if (WaterArea* s = held(r.waterAreaParent)) s->AddChildHuman(&h, false);
-    }
     static std::vector<engine::Ref<Human>>& Children(Area& a) { return a.childHumans; }
     static std::vector<engine::Ref<Human>>* Starters(Area& a) { return &a.starterHumans; }
     static void AddToArea(Area& a, Human* h) { a.AddHuman(h); }
@@ -70,30 +49,8 @@ struct CacheKind<Human> {
 template <>
 struct CacheKind<Animal> {
     using Record = CacheData::AnimalCacheData;
+    static constexpr engine::Ref<Animal> Record::*kObject = &Record::animalObject;
     static std::vector<Record>& List(AreaCache& c) { return c.animals; }
-    static Animal* Object(const Record& r) { return r.animalObject.Get(); }
-    static Record Make(Animal& x, engine::Vector3 position) {
-        return {&x,
-                position,
-                x.draggableMode,
-                x.IsNoGravity(),
-                x.idleSpotParent,
-                x.clingSpotParent,
-                x.sitSpotParent,
-                x.sleepSpotParent,
-                x.waterAreaParent,
-                x.humanHoldParent,
-                x.humanHoldParentPoint};
-    }
-    static void Release(Animal& x) { x.ReleaseParent(); }
-    template <class Held>
-    static void Reattach(Area&, Animal& x, const Record& r, Held&& held) {
-        if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildAnimal(&x, false);
-        if (ClingSpot* s = held(r.clingSpotParent)) s->AddChildAnimal(&x, false);
-        if (SitSpot* s = held(r.sitSpotParent)) s->AddChildAnimal(&x, false);
-        if (SleepSpot* s = held(r.sleepSpotParent)) s->AddChildAnimal(&x, false);
-        if (WaterArea* s = held(r.waterAreaParent)) s->AddChildAnimal(&x, false);
-    }
     static std::vector<engine::Ref<Animal>>& Children(Area& a) { return a.childAnimals; }
     static std::vector<engine::Ref<Animal>>* Starters(Area& a) { return &a.starterAnimals; }
     static void AddToArea(Area& a, Animal* x) { a.AddAnimal(x); }
@@ -118,16 +75,8 @@ struct CacheKind<Animal> {
 template <>
 struct CacheKind<Spirit> {
     using Record = CacheData::SpiritCacheData;
+    static constexpr engine::Ref<Spirit> Record::*kObject = &Record::spiritObject;
     static std::vector<Record>& List(AreaCache& c) { return c.spirits; }
-    static Spirit* Object(const Record& r) { return r.spiritObject.Get(); }
-    static Record Make(Spirit& x, engine::Vector3 position) {
-        return {&x, position, x.draggableMode, x.IsNoGravity(), x.idleSpotParent};
-    }
-    static void Release(Spirit& x) { x.ReleaseParent(); }
-    template <class Held>
-    static void Reattach(Area&, Spirit& x, const Record& r, Held&& held) {
-        if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildSpirit(&x, false);
-    }
     static std::vector<engine::Ref<Spirit>>& Children(Area& a) { return a.childSpirits; }
     static std::vector<engine::Ref<Spirit>>* Starters(Area& a) { return &a.starterSpirits; }
     static void AddToArea(Area& a, Spirit* x) { a.AddSpirit(x); }
@@ -152,31 +101,8 @@ struct CacheKind<Spirit> {
 template <>
 struct CacheKind<Item> {
     using Record = CacheData::ItemCacheData;
+    static constexpr engine::Ref<Item> Record::*kObject = &Record::itemObject;
     static std::vector<Record>& List(AreaCache& c) { return c.items; }
-    static Item* Object(const Record& r) { return r.itemObject.Get(); }
-    static Record Make(Item& x, engine::Vector3 position) {
-        return {&x,
-                position,
-                x.draggableMode,
-                x.IsNoGravity(),
-                x.idleSpotParent,
-                x.keepSpotParent,
-                x.hangSpotParent,
-                x.waterAreaParent,
-                BookOf(x) ? BookOf(x)->keepBookSpotParent : engine::Ref<KeepBookSpot>()};
-    }
-    // The shelf's record is kept for books only (the item family 2).
-    static Item_Book* BookOf(Item& x) { return x.data.typeId == 2 ? dynamic_cast<Item_Book*>(&x) : nullptr; }
-    static void Release(Item& x) { x.ReleaseParent(); }
-    template <class Held>
-    static void Reattach(Area&, Item& x, const Record& r, Held&& held) {
-        if (IdleSpot* s = held(r.idleSpotParent)) s->AddChildItem(&x, false);
-        if (KeepSpot* s = held(r.keepSpotParent)) s->AddChildItem(&x, false);
-        if (HangSpot* s = held(r.hangSpotParent)) s->AddChildItem(&x, false);
-        if (WaterArea* s = held(r.waterAreaParent)) s->AddChildItem(&x, false);
-        if (KeepBookSpot* s = held(r.keepBookSpotParent))
-            if (auto* book = dynamic_cast<Item_Book*>(&x)) s->AddChildBook(book, false);
-    }
     static std::vector<engine::Ref<Item>>& Children(Area& a) { return a.childItems; }
     // Items have no starter list: an area never set up parks its child items.
     static std::vector<engine::Ref<Item>>* Starters(Area&) { return nullptr; }
@@ -191,12 +117,30 @@ struct CacheKind<Item> {
     }
 };
 
+template <class T>
+T* ObjectOf(const typename CacheKind<T>::Record& record) {
+    return (record.*CacheKind<T>::kObject).Get();
+}
+
+// The record of an object at the moment of parking: where it stands in the area, its mode and
+// gravity, and what holds it.
+template <class T>
+typename CacheKind<T>::Record MakeRecord(Area& area, T& object) {
+    typename CacheKind<T>::Record record;
+    record.*CacheKind<T>::kObject = &object;
+    record.areaPosition = area.GetAreaPosition(object);
+    record.draggableMode = object.draggableMode;
+    record.isNoGravity = object.IsNoGravity();
+    object.RecordParents(record);
+    return record;
+}
+
 // Brings the records' objects back into the area, where they stood.
 template <class T>
 void ReturnKind(Area& area, AreaCache& cache, DockPanel* dock) {
     using K = CacheKind<T>;
     for (const auto& record : K::List(cache)) {
-        T* object = K::Object(record);
+        T* object = ObjectOf<T>(record);
         if (!object) continue;
         if (dock && dock->IsInParent(object->GetTransform())) K::FromDock(*dock, object);
         std::vector<engine::Ref<T>>* starters = K::Starters(area);
@@ -214,17 +158,12 @@ void ReturnKind(Area& area, AreaCache& cache, DockPanel* dock) {
 // Puts the records' objects back onto what held them, when that is still in the area.
 template <class T>
 void ReattachKind(Area& area, AreaCache& cache) {
-    using K = CacheKind<T>;
-    auto held = [&area](const auto& ref) {
-        auto* parent = ref.Get();
-        return parent && area.IsInParent(parent->GetTransform()) ? parent : nullptr;
-    };
-    for (const auto& record : K::List(cache)) {
-        T* object = K::Object(record);
+    for (const auto& record : CacheKind<T>::List(cache)) {
+        T* object = ObjectOf<T>(record);
         if (!object) continue;
         if (record.draggableMode == DraggableMode::Normal && record.isNoGravity)
             object->ForceDisableGravity();
-        K::Reattach(area, *object, record, held);
+        object->ReattachParents(record, area);
     }
 }
 
@@ -236,8 +175,8 @@ void RecordKind(Area& area, AreaCache& cache, const std::vector<engine::Ref<T>>&
     for (const auto& ref : copy) {
         T* object = ref.Get();
         if (!object) continue;
-        K::List(cache).push_back(K::Make(*object, area.GetAreaPosition(*object)));
-        K::Release(*object);
+        K::List(cache).push_back(MakeRecord(area, *object));
+        object->ReleaseParent();
     }
 }
 
@@ -364,7 +303,7 @@ void World::RemoveCacheRecords(T* object) {
         if (!cache.isCached) continue;
         auto& records = K::List(cache);
         for (size_t i = 0; i < records.size(); i++) {
-            const T* o = K::Object(records[i]);
+            const T* o = ObjectOf<T>(records[i]);
             if (o && o->GetSceneObject().GetInstanceID() == objectId) {
                 records.erase(records.begin() + static_cast<std::ptrdiff_t>(i));
                 removed = true;

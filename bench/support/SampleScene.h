@@ -37,12 +37,7 @@ public:
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);
         eng->Advance(1.1f);
     }
-    ~SampleScene() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
-    }
+    ~SampleScene() { game::GameHost::TearDown(eng); }
     SampleScene(const SampleScene&) = delete;
     SampleScene& operator=(const SampleScene&) = delete;
 

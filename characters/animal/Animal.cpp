@@ -242,6 +242,8 @@ void Animal::InitAnimal() {
     InitAnimators();
     InitEvolution();
     ResetWants();
+    ReportWantChances(wants.chances, kAnimalWantTypeCount);
+    ReportTypeId(data.typeId, kAnimalTypeCount, "AnimalType");
     InitPointSortingOrders();
     InitStarterAccessories();
     IdleState(false);
@@ -395,6 +397,12 @@ void Animal::ResetForReuse() {
     ResetWants();
 }
 
+void Animal::OnTakenFromPool() {
+    DisableForceStopEvoluton();
+    isEvolving = false;
+    InitEvolution();
+}
+
 void Animal::Deauthenticate() {
     World::Deauthentication(this);
 }
@@ -502,6 +510,27 @@ void Animal::ReleaseParent() {
         if (humanHoldParentPoint == HumanHoldPoint::RightHand) h->RemoveAnimalFromRightHand(true);
         if (humanHoldParentPoint == HumanHoldPoint::LeftHand) h->RemoveAnimalFromLeftHand(true);
     }
+}
+
+void Animal::RecordParents(World::WorldCacheData::AnimalCacheData& record) {
+    record.idleSpotParent = idleSpotParent;
+    record.clingSpotParent = clingSpotParent;
+    record.sitSpotParent = sitSpotParent;
+    record.sleepSpotParent = sleepSpotParent;
+    record.waterAreaParent = waterAreaParent;
+    record.humanHoldParent = humanHoldParent;
+    record.humanHoldParentPoint = humanHoldParentPoint;
+}
+
+void Animal::ReattachParents(const World::WorldCacheData::AnimalCacheData& record, Area& area) {
+    static constexpr void (Human::*kHands[])(Animal*, bool) = {nullptr, &Human::AddAnimalToLeftHand,
+                                                               &Human::AddAnimalToRightHand};
+    area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildAnimal, this);
+    area.ReturnTo(record.clingSpotParent, &ClingSpot::AddChildAnimal, this);
+    area.ReturnTo(record.sitSpotParent, &SitSpot::AddChildAnimal, this);
+    area.ReturnTo(record.sleepSpotParent, &SleepSpot::AddChildAnimal, this);
+    area.ReturnTo(record.waterAreaParent, &WaterArea::AddChildAnimal, this);
+    area.ReturnTo(record.humanHoldParent, record.humanHoldParentPoint, kHands, this);
 }
 
 // ---- dropping released children ----

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
@@ -22,6 +23,7 @@
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
 #include "world/DraggableObject.h"
+#include "world/World.h"
 
 // clang-format off
 #define GAME_ANIMAL_STATE_NAMES(X) \
@@ -116,7 +118,7 @@ struct AnimalStateRows {
 //
 // Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
 // property getters and the handlers bound to events.
-class Animal : public CharacterObject {
+class Animal : public CharacterObject, public PoolReuseListener {
 public:
     // ---- records set on the template ----
     struct AnimalInfo {
@@ -490,6 +492,9 @@ public:
     // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
     // no enhance effect, no want, no action.
     void ResetForReuse() override;
+    // Taken from its pool again, it starts its evolution afresh: the stage of its own kind, that
+    // stage's experience to earn, and no force stop left over from its last use.
+    void OnTakenFromPool() override;
     virtual void ResetActions();
     virtual void EnableForceStopEvoluton();
     virtual void DisableForceStopEvoluton();
@@ -574,6 +579,11 @@ public:
     virtual void ClearParents();
     virtual bool IsHasParent();
     virtual void ReleaseParent();
+    // The area cache: what holds the animal now, copied into its record when its area is parked;
+    // and the animal given back, without animation, to each recorded holder that still stands in
+    // `area` when the area is shown again.
+    virtual void RecordParents(World::WorldCacheData::AnimalCacheData& record);
+    virtual void ReattachParents(const World::WorldCacheData::AnimalCacheData& record, Area& area);
 
     // ---- dropping released children ----
     virtual void DropToDragObjectParent(Item* item, bool animate);

@@ -1,5 +1,5 @@
-// The operations behind AnimalSeams: the real items, foods, human hands, dock, toilet and money
-// panels, and the least the animal needs where the item kind does not exist yet (accessories).
+// The operations behind AnimalSeams: the real items, foods, human hands, dock and toilet, and the
+// least the animal needs where the item kind does not exist yet (accessories).
 #include "characters/animal/AnimalSeams.h"
 
 #include "app/GameManager.h"
@@ -13,7 +13,6 @@
 #include "items/Item.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
-#include "ui/MoneyPanel.h"
 
 namespace game {
 
@@ -93,15 +92,6 @@ AnimalSeams MakeDefaults() {
         if (!toilet) return false;
         toilet->DropPoo(&poo);
         return true;
-    };
-    s.magnetizeMoney = [](CurrencyType currency, int amount, engine::Vector3 from) {
-        PlayScreen* screen = GameManager::GetPlayScreen();
-        if (!screen) return;
-        for (const engine::Ref<MoneyPanel>& panel : screen->MoneyPanels())
-            if (MoneyPanel* p = panel.Get(); p && p->currencyType == currency) {
-                p->MagnetizeMoney(amount, from);
-                return;
-            }
     };
     return s;
 }

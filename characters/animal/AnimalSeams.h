@@ -1,9 +1,9 @@
 #pragma once
 
-// What the animal asks of items, human hands, the dock, the toilet and the money panels that
-// those subsystems do not offer yet. Each entry does the least the animal needs with what exists
-// today; the subsystem that builds the real operation replaces the entry's body with a call to
-// it. Tests replace entries to play the part of the missing item kinds.
+// What the animal asks of items, human hands, the dock and the toilet that those subsystems do
+// not offer yet. Each entry does the least the animal needs with what exists today; the
+// subsystem that builds the real operation replaces the entry's body with a call to it. Tests
+// replace entries to play the part of the missing item kinds.
 
 #include <functional>
 
@@ -60,8 +60,6 @@ struct AnimalSeams {
     std::function<void(Animal&)> addAnimalToDock;
     // Toilet.DropPoo on the toilet the animal sits on; false when no toilet takes the poo.
     std::function<bool(Animal&, Item&)> dropPooInToilet;
-    // MoneyPanel.MagnetizeMoney of the play screen's panel of that currency.
-    std::function<void(CurrencyType, int amount, engine::Vector3 from)> magnetizeMoney;
 
     // The entries in use.
     static AnimalSeams& Current();

@@ -57,8 +57,11 @@ void Animal::AddAccessory(AnimalWearPoint point, Item* accessory, bool animate) 
     if (!accessory) return;
     AnimalSeams& seams = AnimalSeams::Current();
     const int subtype = seams.accessorySubtype(*accessory);
-    if (IsDoingSomething() || isBurnedStatus || isFrozenStatus || !seams.isItemUsable(*accessory) ||
-        !Fits(point, subtype) || !seams.allowAnimalWear(*accessory, *this)) {
+    // What was worn when its area was parked is worn again as it was, whatever the moment.
+    const bool unready =
+        IsDoingSomething() || isBurnedStatus || isFrozenStatus || !seams.isItemUsable(*accessory);
+    if ((unready && !World::IsUpdatingCache()) || !Fits(point, subtype) ||
+        !seams.allowAnimalWear(*accessory, *this)) {
         DropAtAnimal(*accessory, animate);
         return;
     }

@@ -327,13 +327,15 @@ void Animal::FinishEat(bool hated, bool matched) {
         const AnimalWant::Food& reward = wants.food;
         if (matched) {
             EmotionDisplay(Emotion::VeryHappy, true);
-            for (int i = 1; i <= reward.matchRewardTimes; i++)
+            const int payments = ContentCount(reward.matchRewardTimes, ContentLimits::kPayments,
+                                              "wants.food.matchRewardTimes");
+            for (int i = 1; i <= payments; i++)
                 After(static_cast<float>(i) * 0.2f, [](Animal& a) {
                     a.PlayShotSound(a.GetVeryhappyShotSound());
                     a.PayReward(a.wants.food.matchRewardCurrencyType, a.wants.food.matchRewardValue,
                                 RewardStep::Meal);
                 });
-            After(engine::Time::FixedDeltaTime() + static_cast<float>(reward.matchRewardTimes) * 0.2f,
+            After(engine::Time::FixedDeltaTime() + static_cast<float>(payments) * 0.2f,
                   [](Animal& a) { a.EarnExp(2); });
             trigger = AnimalProduceTrigger::OnEatRequiredFoodWhileWanted;
         } else {

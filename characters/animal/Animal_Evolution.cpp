@@ -1,6 +1,7 @@
 // The evolution of Animal: its line and stage, experience, evolving and rolling back by
 // replacement with the animal of the next or previous stage, and the evolution stones.
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -55,9 +56,13 @@ void Animal::InitEvolution() {
     }
     evolutionStageIndex = evolution.GetStageIndex(identity);
     const auto* line = LineOf(evolutionLineIndex);
+    // Experience below none is none: the animal does not evolve by experience.
     remainingExp =
         line && evolutionStageIndex >= 0 && evolutionStageIndex < static_cast<int>(line->Stages().size())
-            ? line->Stages()[static_cast<size_t>(evolutionStageIndex)].RequireExp()
+            ? ContentCount(line->Stages()[static_cast<size_t>(evolutionStageIndex)].RequireExp(),
+                           {0, std::numeric_limits<int>::max()},
+                           "evolution line " + std::to_string(evolutionLineIndex) + " stage " +
+                               std::to_string(evolutionStageIndex) + " requireExp")
             : 0;
 }
 
@@ -94,6 +99,15 @@ void Animal::Evolution(bool animate) {
     if (!line) return;
     if (HasFinalStageEffect() || isForceStopEvolution || IsDoingSomething() || !IsEnableDestroyCommand()) {
         if (remainingExp == 0) remainingExp = 1;
+        return;
+    }
+    // A next stage of a kind the line had already would make the animal young again, and evolve
+    // it round and round: the line ends before it.
+    const int repeated = line->FirstRepeatedStage();
+    if (repeated >= 0 && evolutionStageIndex + 1 >= repeated) {
+        engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" does not evolve: stage " +
+                             std::to_string(evolutionStageIndex + 1) + " of evolution line " +
+                             std::to_string(evolutionLineIndex) + " is the kind of an earlier stage");
         return;
     }
     isEvolving = true;

@@ -1,5 +1,7 @@
 // The wants of Animal: the want records, the choice of a want, the three want timers, the
 // cooldown family, the reward payout and the mind bubble.
+#include <algorithm>
+
 #include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
 #include "characters/animal/AnimalSeams.h"
@@ -9,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData.h"
-#include "game-data/GameData_Money.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 
@@ -75,18 +76,11 @@ void Animal::StartCooldown(bool& flag, std::string_view endCall, float seconds, 
 }
 
 int Animal::RewardAmount(const Vector2Int& range, RewardStep /*step*/) {
-    if (range.y < range.x) return range.x;
-    return engine::Random::Shared().Range(range.x, range.y + 1);
+    return DrawRewardAmount(range);
 }
 
 void Animal::PayReward(CurrencyType currency, const Vector2Int& range, RewardStep step) {
-    const int amount = RewardAmount(range, step);
-    GameMoney::Reward(currency, amount);
-    const engine::SceneObject* head = points.head.Get();
-    const engine::Vector3 here = GetTransform().GetPosition();
-    const engine::Vector3 from{head ? head->GetTransform().GetPosition().x : here.x,
-                               here.y + GetTopExtents(false), here.z - 1};
-    AnimalSeams::Current().magnetizeMoney(currency, amount, from);
+    PayMoneyAboveHead(currency, RewardAmount(range, step), points.head.Get());
 }
 
 // ---- choosing a want ----
@@ -119,17 +113,20 @@ void Animal::ApplyWant(AnimalWantType want, bool forced, bool timers) {
             if (timers) StartWantTimeOutTimer();
             break;
         case AnimalWantType::Brush:
-            wants.requireBrushTimes = wants.brush.requireTimes;
+            wants.requireBrushTimes = ContentCount(wants.brush.requireTimes, ContentLimits::kStrokes,
+                                                   "wants.brush.requireBrushTimes");
             StopBrushCooldown();
             if (timers) StartWantTimeOutTimer();
             break;
         case AnimalWantType::BrushTeeth:
-            wants.requireBrushTeethTimes = wants.brushTeeth.requireTimes;
+            wants.requireBrushTeethTimes = ContentCount(
+                wants.brushTeeth.requireTimes, ContentLimits::kStrokes, "wants.brushTeeth.requireBrushTimes");
             StopBrushTeethCooldown();
             if (timers) StartWantTimeOutTimer();
             break;
         case AnimalWantType::RubSoap:
-            wants.requireRubSoapTimes = wants.rubSoap.requireTimes;
+            wants.requireRubSoapTimes = ContentCount(wants.rubSoap.requireTimes, ContentLimits::kStrokes,
+                                                     "wants.rubSoap.requireRubTimes");
             StopRubSoapCooldown();
             if (timers) StartWantTimeOutTimer();
             break;
@@ -152,13 +149,13 @@ int Animal::RandomWant() {
     std::vector<float>& chances = wants.chances;
     if (wants.wantSomethingChanceRange <= 0) {
         float sum = 0;
-        for (float c : chances) sum += c;
+        for (float c : chances) sum += std::max(0.0f, c);
         wants.wantSomethingChanceRange = sum;
     }
     const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
     float running = 0;
     for (size_t i = 0; i < chances.size(); i++) {
-        running += chances[i];
+        running += std::max(0.0f, chances[i]);
         if (running >= r) {
             if (i >= static_cast<size_t>(kAnimalWantTypeCount)) {
                 engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" wants.chances has " +

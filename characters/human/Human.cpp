@@ -279,6 +279,7 @@ void Human::InitHuman() {
     ReportMissingParts(*this);
     InitAnimators();
     ResetWants();
+    ReportWantChances(wants.chances, kHumanWantTypeCount);
     InitPointSortingOrders();
     InitStyle();
     InitCostume();
@@ -458,6 +459,20 @@ void Human::ReleaseParent() {
     if (SitSpot* s = self ? sitSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
     if (SleepSpot* s = self ? sleepSpotParent.Get() : nullptr) s->RemoveChildHuman(true);
     if (WaterArea* s = self ? waterAreaParent.Get() : nullptr) s->RemoveChildHuman(this, true);
+}
+
+void Human::RecordParents(World::WorldCacheData::HumanCacheData& record) {
+    record.idleSpotParent = idleSpotParent;
+    record.sitSpotParent = sitSpotParent;
+    record.sleepSpotParent = sleepSpotParent;
+    record.waterAreaParent = waterAreaParent;
+}
+
+void Human::ReattachParents(const World::WorldCacheData::HumanCacheData& record, Area& area) {
+    area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildHuman, this);
+    area.ReturnTo(record.sitSpotParent, &SitSpot::AddChildHuman, this);
+    area.ReturnTo(record.sleepSpotParent, &SleepSpot::AddChildHuman, this);
+    area.ReturnTo(record.waterAreaParent, &WaterArea::AddChildHuman, this);
 }
 
 // ---- drops ----

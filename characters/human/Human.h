@@ -16,6 +16,7 @@
 #include "game-data/GameEnums.h"
 #include "game-data/HumanConfig.h"
 #include "game-data/IdentityRecords.h"
+#include "world/World.h"
 
 // The rows of the human's looping effects and sounds: (field, state), the touching row last.
 // clang-format off
@@ -542,6 +543,11 @@ public:
     virtual void ClearParents();
     virtual void ReleaseParent();
     virtual bool IsHasParent();
+    // The area cache: what holds the human now, copied into its record when its area is parked;
+    // and the human given back, without animation, to each recorded holder that still stands in
+    // `area` when the area is shown again.
+    virtual void RecordParents(World::WorldCacheData::HumanCacheData& record);
+    virtual void ReattachParents(const World::WorldCacheData::HumanCacheData& record, Area& area);
     virtual void DropToDragObjectParent(Item* item, bool animate);
     virtual void DropToDragObjectParent(Animal* animal, bool animate);
     virtual void DropToDragObjectParent(Human* human, bool animate);

@@ -124,11 +124,13 @@ void DropOff(Human& h, const WearPoint& w, bool animate) {
 
 void PutOn(Human& h, const WearPoint& w, Item_Accessory* a, bool animate) {
     if (!a) return;
-    const bool refused = h.IsDoingSomething() || h.IsBurnedStatus() || h.IsFrozenStatus() ||
+    // What was worn when its area was parked is worn again as it was, whatever the moment.
+    const bool unready = h.IsDoingSomething() || h.IsBurnedStatus() || h.IsFrozenStatus() ||
                          a->CurrentState() == ItemState::Preview || a->CurrentState() == ItemState::Collect ||
-                         !a->AllowHuman() || a->IsStackParent() || a->IsDoingSomething() || a->Family() < 0 ||
-                         a->Family() > 31 || (w.families & (1u << a->Family())) == 0;
-    if (refused) {
+                         a->IsDoingSomething();
+    const bool refused = !a->AllowHuman() || a->IsStackParent() || a->Family() < 0 || a->Family() > 31 ||
+                         (w.families & (1u << a->Family())) == 0;
+    if (refused || (unready && !World::IsUpdatingCache())) {
         a->Drop(h.GetCarrierBaseY() - a->GetSize().z, animate);
         return;
     }

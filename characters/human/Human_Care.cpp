@@ -112,7 +112,9 @@ void Human::FinishEat(bool hated, const ItemData& kind) {
     const HumanWant::Food& reward = wants.food;
     if (SameKind(kind, wants.requireFoodData)) {
         EmotionDisplay(Emotion::VeryHappy, true);
-        for (int k = 1; k <= reward.matchRewardTimes; k++)
+        const int payments =
+            ContentCount(reward.matchRewardTimes, ContentLimits::kPayments, "wants.food.matchRewardTimes");
+        for (int k = 1; k <= payments; k++)
             engine::Tweens::DelayedCall(static_cast<float>(k) * kMatchPaymentGap, [self = engine::Ref<Human>(
                                                                                        this)] {
                 Human* p = self.Get();

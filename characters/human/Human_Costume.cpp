@@ -280,13 +280,51 @@ Item* CostumeTemplate(const Human& h, CostumePart part, int index) {
     return prefab ? prefab->GetComponent<Item>() : nullptr;
 }
 
+std::string NoTemplate(const Human& h, const Garment& g, int id) {
+    return human_parts::WhoIs(h) + "costume part " + EnumNameOrNumber(g.part) + " " + std::to_string(id) +
+           " has no costume item template for age group " + std::to_string(Age(h));
+}
+
 // The garment's template can be found (else logged: the garment stays worn).
 bool CanTakeOff(const Human& h, const Garment& g, int id) {
     if (CostumeTemplate(h, g.part, id)) return true;
-    engine::Log::Warning(human_parts::WhoIs(h) + "costume part " + EnumNameOrNumber(g.part) + " " +
-                         std::to_string(id) + " has no costume item template for age group " +
-                         std::to_string(Age(h)) + "; it stays worn");
+    engine::Log::Warning(NoTemplate(h, g, id) + "; it stays worn");
     return false;
+}
+
+// The garments that putting on a part replaces: a onesie replaces shirt, pants and skirt; a shirt
+// a onesie; pants or a skirt a onesie and each other; the rest only themselves. (Socks and shoes
+// also come off for a onesie, but it does not replace them: one that cannot come off stays on.)
+std::vector<const Garment*> Replaced(CostumePart part) {
+    switch (part) {
+        case CostumePart::Onesie:
+            return {&kGarments[0], &kGarments[1], &kGarments[2], &kGarments[3]};
+        case CostumePart::Shirt:
+            return {&kGarments[0], &kGarments[1]};
+        case CostumePart::Pant:
+        case CostumePart::Skirt:
+            return {&kGarments[0], &kGarments[2], &kGarments[3]};
+        case CostumePart::Sock:
+            return {&kGarments[4]};
+        case CostumePart::Shoe:
+            return {&kGarments[5]};
+        case CostumePart::Underwear:
+            return {&kGarments[6]};
+    }
+    return {};
+}
+
+// A worn garment that the new one would replace but that cannot be made into an item keeps the
+// new one off: it stays worn rather than vanish (logged).
+bool CanReplace(const Human& h, CostumePart part, const Item& costume) {
+    for (const Garment* g : Replaced(part)) {
+        const int id = h.costumes.*g->id;
+        if (id == 0 || CostumeTemplate(h, g->part, id)) continue;
+        engine::Log::Warning(NoTemplate(h, *g, id) + "; it stays worn and the costume item \"" +
+                             costume.GetSceneObject().GetName() + "\" is refused");
+        return false;
+    }
+    return true;
 }
 
 // Takes off one garment as an item (none when nothing is worn there or it cannot be made).
@@ -356,7 +394,8 @@ void Human::WearCostume(Item_Human_Costume* costume, bool animate) {
         costume->IsEnableDestroyCommand() && !costume->IsStackParent() && !costume->IsDoingSomething() &&
         costume->data.subtypeId == static_cast<int>(data.ageGroup);
     const int part = costume->data.subtype2Id;
-    if (!accepted || part < 0 || part >= kCostumePartCount) {
+    if (!accepted || part < 0 || part >= kCostumePartCount ||
+        !CanReplace(*this, static_cast<CostumePart>(part), *costume)) {
         costume->Drop(GetCarrierBaseY() - costume->GetSize().z, animate);
         return;
     }

@@ -20,13 +20,16 @@ namespace {
 // What differs between holding an item and holding an animal.
 template <class T>
 struct HandKind;
+// What no hand ever holds (Refuses), and what the moment keeps out of a hand (Unready: busy, or
+// previewed or in the dock).
 template <>
 struct HandKind<Item> {
     using Carry = Human::HumanCarryItem;
     static Carry& Of(Human& h) { return h.carryItems; }
-    static bool Refuses(Item& i) {
+    static bool Refuses(Item& i) { return !i.AllowHold(); }
+    static bool Unready(Item& i) {
         return i.CurrentState() == ItemState::Preview || i.CurrentState() == ItemState::Collect ||
-               !i.AllowHold() || i.IsDoingSomething();
+               i.IsDoingSomething();
     }
     static auto& Events(Item& i) { return i.itemEvents; }
     static engine::ParticleEffect* Effect(Human& h) { return h.GetHoldItemShotEffect(); }
@@ -36,9 +39,10 @@ template <>
 struct HandKind<Animal> {
     using Carry = Human::HumanCarryAnimal;
     static Carry& Of(Human& h) { return h.carryAnimals; }
-    static bool Refuses(Animal& a) {
+    static bool Refuses(Animal& a) { return !a.AllowHold(); }
+    static bool Unready(Animal& a) {
         return a.CurrentState() == AnimalState::Preview || a.CurrentState() == AnimalState::Collect ||
-               !a.AllowHold() || a.IsDoingSomething();
+               a.IsDoingSomething();
     }
     static auto& Events(Animal& a) { return a.animalEvents; }
     static engine::ParticleEffect* Effect(Human& h) { return h.GetHoldAnimalShotEffect(); }
@@ -144,7 +148,10 @@ void Empty(Human& h, HumanHoldPoint hand, const Animal*, bool animate) {
 template <class T>
 void PutIn(Human& h, const Hand<T>& hand, T* o, bool animate) {
     if (!o) return;
-    if (h.IsDoingSomething() || h.IsBurnedStatus() || h.IsFrozenStatus() || HandKind<T>::Refuses(*o)) {
+    // What a hand held when its area was parked comes back to it as it was, whatever the moment.
+    const bool unready =
+        h.IsDoingSomething() || h.IsBurnedStatus() || h.IsFrozenStatus() || HandKind<T>::Unready(*o);
+    if (HandKind<T>::Refuses(*o) || (unready && !World::IsUpdatingCache())) {
         o->Drop(h.GetCarrierBaseY() - o->GetSize().z, animate);
         return;
     }

@@ -11,7 +11,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game-data/GameData.h"
-#include "game-data/GameData_Money.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 
@@ -47,15 +46,20 @@ void Human::SetWant(HumanWantType want, bool forced) {
             StopEatCooldown();
             break;
         case HumanWantType::BrushHair:
-            wants.requireBrushHairTimes = wants.brushHair.requireBrushTimes;
+            wants.requireBrushHairTimes =
+                ContentCount(wants.brushHair.requireBrushTimes, ContentLimits::kStrokes,
+                             "wants.brushHair.requireBrushTimes");
             StopBrushHairCooldown();
             break;
         case HumanWantType::BrushTeeth:
-            wants.requireBrushTeethTimes = wants.brushTeeth.requireBrushTimes;
+            wants.requireBrushTeethTimes =
+                ContentCount(wants.brushTeeth.requireBrushTimes, ContentLimits::kStrokes,
+                             "wants.brushTeeth.requireBrushTimes");
             StopBrushTeethCooldown();
             break;
         case HumanWantType::RubSoap:
-            wants.requireRubSoapTimes = wants.rubSoap.requireRubTimes;
+            wants.requireRubSoapTimes = ContentCount(wants.rubSoap.requireRubTimes, ContentLimits::kStrokes,
+                                                     "wants.rubSoap.requireRubTimes");
             StopRubSoapCooldown();
             break;
         case HumanWantType::Toilet:
@@ -127,12 +131,12 @@ HumanWantType Human::RandomWant() {
                              " entries; only the first " + std::to_string(count) + " name a want");
     if (wants.wantSomethingChanceRange <= 0) {
         wants.wantSomethingChanceRange = 0;
-        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += chances[i];
+        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += std::max(0.0f, chances[i]);
     }
     const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
     float sum = 0;
     for (size_t i = 0; i < count; i++) {
-        sum += chances[i];
+        sum += std::max(0.0f, chances[i]);
         if (sum >= r) return static_cast<HumanWantType>(i);
     }
     return HumanWantType::None;
@@ -165,9 +169,7 @@ void Human::TryGetSick() {
 }
 
 void Human::PayReward(CurrencyType currency, Vector2Int value) {
-    const int low = std::min(value.x, value.y);
-    const int amount = engine::Random::Shared().Range(low, std::max(value.x, value.y) + 1);
-    GameMoney::Reward(currency, amount);
+    PayMoneyAboveHead(currency, DrawRewardAmount(value), points.head.Get());
 }
 
 // ---- the mind bubble ----

@@ -68,6 +68,7 @@ void Spirit::Init() {
 void Spirit::InitSpirit() {
     if (isInitSpirit) return;
     GetSceneObject().SetTag("Spirit");
+    ReportTypeId(data.typeId, kSpiritTypeCount, "SpiritType");
     InitAnimators();
     IdleState(false);
     isInitSpirit = true;
@@ -220,6 +221,14 @@ void Spirit::ClearParents() {
 
 void Spirit::ReleaseParent() {
     if (IdleSpot* spot = idleSpotParent.Get()) spot->RemoveChildSpirit(this, true);
+}
+
+void Spirit::RecordParents(World::WorldCacheData::SpiritCacheData& record) {
+    record.idleSpotParent = idleSpotParent;
+}
+
+void Spirit::ReattachParents(const World::WorldCacheData::SpiritCacheData& record, Area& area) {
+    area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildSpirit, this);
 }
 
 bool Spirit::IsHasParent() {

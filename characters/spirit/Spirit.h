@@ -16,6 +16,7 @@
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
 #include "world/DraggableObject.h"
+#include "world/World.h"
 
 // clang-format off
 #define GAME_SPIRIT_STATE_NAMES(X) \
@@ -154,6 +155,11 @@ public:
     virtual void ClearParents();
     virtual void ReleaseParent();
     virtual bool IsHasParent();
+    // The area cache: what holds the spirit now, copied into its record when its area is parked;
+    // and the spirit given back, without animation, to each recorded holder that still stands in
+    // `area` when the area is shown again.
+    virtual void RecordParents(World::WorldCacheData::SpiritCacheData& record);
+    virtual void ReattachParents(const World::WorldCacheData::SpiritCacheData& record, Area& area);
     virtual bool IsDoingSomething();
     virtual void Remove();
     virtual void DropToDragObjectParent(Human* human, bool animate);

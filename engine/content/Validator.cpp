@@ -1,15 +1,22 @@
 #include "engine/content/Validator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentRead.h"
+#include "engine/content/ObjectLoader.h"
+#include "engine/content/ProjectSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"  // Scene.h (through Engine.h) needs it complete
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 
 namespace engine {
 
@@ -38,6 +45,48 @@ std::vector<std::string> JsonFilesIn(const std::filesystem::path& dir) {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// The text meshes of the built content and the cameras they can be seen through, gathered as the
+// files are built and judged once all of them are: a template's text is seen through the
+// scenes' cameras.
+class TextSizes {
+public:
+    void Gather(const std::string& file, const SceneObject& root) {
+        for (const TextMesh* t : root.GetComponentsInChildren<TextMesh>(true))
+            texts.push_back({ContentFileOf(t->GetSceneObject(), file), ObjectPath(t->GetSceneObject()),
+                             t->GetCharacterSize(), std::abs(t->GetTransform().GetLossyScale().y)});
+        for (const Camera* c : root.GetComponentsInChildren<Camera>(true))
+            widestView = std::max(widestView, c->GetOrthographicSize());
+    }
+
+    // Reports each text whose line is lower than Validator::kMinTextPixels on the screen.
+    void Report() const {
+        if (widestView <= 0) return;  // no camera: nothing is seen
+        const ProjectSettings& settings = Assets::Settings();
+        const float pixelsPerUnit = static_cast<float>(settings.screenHeight) / (2 * widestView);
+        for (const Text& t : texts) {
+            const float pixels = t.characterSize * t.scale * pixelsPerUnit;
+            if (pixels >= Validator::kMinTextPixels) continue;
+            char numbers[256];
+            std::snprintf(numbers, sizeof numbers,
+                          "\" has a TextMesh whose characterSize %g draws its line %.1f pixels high on the "
+                          "%d x %d screen; at least %g can be read",
+                          static_cast<double>(t.characterSize), static_cast<double>(pixels), settings.screenWidth,
+                          settings.screenHeight, static_cast<double>(Validator::kMinTextPixels));
+            ContentErrors::Report(t.file, "", "\"" + t.path + numbers);
+        }
+    }
+
+private:
+    struct Text {
+        std::string file;
+        std::string path;
+        float characterSize;
+        float scale;
+    };
+    std::vector<Text> texts;
+    float widestView = 0;  // the largest orthographic size
+};
 
 }  // namespace
 
@@ -86,12 +135,15 @@ int Validator::Run(const std::string& root) {
             if (std::filesystem::exists(base / "clips.json", ec)) Assets::ClipNames();
             // Without a sprite library every sprite draws as a labelled box: not an error.
             if (std::filesystem::exists(base / "sprites.json", ec)) Assets::SpriteNames();
-            const auto inspect = [](const std::string& file, const SceneObject& built) {
+            TextSizes texts;
+            const auto inspect = [&texts](const std::string& file, const SceneObject& built) {
+                texts.Gather(file, built);
                 for (const ObjectCheck& check : State().objectChecks) check(file, built);
             };
             for (const auto& name : JsonFilesIn(base / "templates"))
                 if (const SceneObject* t = Assets::GetTemplate(name)) inspect(Assets::PathOf("templates", name), *t);
             for (const auto& name : JsonFilesIn(base / "scenes")) Assets::CheckScene(name, inspect);
+            texts.Report();
             for (auto& [name, check] : State().checks) {
                 int n = ContentErrors::Count();
                 check();

@@ -120,6 +120,7 @@ void Engine::RunFrame(float unscaledDeltaTime) {
     time.time += scaled;
 
     routines->BeginFrame();
+    tweens->BeginFrame();
     RunStarts();
     RunFixedSteps();
     for (auto& m : modules) m->RouteInput();

@@ -1,5 +1,7 @@
 #include "engine/core/Random.h"
 
+#include <limits>
+
 namespace engine {
 
 namespace {
@@ -38,6 +40,21 @@ int Random::Range(int min, int max) {
         r = NextU64();
     } while (r >= limit);
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(r % span));
+}
+
+int Random::RangeInclusive(int a, int b) {
+    const int low = a < b ? a : b;
+    const int high = a < b ? b : a;
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    if (high < kTop) return Range(low, high + 1);
+    // The top of int cannot be the excluded end: draw one lower and move up, unless the range is
+    // all of int, which a 64-bit draw covers exactly.
+    if (low > kBottom) {
+        const int r = Range(low - 1, high);
+        return r < high ? r + 1 : high;
+    }
+    return static_cast<int>(static_cast<uint32_t>(NextU64() >> 32));
 }
 
 float Random::Value() {

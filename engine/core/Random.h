@@ -17,6 +17,9 @@ public:
     // [min, max); returns min when max <= min.
     // Virtual so tests can script the draws.
     virtual int Range(int min, int max);
+    // [a, b] with both ends reachable, the ends in either order, up to the top of int (no end
+    // is moved past it). Draws through Range(int, int), so scripted draws script it too.
+    int RangeInclusive(int a, int b);
     // [min, max], both ends reachable.
     virtual float Range(float min, float max);
     // [0, 1]

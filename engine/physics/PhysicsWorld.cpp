@@ -11,6 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/WorldShape.h"
 
@@ -20,13 +21,6 @@ namespace {
 
 PhysicsWorld* cachedWorld = nullptr;
 Engine* cachedEngine = nullptr;
-
-std::string ObjectPath(const SceneObject& o) {
-    std::string path = o.GetName();
-    for (const Transform* t = o.GetTransform().GetParent(); t; t = t->GetParent())
-        path = t->GetSceneObject().GetName() + "/" + path;
-    return path;
-}
 
 bool Gone(const Collider2D& c) {
     return c.IsDestroyed() || c.GetSceneObject().IsDestroyed();

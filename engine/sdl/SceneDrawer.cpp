@@ -93,6 +93,19 @@ Color NameColor(std::string_view name) {
     return {r + m, g + m, b + m, 1};
 }
 
+// The colour drawn around a text's letters: dark around a light text, light around a dark one,
+// a little fainter than the text.
+Color HaloOf(Color text) {
+    const float lightness = 0.2126f * text.r + 0.7152f * text.g + 0.0722f * text.b;
+    const float a = text.a * 0.8f;
+    return lightness > 0.45f ? Color{0.08f, 0.08f, 0.1f, a} : Color{1, 1, 1, a};
+}
+
+// How far the halo reaches around the letters of a text of a pixel height.
+int HaloPixels(int textHeight) {
+    return std::max(1, textHeight / 16);
+}
+
 Rect Intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.XMax(), b.XMax()), y1 = std::min(a.YMax(), b.YMax());
@@ -223,8 +236,10 @@ struct SceneDrawer::Planner {
         Push(std::move(cmd));
     }
 
-    // A line of text centred on a point, in runs of their own colours.
-    void TextLine(const std::vector<TextRun>& runs, Vector2 centre, int height, Color tint) {
+    // A line of text centred on a point, in runs of their own colours. With a `halo` (pixels),
+    // each run is first drawn that far around itself in the opposite lightness, so that it reads
+    // on whatever lies under it.
+    void TextLine(const std::vector<TextRun>& runs, Vector2 centre, int height, Color tint, int halo = 0) {
         std::vector<int> widths;
         int total = 0, lineHeight = 0;
         for (const TextRun& r : runs) {
@@ -233,19 +248,29 @@ struct SceneDrawer::Planner {
             total += size.width;
             lineHeight = std::max(lineHeight, size.height);
         }
-        float x = centre.x - static_cast<float>(total) / 2;
-        float y = centre.y - static_cast<float>(lineHeight) / 2;
-        for (size_t i = 0; i < runs.size(); i++) {
-            Command cmd;
-            cmd.op = Command::Op::Text;
-            cmd.key = runs[i].text;
-            cmd.textHeight = height;
-            cmd.dst = {std::round(x), std::round(y), static_cast<float>(widths[i]),
-                       static_cast<float>(lineHeight)};
-            cmd.color = ToRgba(Times(runs[i].color, tint));
-            if (cmd.color.a > 0 && widths[i] > 0) Push(std::move(cmd));
-            x += static_cast<float>(widths[i]);
+        const float left = std::round(centre.x - static_cast<float>(total) / 2);
+        const float top = std::round(centre.y - static_cast<float>(lineHeight) / 2);
+        auto line = [&](Vector2 offset, bool asHalo) {
+            float x = left + offset.x;
+            for (size_t i = 0; i < runs.size(); i++) {
+                Command cmd;
+                cmd.op = Command::Op::Text;
+                cmd.key = runs[i].text;
+                cmd.textHeight = height;
+                cmd.dst = {x, top + offset.y, static_cast<float>(widths[i]), static_cast<float>(lineHeight)};
+                Color c = Times(runs[i].color, tint);
+                cmd.color = ToRgba(asHalo ? HaloOf(c) : c);
+                if (cmd.color.a > 0 && widths[i] > 0) Push(std::move(cmd));
+                x += static_cast<float>(widths[i]);
+            }
+        };
+        if (halo > 0) {
+            const float d = static_cast<float>(halo);
+            for (Vector2 o : {Vector2{-d, 0}, Vector2{d, 0}, Vector2{0, -d}, Vector2{0, d}, Vector2{-d, -d},
+                              Vector2{d, -d}, Vector2{-d, d}, Vector2{d, d}})
+                line(o, true);
         }
+        line({0, 0}, false);
     }
 
     // A sprite's box (its size centred on the object) with its library picture, clipped to
@@ -348,7 +373,7 @@ struct SceneDrawer::Planner {
         float height = (top - bottom).Magnitude();
         if (height < 2) return;
         int h = std::min(static_cast<int>(height + 0.5f), PictureCache::kMaxTextHeight);
-        TextLine(runs, ToOutput(m.MultiplyPoint({0, 0, 0})), h, Color::White());
+        TextLine(runs, ToOutput(m.MultiplyPoint({0, 0, 0})), h, Color::White(), HaloPixels(h));
     }
 
     void PlanLine(const LineRenderer& line) {

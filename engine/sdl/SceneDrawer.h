@@ -16,8 +16,9 @@ class PictureCache;
 // picture (a colour glyph kept in proportion inside the sprite's box, or a flat box), tinted by
 // the library and by the renderer's colour, flipped, clipped and at their sliced size; a sprite
 // the library does not know is a box tinted from its name with the name written on it. Text
-// meshes are drawn with their colour markup, lines with their widths and colours, a live
-// particle effect as a burst of sparkles. The scene is lit by the main light's intensity and
+// meshes are drawn with their colour markup, each letter edged in the opposite lightness (dark
+// around light text, light around dark) so that a text reads on whatever lies under it; lines
+// with their widths and colours, a live particle effect as a burst of sparkles. The scene is lit by the main light's intensity and
 // colour, except renderers on objects in the layer named "UI" (or below one): the heads-up
 // display keeps its colours at night.
 class SceneDrawer {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -183,6 +184,22 @@ std::string Text(sqlite3_stmt* row, int column) {
                            : "";
 }
 
+// A key as log lines show it: bytes outside printable ASCII (a damaged name, say) as \xNN.
+std::string Printable(std::string_view key) {
+    std::string out;
+    for (const char ch : key) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+            out += ch;
+        } else {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 struct PreferenceFile::Row {
@@ -351,8 +368,11 @@ std::string PreferenceFile::KeyPath(std::string_view savePath) {
 
 PreferenceFile::PreferenceFile(std::string savePath) : PreferenceFile(std::move(savePath), Options{}) {}
 
-PreferenceFile::PreferenceFile(std::string savePath, Options fileOptions)
-    : PreferenceStore(savePath), path(std::move(savePath)), options(fileOptions) {
+PreferenceFile::PreferenceFile(std::string savePath, Options fileOptions, SaveKeyFormat keyFormat)
+    : PreferenceStore(savePath),
+      path(std::move(savePath)),
+      options(fileOptions),
+      format(std::move(keyFormat)) {
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -471,7 +491,8 @@ void PreferenceFile::CannotUse(const std::string& why) {
 namespace {
 
 // The first 100 bytes of an SQLite file say what it is; a save of ours is an SQLite 3 file in a
-// format this build reads and writes (legacy or write-ahead journal, versions 1 and 2).
+// format this build reads and writes (legacy or write-ahead journal, versions 1 and 2, schema
+// formats up to 4).
 enum class HeaderVerdict { Ok, Damaged, Unreadable };
 HeaderVerdict CheckHeader(const std::string& file, std::string& why) {
     const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -496,6 +517,16 @@ HeaderVerdict CheckHeader(const std::string& file, std::string& why) {
     if (!known(header[18]) || !known(header[19])) {
         why = "its header marks a format this game does not write (versions " + std::to_string(header[18]) +
               " and " + std::to_string(header[19]) + ")";
+        return HeaderVerdict::Damaged;
+    }
+    // The schema format, a big-endian number at offset 44: 1 to 4 (0 before anything was stored).
+    // SQLite refuses a later one as an error of the moment, not as damage, which would leave the
+    // save unused and never saved again.
+    const std::uint32_t schemaFormat = (std::uint32_t{header[44]} << 24) | (std::uint32_t{header[45]} << 16) |
+                                       (std::uint32_t{header[46]} << 8) | std::uint32_t{header[47]};
+    if (schemaFormat > 4) {
+        why = "its header names the schema format " + std::to_string(schemaFormat) +
+              ", which this game does not read";
         return HeaderVerdict::Damaged;
     }
     return HeaderVerdict::Ok;
@@ -698,14 +729,16 @@ void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& w
         ReadRows(*c, true, rows, ignored);
     }
     c.reset();  // closed before it is renamed
+    const std::string undefined = DropUndefinedKeys(rows);
     const bool keyFits = LoadRows(rows, true);
     const std::size_t plain = Plain().KeyCount(), secure = Secure().KeyCount(),
                       engine = EngineState().KeyCount();
     std::string recovered = std::to_string(plain + secure + engine) + " entries recovered (" +
                             std::to_string(plain) + " plain, " + std::to_string(secure) + " secure, " +
-                            std::to_string(engine) + " engine)";
+                            std::to_string(engine) + " engine) into a fresh save";
     if (!keyFits) recovered += "; its signed values do not match the key and are left out";
-    if (!SetAside("is damaged (" + why + ")", "; " + recovered + " into a fresh save")) {
+    recovered += undefined;
+    if (!SetAside("is damaged (" + why + ")", "; " + recovered)) {
         ClearLoaded();
         return;
     }
@@ -714,6 +747,40 @@ void PreferenceFile::Recover(std::unique_ptr<Connection> c, const std::string& w
         if (WriteFresh(PendingCommit{}, error)) return;
         ReportSaveFailure(error);
     }
+}
+
+bool PreferenceFile::Defines(Part part, std::string_view key) const {
+    if (!format.Given()) return true;
+    // The engine's own entries; saves from before the engine table kept the clock's among the
+    // secure ones.
+    if (part != Part::Plain && key == TrustedClock::DefaultKey) return true;
+    switch (part) {
+        case Part::Plain:
+            return !format.plain || format.plain(key);
+        case Part::Secure:
+            return !format.secure || format.secure(key);
+        case Part::Engine:
+            return false;
+    }
+    return false;
+}
+
+std::string PreferenceFile::DropUndefinedKeys(std::vector<Row>& rows) const {
+    std::vector<std::string> dropped;
+    std::erase_if(rows, [&](const Row& r) {
+        if (Defines(r.part, r.key)) return false;
+        dropped.push_back(std::string(PartName(r.part)) + " \"" + Printable(r.key) + "\"");
+        return true;
+    });
+    if (dropped.empty()) return {};
+    // Named in the log, a few at most: damage may have renamed many.
+    constexpr std::size_t named = 3;
+    std::string text = "; " + std::to_string(dropped.size()) +
+                       (dropped.size() == 1 ? " entry whose key" : " entries whose keys") +
+                       " the save does not define " + (dropped.size() == 1 ? "is" : "are") + " left out (";
+    for (std::size_t i = 0; i < dropped.size() && i < named; ++i) text += (i > 0 ? ", " : "") + dropped[i];
+    if (dropped.size() > named) text += ", ...";
+    return text + ")";
 }
 
 bool PreferenceFile::SetAside(const std::string& fault, const std::string& then) {

@@ -32,6 +32,7 @@ namespace engine {
 //   error, a key file that cannot be read) is left as it is and the run goes on in memory, logged
 //   once; so is a save path that names anything but a regular file (a folder, a device, a
 //   link): nothing is moved or created there.
+// A save is recovered with the rows whose keys its format defines (see the constructor).
 class PreferenceFile final : public PreferenceStore {
 public:
     struct Options {
@@ -43,7 +44,10 @@ public:
     };
 
     explicit PreferenceFile(std::string path);
-    PreferenceFile(std::string path, Options options);
+    // `format` gives the keys the save's format defines. A damaged save is recovered with only
+    // those and the engine's own entries: a row whose key was damaged into another name would
+    // otherwise stay for good, unread. None given, every readable row is recovered.
+    PreferenceFile(std::string path, Options options, SaveKeyFormat format = {});
     ~PreferenceFile() override;
 
     const std::string& Path() const { return path; }
@@ -81,6 +85,11 @@ private:
     // Unless `dropUnverifiable`, then loading only what is not signed.
     bool LoadRows(std::vector<Row>& rows, bool dropUnverifiable);
     void Recover(std::unique_ptr<Connection> c, const std::string& why);
+    // Whether the save's format defines the key in the part.
+    bool Defines(Part part, std::string_view key) const;
+    // Takes the rows whose keys the format does not define out; what the log says of them ("" for
+    // none).
+    std::string DropUndefinedKeys(std::vector<Row>& rows) const;
     void SetAsideSignedWithAnotherKey();
     // Moves the save aside for `fault` ("is damaged (...)"), logging it with `then` (what follows);
     // the state turns Fresh. False (logged; the state turns Memory) when it could not be moved.
@@ -95,6 +104,7 @@ private:
 
     std::string path;
     Options options;
+    SaveKeyFormat format;
     State state = State::Memory;
     std::unique_ptr<Connection> connection;
     std::string movedAside;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,10 @@ public:
 
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    // Calls `visit` with every key held now that begins with `prefix`, in key order; costs the
+    // keys found, not a walk over the whole storage. The storage must not change meanwhile.
+    virtual void ForEachKeyStartingWith(std::string_view prefix,
+                                        const std::function<void(std::string_view key)>& visit) = 0;
     // How many keys the storage holds now (what was loaded, with every write since).
     virtual std::size_t KeyCount() = 0;
     // Commits this storage's pending writes in one transaction. False (with a log line) when they
@@ -52,6 +57,15 @@ class ISecurePreferenceStorage : public IKeyValueStorage {
 public:
     virtual bool GetBool(std::string_view key, bool defaultValue = false) = 0;
     virtual void SetBool(std::string_view key, bool value) = 0;
+};
+
+// Which keys a save's format defines in the plain and in the secure storage (the engine's own
+// entries are the engine's business). A storage without a test takes every key.
+struct SaveKeyFormat {
+    std::function<bool(std::string_view key)> plain;
+    std::function<bool(std::string_view key)> secure;
+
+    bool Given() const { return plain || secure; }
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -89,6 +90,14 @@ public:
         return all;
     }
 
+    void ForEachKeyStartingWith(std::string_view prefix,
+                                const std::function<void(std::string_view key)>& visit) const {
+        for (auto it = ordered.lower_bound(prefix); it != ordered.end() && it->first.starts_with(prefix);
+             ++it) {
+            if (it->second->value) visit(it->first);
+        }
+    }
+
     Changes PendingChanges() {
         std::sort(pendingKeys.begin(), pendingKeys.end(),
                   [](const std::string* a, const std::string* b) { return *a < *b; });
@@ -102,17 +111,22 @@ public:
         for (const std::string* key : pendingKeys) {
             const auto it = entries.find(*key);
             it->second.pending = false;
-            if (!it->second.value) entries.erase(it);
+            if (!it->second.value) {
+                ordered.erase(it->first);
+                entries.erase(it);
+            }
         }
         pendingKeys.clear();
     }
 
     void Load(std::string key, PreferenceValue value) {
-        entries.insert_or_assign(std::move(key), Entry{std::move(value), false});
+        const auto [it, added] = entries.insert_or_assign(std::move(key), Entry{std::move(value), false});
+        if (added) ordered.emplace(it->first, &it->second);
     }
 
     void Clear() {
         entries.clear();
+        ordered.clear();
         pendingKeys.clear();
         mismatchReported.clear();
     }
@@ -125,7 +139,10 @@ private:
 
     Entry& Touch(std::string_view key) {
         auto it = entries.find(key);
-        if (it == entries.end()) it = entries.emplace(std::string(key), Entry{}).first;
+        if (it == entries.end()) {
+            it = entries.emplace(std::string(key), Entry{}).first;
+            ordered.emplace(it->first, &it->second);
+        }
         if (!it->second.pending) {
             it->second.pending = true;
             // Keys of a node-based map stay where they are while the map grows.
@@ -137,6 +154,9 @@ private:
     const PreferenceStore& store;
     std::string name;
     std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>> entries;
+    // The same entries in key order (a node-based map keeps its keys and values in place), so
+    // that the keys under a prefix are found without a walk over all of them.
+    std::map<std::string_view, const Entry*> ordered;
     std::vector<const std::string*> pendingKeys;
     std::set<std::string, std::less<>> mismatchReported;
 };
@@ -165,6 +185,10 @@ public:
     }
     bool HasKey(std::string_view key) override { return table.Find(key) != nullptr; }
     void DeleteKey(std::string_view key) override { table.Delete(key); }
+    void ForEachKeyStartingWith(std::string_view prefix,
+                                const std::function<void(std::string_view key)>& visit) override {
+        table.ForEachKeyStartingWith(prefix, visit);
+    }
     std::size_t KeyCount() override { return table.Count(); }
     bool Flush() override { return store.FlushParts(Bit(part)); }
 

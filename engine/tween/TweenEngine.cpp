@@ -237,7 +237,7 @@ uint32_t TweenEngine::Impl::Create(Channel channel, Motion motion, float duratio
     const uint32_t i = freeRecords.back();
     freeRecords.pop_back();
     Record& r = R(i);
-    r.state = State::Fresh;
+    r.state = clockAhead ? State::Fresh : State::Running;
     r.channel = channel;
     r.ease = kDefaultEase;
     r.axis = -1;
@@ -616,9 +616,11 @@ void TweenEngine::Impl::Update(float deltaTime, float unscaledDeltaTime) {
         return;
     }
     updating = true;
+    clockAhead = false;
     EnterBusy();
-    // Tweens started during this pass are beyond `n`: their first step is the next update. The
-    // pass also closes the gaps that ended tweens left in the order, as it touches every record.
+    // Tweens started during this pass are beyond `n`: their first step is the next update, which
+    // gives them its time, as they count from this one. The pass also closes the gaps that ended
+    // tweens left in the order, as it touches every record.
     const size_t n = active.size();
     size_t out = 0;
     for (size_t k = 0; k < n; k++) {
@@ -717,6 +719,9 @@ bool TweenEngine::Impl::IsTweening(const TweenId& id) const {
 TweenEngine::TweenEngine() : impl(std::make_unique<Impl>()) {}
 TweenEngine::~TweenEngine() = default;
 
+void TweenEngine::BeginFrame() {
+    impl->clockAhead = true;
+}
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     impl->Update(deltaTime, unscaledDeltaTime);
 }

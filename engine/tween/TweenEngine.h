@@ -11,8 +11,10 @@ namespace engine {
 // and updates it once per frame; game code starts tweens through the Tweens facade.
 //
 // A tween started now takes its first step at the next update (a delay of 0 fires there, never
-// synchronously) and reads its start values when its delay has passed. Every callback may start
-// or kill tweens, itself included.
+// synchronously) and reads its start values when its delay has passed. Its time runs from the
+// clock as it stood when it was started: that first update gives it the time that has passed
+// since, so a tween ends in the same frame as any other timer of the same length started at the
+// same moment. Every callback may start or kill tweens, itself included.
 class TweenEngine {
 public:
     TweenEngine();
@@ -20,6 +22,11 @@ public:
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 
+    // The clock has moved on to the time that the next update will bring: tweens started from
+    // now until that update already count from the new time, so it gives them nothing. A frame
+    // loop calls this as it advances its clock, before the frame's first phase; used on its own,
+    // the engine needs no call (each update is then the clock's step).
+    void BeginFrame();
     // Advances every tween: scaled ones by deltaTime, those that ignore the time scale by
     // unscaledDeltaTime.
     void Update(float deltaTime, float unscaledDeltaTime);

@@ -22,6 +22,8 @@ constexpr uint32_t kNone = 0xFFFFFFFFu;
 enum class Channel : uint8_t { None, LocalPosition, Position, LocalScale, LocalEuler, Euler, Custom };
 // How the value moves from start to end.
 enum class Motion : uint8_t { Lerp, Track };
+// A fresh tween gets no time in its first update (it was started after the clock reached that
+// update's time); a running one gets the update's time.
 enum class State : uint8_t { Free, Fresh, Running, Dead };
 
 enum Flags : uint16_t {
@@ -152,7 +154,8 @@ struct TweenEngine::Impl {
     TweenCallback& OnCompleteOf(uint32_t i) { return ChunkOf(i).onCompletes[Slot(i)]; }
     uint32_t RecordCount() const { return static_cast<uint32_t>(chunks.size()) * kChunkSize; }
 
-    // A new record, in its first (fresh) state, at the end of the update order.
+    // A new record at the end of the update order: fresh when the clock has already reached the
+    // next update's time, else running.
     uint32_t Create(tween_detail::Channel channel, tween_detail::Motion motion, float duration);
     Tween HandleOf(uint32_t index) { return {serial, index, K(index).generation}; }
     // The live record a handle names, or null.
@@ -228,6 +231,7 @@ struct TweenEngine::Impl {
     std::vector<uint32_t> deferred;
     int busy = 0;
     bool updating = false;
+    bool clockAhead = false;  // between BeginFrame and the update that follows it
 };
 
 }  // namespace engine

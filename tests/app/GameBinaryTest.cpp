@@ -12,16 +12,19 @@
 #include <vector>
 
 #include "GameBinary.h"
+#include "ScreenPicture.h"
 #include "ScriptedTouches.h"
 #include "TempFolder.h"
 #include "engine/core/Math.h"
 #include "engine/services/PreferenceFile.h"
+#include "engine/services/SqlFile.h"
 
 namespace {
 
 using gamebinary::Args;
 using gamebinary::GameRun;
 using gamebinary::RunGame;
+using gamebinary::ScreenPicture;
 using gamebinary::Touches;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
@@ -193,6 +196,65 @@ TEST(GameBinaryTest, ASavePathOrAScriptLineItCannotUseIsNamedAndTheGameRunsOn) {
                                                "stdout.txt"}));
 }
 
+// A save damaged between runs is named by the line that says what is wrong with it, and the game
+// runs on and saves what it could read: entries stored beyond a list's size are gone after the
+// next save, a key whose name was damaged is not carried into the recovered save, and a save of a
+// schema format the game cannot read is kept aside for a fresh one.
+TEST(GameBinaryTest, AHostileSaveIsNamedAndTheGameSavesWhatItCouldRead) {
+    shelltest::TempFolder dir;
+    const std::string save = dir.File("save.db");
+    ASSERT_EQ(RunGame(dir, Args(dir, "3")).exitCode, 0);
+    const auto count = [&](const std::string& where) {
+        return Query(save, "SELECT count(*) FROM plain WHERE " + where).at(0);
+    };
+
+    // A human left in the royal hall by a list size of -1.
+    Sql(save,
+        "UPDATE plain SET value = -1 WHERE key = 'ZUNO_World_Area_1_HumanCharacterSize';"
+        "INSERT INTO plain VALUES ('ZUNO_World_Area_1_HumanCharacter_0_HumanCharacterId', 'int', 2),"
+        " ('ZUNO_World_Area_1_HumanCharacter_0_IdleSpotId', 'int', 1)");
+    GameRun run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("\"ZUNO_World_Area_1_HumanCharacterSize\" holds the list size -1; read as 0"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(count("key LIKE 'ZUNO_World_Area_1_HumanCharacter\\_%' ESCAPE '\\'"), "0");
+    EXPECT_EQ(Query(save, "SELECT value FROM plain WHERE key = 'ZUNO_World_Area_1_HumanCharacterSize'"),
+              std::vector<std::string>{"0"});
+
+    // A key renamed into bytes that are not UTF-8, in a file that has to be recovered.
+    Sql(save,
+        "UPDATE plain SET key = CAST(X'5A554E4F5F576F726C645F4379636CE9' AS TEXT) WHERE key = 'ZUNO_World_Cycle';"
+        "CREATE TRIGGER stop BEFORE UPDATE ON plain BEGIN SELECT RAISE(ABORT, 'no'); END");
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("save file " + save + " is damaged"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 entry whose key the save does not define is left out (plain \"ZUNO_World_Cycl\\xE9\")"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("No Game Data"), std::string::npos) << run.err;
+    EXPECT_EQ(count("key NOT LIKE 'ZUNO\\_%' ESCAPE '\\' OR key = CAST(X'5A554E4F5F576F726C645F4379636CE9' AS TEXT)"),
+              "0");
+    EXPECT_EQ(count("key = 'ZUNO_World_Cycle'"), "1");
+
+    // A header naming schema format 5.
+    {
+        std::fstream file(save, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(47);
+        file.put('\x05');
+    }
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_NE(run.err.find("save file " + save + " is damaged (its header names the schema format 5"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("DATA : Set Default Game Data v1"), std::string::npos) << run.err;
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("No Game Data"), std::string::npos) << run.err;
+    size_t kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        kept += entry.path().filename().string().rfind("save.db.corrupt-", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(kept, 2u);  // the recovered save and the one of schema format 5
+}
+
 // A player's session in the starter area, scripted on a fresh save: the starter human wants the
 // apple after her want cooldown and eats it at her mouth, paid in stars; the hated cake angers
 // her and the egg brought inside the eat cooldown is refused; the hot pepper burns her and the
@@ -332,14 +394,58 @@ TEST(GameBinarySpotsTest, APlayersRoadThroughTheSpotsIsSavedAndComesBack) {
     EXPECT_FLOAT_EQ(SavedX(dir, "AnimalCharacter_0"), 1100) << "at the perch's cling point";
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
 
-    // Into the Play screen only: the area seats both again from the save, and keeps them there.
+    // Into the Play screen and along to the left end: the area seats both again from the save,
+    // and keeps them there.
     Touches back(4);
+    back.Scroll(1200, 683);
     const GameRun second = RunScript(dir, back.Text(), "8", dir.File("second.png"));
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_NE(second.err.find("scene Game, screen Play"), std::string::npos) << second.err;
     EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", "SleepSpotId"), 0);
     EXPECT_EQ(SavedSpotId(dir, "AnimalCharacter_0", "ClingSpotId"), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.File("second.png")));
+    ASSERT_TRUE(std::filesystem::exists(dir.File("second.png")));
+    // What the player sees (the saved ids stay even when nothing takes the characters again):
+    // the duchess lies asleep on the bed, her face at the bed's height (standing at the bed, her
+    // face is higher up and her garment fills this place), and the kitten's fur shows on the
+    // perch, not on the ground.
+    if (ScreenPicture::kReadable) {
+        const ScreenPicture picture(dir.File("second.png"));
+        const auto count = [&](engine::Vector2 from, engine::Vector2 to, auto pred) {
+            const engine::Vector2 a = back.Pixel(from), b = back.Pixel(to);
+            return picture.Count(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x - a.x),
+                                 static_cast<int>(b.y - a.y), pred);
+        };
+        const int face = count({440, -150}, {480, -100}, [](ScreenPicture::Pixel p) {
+            return p.r >= 245 && p.g >= 190 && p.g <= 212 && p.b >= 25 && p.b <= 60;
+        });
+        const int fur = count({1070, 150}, {1130, 230}, [](ScreenPicture::Pixel p) {
+            return p.r >= 240 && p.g >= 170 && p.g <= 195 && p.b <= 30;
+        });
+        EXPECT_GT(face, 600) << "the duchess asleep on the bed";
+        EXPECT_GT(fur, 600) << "the kitten on the perch";
+    }
+}
+
+// Let go with her body where a seat's picture is, the duchess is taken: by the chair and, as the
+// chair does, by the bed, whose reach goes below the ground line for her feet.
+TEST(GameBinarySpotsTest, AHumanLetGoAtTheHeightOfASeatsPictureIsTaken) {
+    struct Case {
+        const char* seat;
+        engine::Vector2 picture;  // the middle of the seat's picture
+        const char* field;
+    };
+    const Case cases[] = {{"the chair", {300, -120}, "SitSpotId"}, {"the bed", {520, -120}, "SleepSpotId"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seat);
+        Touches t(4);
+        t.Scroll(1200, 683);
+        t.Move({700, -120}, {c.picture.x, c.picture.y - 10});
+        t.Wait(1.5);
+        shelltest::TempFolder dir;
+        const GameRun run = RunScript(dir, t.Text(), std::to_string(t.Now()).c_str());
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(SavedSpotId(dir, "HumanCharacter_0", c.field), 0);
+    }
 }
 
 // A player dresses the duchess on the Play screen: the hairband dragged to her head is worn, a tap
@@ -350,16 +456,16 @@ TEST(GameBinaryTest, ADressingRunLeavesTheKittenInTheDuchesssHand) {
     shelltest::TempFolder dir;
     // Screen pixels (origin bottom-left) of the sample scene's front manor once the camera has
     // been swiped to the area's left end, where the dressing things lie: the duchess's head at
-    // (659, 300), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
+    // (659, 326), her right hand at (689, 233), the kitten at (772, 210), the comb at (159, 201)
     // and the hairband at (103, 191).
     dir.Write("dress.txt",
               "2.5 press 0 640 300\n2.6 release 0 640 300\n"
               "3.0 drag 0 200 650 1100 650 0.5 10\n"
-              "5.0 drag 0 103 191 659 302 1.0 20\n"
-              "7.0 press 0 659 299\n7.1 release 0 659 299\n"
-              "8.5 drag 0 659 299 888 330 0.8 10\n"
+              "5.0 drag 0 103 191 659 328 1.0 20\n"
+              "7.0 press 0 659 325\n7.1 release 0 659 325\n"
+              "8.5 drag 0 659 325 888 356 0.8 10\n"
               "10.0 drag 0 772 210 689 233 1.0 15\n"
-              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 302\n14.5 release 0 659 302\n");
+              "12.0 press 0 159 201\n12.3 move 0 500 260\n12.7 move 0 659 328\n14.5 release 0 659 328\n");
     std::vector<std::string> args = Args(dir, "16");
     args.insert(args.end(), {"--script", dir.File("dress.txt"), "--log", dir.File("log.txt")});
     const GameRun first = RunGame(dir, args);

@@ -1,8 +1,9 @@
 // The magic items of the starter area played through the game binary with scripted touches: the
-// player opens the play screen, swipes to the end of the area, taps the egg ten times, calls
-// the lamp's spirits, opens and closes the summoning book, and opens the book of stars three
-// times on one day. What is checked is what the game leaves behind: its analytics log, its save
-// and its screenshots.
+// player opens the play screen, swipes to the door, calls the lamp's spirits, opens and closes
+// the summoning book, opens the book of stars three times on one day, and taps the egg ten times
+// (last: the animal it hatches is new to the book, whose discovery dialog would stop the rest).
+// What is checked is what the game leaves behind: its analytics log, its save and its
+// screenshots.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "GameBinary.h"
 #include "ScreenPicture.h"
@@ -24,9 +26,9 @@ using gamebinary::GameRun;
 using gamebinary::RunGame;
 using gamebinary::ScreenPicture;
 
-// Screen pixels (1280 x 720, origin bottom-left) once the camera has been swiped to the end of
-// the starter area: the egg, the lamp, the summoning book (its top, above what comes out of
-// it) and the book of stars.
+// Screen pixels (1280 x 720, origin bottom-left) once the camera has been swiped to the door of
+// the starter area (its view centred at x 1717): the egg, the lamp, the summoning book (its top,
+// above what comes out of it) and the book of stars.
 constexpr const char* kEgg = "679 210";
 constexpr const char* kLamp = "773 205";
 constexpr const char* kSummoningBookTop = "914 250";
@@ -41,20 +43,24 @@ std::string Tap(double t, const char* at) {
 
 std::string Script() {
     std::string s = Tap(5.0, "640 300");          // the Home screen's Play button
-    s += "7.0 drag 1 1100 650 200 650 0.5 10\n";  // to the end of the area
-    for (int i = 0; i < 10; i++) s += Tap(9.0 + 0.3 * i, kEgg);
+    // 517 units along, to the door, held still before the finger lifts so that the view stops.
+    s += "7.0 press 1 1100 650\n";
+    for (int i = 1; i <= 10; i++)
+        s += std::to_string(7.2 + 0.08 * i) + " move 1 " + std::to_string(1100 - 48.5 * i) + " 650\n";
+    s += "8.8 release 1 615 650\n";
     for (double t : {13.0, 15.0, 17.0}) s += Tap(t, kLamp);
     s += Tap(19.0, kSummoningBook);
     s += Tap(22.0, kSummoningBookTop);
     // Opened, closed and opened again within the day.
     s += Tap(24.0, kStarBook) + Tap(27.0, kStarBook) + Tap(28.5, kStarBook);
+    for (int i = 0; i < 10; i++) s += Tap(30.0 + 0.3 * i, kEgg);
     return s;
 }
 
 TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackAndTheStarBookPaysThrice) {
     shelltest::TempFolder dir;
     dir.Write("touches.txt", Script());
-    std::vector<std::string> args = Args(dir, "34");
+    std::vector<std::string> args = Args(dir, "35");
     args.insert(args.end(), {"--script", dir.File("touches.txt")});
     if (ScreenPicture::kReadable) args.insert(args.end(), {"--screenshot-every", "0.5", dir.File("shots")});
     const GameRun run = RunGame(dir, args);
@@ -72,9 +78,9 @@ TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackA
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     const bool kitten =
         analytics.find(R"({"event":"World_HatchEgg","parameters":{"Area":"FrontManor","Name":)"
-                       R"("CommonEgg_01","Result":"WhiteCat"}})") != std::string::npos;
+                       R"("CommonEgg_01","Result":"BlackCat"}})") != std::string::npos;
     const bool puppy = analytics.find(R"({"event":"World_HatchEgg","parameters":{"Area":"FrontManor","Name":)"
-                                      R"("CommonEgg_01","Result":"ShibaDog"}})") != std::string::npos;
+                                      R"("CommonEgg_01","Result":"BichonFriseDog"}})") != std::string::npos;
     EXPECT_TRUE(kitten || puppy) << analytics;
 
     // The book of stars paid 5 three times (the second opening of the day nothing): the starting
@@ -83,6 +89,20 @@ TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackA
     EXPECT_EQ(save.Secure().GetInt("ZUNO_Player_Money_0", -1), 115);
     // The lamp called its fairy, and the book recorded it.
     EXPECT_EQ(save.Plain().GetInt("ZUNO_SpiritCharacter_2_IsDiscovered", 0), 1);
+    // The hatchling is kept: the starter area's save places it (the black kitten is animal 8, the
+    // bichon 9) where the egg stood, beside the starter kitten (the dog, not bought yet, has no
+    // record).
+    const std::string area = "ZUNO_World_Area_0_AnimalCharacter";
+    std::vector<int> kept;
+    float keptX = 0;
+    for (int i = 0; i < save.Plain().GetInt(area + "Size", 0); i++) {
+        const std::string record = area + "_" + std::to_string(i) + "_";
+        kept.push_back(save.Plain().GetInt(record + "AnimalCharacterId", -1));
+        if (kept.back() >= 8) keptX = save.Plain().GetFloat(record + "AreaPosition_X", 0);
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<int>{0, kitten ? 8 : 9}));
+    EXPECT_NEAR(keptX, 1760, 40);
 
     if (!ScreenPicture::kReadable) GTEST_SKIP() << "built without the front end: no screenshots to read";
     auto picture = [&](double at) {

@@ -40,7 +40,7 @@ TEST(ConfigAsset, UnusableAssetGivesTheEmptyInstance) {
         {"malformed", R"({"humanCharacters": [)", "config/HumanConfig.json: malformed JSON"},
         {"another class", R"({"$class": "AnimalConfig", "humanCharacters": [{}]})", "/$class"},
         {"a wrong field", R"({"humanCharacters": [{}], "mind": {"icon": {"wantBed": 3}}})",
-         "/mind/icon/wantBed: expected a string"},
+         "/mind/icon/wantBed: expected an asset name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SampleItemRun.h"
+#include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider2D.h"
@@ -101,14 +102,13 @@ TEST(EggTest, TheCounterStopsAtZeroAndTheShakesAlternate) {
     EXPECT_EQ(egg.RemainingTapTimes(), 0);
 }
 
-// Ten real taps: the egg goes, an animal of its list stands where it stood (registered in the
-// world, which holds one object per animal character: the starter kitten and dog leave first),
-// and the hatch is logged for analytics with the egg's area, name and result.
+// Ten real taps: the egg goes, an animal of its list stands where it stood, and the hatch is
+// logged for analytics with the egg's area, name and result. The world holds one object per
+// animal character, and the hatchling is a character no starter is: beside the starter kitten
+// and dog it is registered, in the area and in the area's saved record, so the game keeps it.
 TEST(EggTest, TenTapsHatchAnAnimalWhereTheEggStoodAndLogTheHatch) {
     SampleItemRun run;
     Item_Egg& egg = run.Object<Item_Egg>("CommonEgg");
-    for (game::Animal* a : run.All<game::Animal>()) a->Remove();
-    run.Advance(1.2f);
     run.BringIntoView(egg);
     const engine::Vector3 at = egg.GetTransform().GetPosition();
     const int before = AnimalsIn(run);
@@ -127,8 +127,10 @@ TEST(EggTest, TenTapsHatchAnAnimalWhereTheEggStoodAndLogTheHatch) {
         if (!a->IsRemoving() && std::abs(a->GetTransform().GetPosition().x - at.x) < 1) hatched = a;
     ASSERT_NE(hatched, nullptr);
     EXPECT_TRUE(game::World::IsAuthentication(hatched));
+    EXPECT_GE(run.Starter().IndexOfAnimal(hatched), 0);
+    EXPECT_GE(run.Starter().IndexOfAnimalRecord(hatched), 0) << "saved, so a later run brings it back";
     const std::string kind = hatched->data.GetAnimalData().GetPrefabName();
-    EXPECT_TRUE(kind == "WhiteCat" || kind == "ShibaDog") << kind;
+    EXPECT_TRUE(kind == "BlackCat" || kind == "BichonFriseDog") << kind;
     const engine::AnalyticsEvent* hatch = nullptr;
     for (const engine::AnalyticsEvent& e : run.Analytics().Events())
         if (e.name == "World_HatchEgg") hatch = &e;
@@ -166,6 +168,27 @@ TEST(EggTest, AResultWithoutTemplateKeepsTheEggAndTheWeightsChooseByRunningSum) 
     EXPECT_EQ(past.typeId, 0);
     EXPECT_EQ(past.prefabId, 0);
     EXPECT_EQ(log.Count("\"CommonEgg\" resultAnimalsData has no entry 1"), 1) << Joined(log);
+}
+
+// An egg whose template asks for no taps would take none and never hatch: it takes one, and
+// says so once.
+TEST(EggTest, AnEggAskingForNoTapsHatchesAtTheFirst) {
+    SampleItemRun run;
+    engine::SceneObject* eggTemplate = engine::Assets::GetTemplate("Egg_CommonEgg_01");
+    ASSERT_NE(eggTemplate, nullptr);
+    eggTemplate->GetComponent<Item_Egg>()->requireTapTimes = 0;
+    engine::LogCapture log;
+    Item_Egg& sample = run.Object<Item_Egg>("CommonEgg");
+    engine::SceneObject* made =
+        game::PoolExtensions::Spawn(eggTemplate, run.Starter().DraggableObjectParent(),
+                                    sample.GetTransform().GetPosition(), engine::Quaternion{});
+    ASSERT_NE(made, nullptr);
+    Item_Egg& egg = *made->GetComponent<Item_Egg>();
+    run.Advance(0.1f);
+    EXPECT_EQ(egg.RemainingTapTimes(), 1);
+    egg.Tap(1, false);
+    EXPECT_TRUE(egg.IsHatching());
+    EXPECT_EQ(log.Count("requireTapTimes is 0; it must be 1 to 100; using 1"), 1) << Joined(log);
 }
 
 }  // namespace

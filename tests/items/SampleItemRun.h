@@ -57,10 +57,7 @@ public:
         Advance(1.1f);
     }
     ~SampleItemRun() {
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
+        game::GameHost::TearDown(eng);
         engine::Assets::SetContentRoot("content");
     }
 

@@ -253,6 +253,50 @@ TEST_F(SpotLayoutTest, WaterWithoutAPositiveRowHeightIsOneRowAndSaysSo) {
     EXPECT_NEAR(LocalOf(swimmer).y, 150, 0.001f);
 }
 
+// The rows a water's box is cut into, for row heights from ordinary to mistyped: each answer
+// comes at once, however thin the rows.
+struct WaterRowsCase {
+    const char* name;
+    float height;  // of the box
+    float deep;
+    double rows;
+    float firstTop;
+    float topAt10;  // of the row a base at local y 10 falls in
+    float lastTop;
+    friend void PrintTo(const WaterRowsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WaterRowsTest : public spottest::SpotTest, public testing::WithParamInterface<WaterRowsCase> {};
+
+TEST_P(WaterRowsTest, RowOfAHeightIsFoundFromItAndClampedToTheLastRow) {
+    const WaterRowsCase& c = GetParam();
+    game::WaterArea& water = MakeSpotOf<game::WaterArea>(kAt, [&](game::WaterArea& w, Parts& p) {
+        w.waterSpace = p.space;
+        w.deep = c.deep;
+        p.space->SetSize({400, c.height});
+    });
+    const float tolerance = 0.001f;
+    EXPECT_NEAR(water.RowCount(), c.rows, c.rows * 1e-6);
+    EXPECT_NEAR(water.RowTop(-c.height, true), c.firstTop, tolerance) << "below the box: the first row";
+    EXPECT_NEAR(water.RowTop(10, true), c.topAt10, tolerance);
+    EXPECT_NEAR(water.RowTop(10, false), c.topAt10, tolerance);
+    EXPECT_NEAR(water.RowTop(c.height, true), c.lastTop, tolerance) << "above the box: the last row";
+    EXPECT_NEAR(water.RowTop(c.lastTop, true), c.lastTop, tolerance) << "on the last top: still the last";
+    EXPECT_NEAR(water.RowTop(c.height, false), c.firstTop, tolerance)
+        << "the depth pass falls back to the first";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RowHeights, WaterRowsTest,
+    testing::Values(WaterRowsCase{"Rows100High", 300, 100, 3, -50, 50, 150},
+                    WaterRowsCase{"TinyPositive", 300, 1e-7f, 3e9, -150, 10, 150},
+                    WaterRowsCase{"Zero", 300, 0, 1, 150, 150, 150},
+                    WaterRowsCase{"Negative", 300, -5, 1, 150, 150, 150},
+                    WaterRowsCase{"Exactly1000Rows", 500, 0.5f, 1000, -249.5f, 10.5f, 250},
+                    WaterRowsCase{"Exactly1001Rows", 500.5f, 0.5f, 1001, -249.75f, 10.25f, 250.25f},
+                    WaterRowsCase{"LastRowReachesAboveTheBox", 250, 100, 3, -25, 75, 175}),
+    spottest::ByName());
+
 TEST_F(SpotLayoutTest, MirroredSpotMirrorsItsChildAndLetGoFacesRightUnlessItKeepsItsFacing) {
     game::SitSpot& sit = MakeSpotOf<game::SitSpot>(kAt, [](game::SitSpot& s, Parts& p) {
         s.seatPoint = p.point;

@@ -80,6 +80,47 @@ TEST_F(SpotModesTest, SpotMissingAReferenceNeverTakesAnythingNorSwitches) {
     EXPECT_TRUE(last.detectorBox->IsEnabled());
 }
 
+// A spot without what it places its children by says so once at set-up, naming the fields, and
+// holds nothing.
+TEST_F(SpotModesTest, ASpotMissingItsPointOrExtentSaysSoOnce) {
+    game::SitSpot& chair = MakeSpotOf<game::SitSpot>(
+        kAt, [](game::SitSpot& s, Parts&) { s.seatPoint = nullptr; }, true, "Chair");
+    EXPECT_FALSE(chair.isReady);
+    game::SleepSpot& bed = MakeSpotOf<game::SleepSpot>(
+        kAt, [](game::SleepSpot& s, Parts&) { s.extentCollider = nullptr; }, true, "Bed");
+    EXPECT_FALSE(bed.isReady);
+    EXPECT_EQ(log.Count("SitSpot : \"Chair\" sets no sitPoint; it holds nothing"), 1);
+    EXPECT_EQ(log.Count("SleepSpot : \"Bed\" sets no extentCollider; it holds nothing"), 1);
+}
+
+// A capacity past its bound is held to it at set-up, with one log line: a water's children keep
+// their order numbers apart by kind without running past int.
+TEST_F(SpotModesTest, ACapacityPastItsBoundIsHeldToIt) {
+    game::WaterArea& bath = MakeSpotOf<game::WaterArea>(
+        kAt,
+        [](game::WaterArea& w, Parts& p) {
+            w.waterSpace = p.space;
+            w.maxChildObject = 2147483647;
+        },
+        true, "Bath");
+    EXPECT_EQ(bath.maxChildObject, 500);
+    EXPECT_EQ(bath.OrderNumber(2, 0), 1001);
+    game::IdleSpot& bench = MakeSpotOf<game::IdleSpot>(
+        kAt,
+        [](game::IdleSpot& s, Parts& p) {
+            s.idlePoint = p.point;
+            s.maxChildObject = 0;
+        },
+        true, "Bench");
+    EXPECT_EQ(bench.maxChildObject, 1);
+    game::Item& item = MakeItem({1000, -100, 0});
+    bench.AddChildItem(&item, false);
+    EXPECT_EQ(bench.childItems.size(), 1u) << "a bench of no places has one";
+    EXPECT_EQ(log.Count("WaterArea : \"Bath\" maxChildObject is 2147483647; it must be 1 to 500; using 500"),
+              1);
+    EXPECT_EQ(log.Count("IdleSpot : \"Bench\" maxChildObject is 0; it must be 1 to 500; using 1"), 1);
+}
+
 TEST_F(SpotModesTest, AddInLockModeTakesAndLocksAtOnce) {
     game::KeepSpot& spot =
         MakeSpotOf<game::KeepSpot>(kAt, [](game::KeepSpot& s, Parts& p) { s.layoutPoint = p.point; });

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/GameManager.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "items/Item.h"
 #include "spots/HoldingSpot.h"
 #include "spots/KeepBookSpot.h"
 #include "spots/KeepSpot.h"
@@ -61,6 +64,30 @@ TEST_F(SampleSpotsTest, EverySpotIsReadyWhenItsAreaShowsAndHoldsItsStarters) {
     const auto chairs = SpotsOf<game::SitSpot>(bedroom);
     ASSERT_EQ(chairs.size(), 1u);
     EXPECT_LT(chairs[0]->GetChildParent()->GetLossyScale().x, 0) << "the mirrored chair";
+}
+
+// A chair pushes what lies on it untouched out to beside it, onto whatever stands there: so the
+// starter area places nothing on its chair, and once the area has settled every item still
+// stands where the scene put it along the area (the ones before the bed are only pushed down,
+// in front of it).
+class SampleSceneSettlingTest : public testsupport::SampleSceneTest {};
+
+TEST_F(SampleSceneSettlingTest, ItemsPlacedInTheStarterAreaStayWhereTheyWerePut) {
+    engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
+    game::GameData::Init(false);
+    ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
+    game::Area& area = *game::World::instance->areas[static_cast<size_t>(game::AreaId::FrontManor)];
+    std::vector<std::pair<game::Item*, float>> placed;  // as the scene put them
+    for (engine::Transform* t : area.DraggableObjectParent()->Children())
+        if (auto* item = t->GetSceneObject().GetComponent<game::Item>())
+            placed.emplace_back(item, t->GetPosition().x);
+    ASSERT_GT(placed.size(), 20u);
+    eng.Advance(1.1f);
+    game::GameManager::SwitchScreen(game::ScreenType::Play, false);
+    eng.Advance(3.0f);
+    ASSERT_TRUE(area.GetSceneObject().ActiveInHierarchy());
+    for (auto [item, x] : placed)
+        EXPECT_NEAR(item->GetTransform().GetPosition().x, x, 1) << item->GetSceneObject().GetName();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game-data/GameData.h"
 #include "spots/ClingSpot.h"
+#include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
@@ -116,6 +117,76 @@ TEST_F(StartersTest, FullTableWithOldestDropLetsTheOldestFallAndKeepsTheNewOne) 
     EXPECT_EQ(items[0]->GetDraggableMode(), DraggableMode::Normal);
     EXPECT_LT(WorldOf(*items[0]).y, before) << "it fell off";
 }
+
+// A full spot that drops its oldest item to take a new one, with a used-up starter item waiting
+// to come back: the place the drop makes is the new item's, and the starter comes back at the
+// next removal. Both item spots share this; the starter is used up as the game uses items up.
+struct FullSpotCase {
+    const char* name;
+    std::function<game::ItemListSpot&(spottest::SpotTest&, Vector3,
+                                      const std::function<void(game::ItemListSpot&)>&)>
+        make;
+    friend void PrintTo(const FullSpotCase& c, std::ostream* os) { *os << c.name; }
+};
+
+template <class T>
+FullSpotCase FullSpotOf(const char* name) {
+    return {name,
+            [](spottest::SpotTest& test, Vector3 at,
+               const std::function<void(game::ItemListSpot&)>& prepare) -> game::ItemListSpot& {
+                return test.MakeSpotOf<T>(at, [&](T& s, spottest::SpotTest::Parts&) { prepare(s); });
+            }};
+}
+
+class FullSpotTest : public spottest::SpotTest, public testing::WithParamInterface<FullSpotCase> {};
+
+TEST_P(FullSpotTest, DroppingTheOldestMakesRoomForTheNewItemAndTheWaitingStarterWaitsOn) {
+    for (const int capacity : {1, 2}) {
+        SCOPED_TRACE(capacity);
+        const float x = 1000.0f * static_cast<float>(capacity);  // one spot apart from the other
+        game::Item& cup = MakeItem({x, -100, 0});
+        game::ItemListSpot& spot = GetParam().make(*this, {x, kAt.y, 0}, [&](game::ItemListSpot& s) {
+            s.maxChildItem = capacity;
+            s.autoDropOldestItem = true;
+            s.starterItems.emplace_back(cup);
+            s.recycleStarterItem = true;
+            s.recycleDelay = 0.5f;
+        });
+        RunFor(0.1f);
+        ASSERT_EQ(spot.childItems.size(), 1u);
+
+        cup.Remove();  // used up: off the spot, hidden, handed back a second later
+        ASSERT_TRUE(spot.childItems.empty());
+        std::vector<game::Item*> others;
+        for (int i = 0; i < capacity; i++) {
+            others.push_back(&MakeItem({x - 100 + 40 * static_cast<float>(i), -100, 0}));
+            spot.AddChildItem(others.back(), false);
+        }
+        RunFor(2);
+        ASSERT_FALSE(cup.GetSceneObject().ActiveSelf());
+        ASSERT_EQ(spot.waitingRecycleItems.size(), 1u) << "the spot is full: the cup waits";
+
+        game::Item& fresh = MakeItem({x + 100, -100, 0});
+        spot.AddChildItem(&fresh, false);
+        EXPECT_EQ(spot.childItems.size(), static_cast<size_t>(capacity)) << "never more than it holds";
+        EXPECT_EQ(spot.childItems.back().Get(), &fresh);
+        EXPECT_EQ(spot.IndexOfChildItem(others.front()), -1) << "the oldest fell off";
+        EXPECT_EQ(spot.IndexOfChildItem(&cup), -1);
+        EXPECT_FALSE(cup.GetSceneObject().ActiveSelf());
+        EXPECT_EQ(spot.waitingRecycleItems.size(), 1u) << "the cup waits for the next free place";
+
+        spot.RemoveChildItem(&fresh, false);
+        EXPECT_TRUE(cup.GetSceneObject().ActiveSelf()) << "back at the next removal";
+        EXPECT_GE(spot.IndexOfChildItem(&cup), 0);
+        EXPECT_EQ(spot.childItems.size(), static_cast<size_t>(capacity));
+        EXPECT_TRUE(spot.waitingRecycleItems.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemSpots, FullSpotTest,
+                         testing::Values(FullSpotOf<game::KeepSpot>("KeepSpot"),
+                                         FullSpotOf<game::HangSpot>("HangSpot")),
+                         spottest::ByName());
 
 TEST_F(StartersTest, DestroyedSpotsDelayedCallsDieWithIt) {
     game::Item& cup = MakeItem({1000, -100, 0});

@@ -38,10 +38,7 @@ public:
 
     void Build() override {
         WorldTest::Build();
-        engine::SceneObject& dockObject = Child("Dock", *root);
-        dock = &dockObject.AddComponent<game::DockPanel>();
-        dock->dockObject = &Child("Boxes", dockObject);
-        gm->screens.play.dockPanel = dock;
+        dock = &AddDock();
     }
 
     template <class T>

@@ -109,4 +109,22 @@ TEST_F(BadWorldTest, DraggableWithoutAPhysicalDetectorSaysSoAndStaysWhereItIsLet
     EXPECT_FLOAT_EQ(d.GetTransform().GetPosition().y, 100);
 }
 
+// Sizes and lengths below nothing read, and say so once as the object or area wakes; the game
+// goes on.
+TEST_F(BadWorldTest, ANegativeSizeOrAnAreaOfNoLengthSaysSoWhenItWakes) {
+    AreaOf(AreaId::Kitchen).areaLength = 0;
+    Wake();
+    ShowArea(AreaId::Kitchen);
+    EXPECT_EQ(log.Count("Area : Kitchen has an areaLength of 0; nothing stands within it"), 1);
+    game::DraggableObject& d = MakeDraggable<game::DraggableObject>(
+        Objects(AreaId::Kitchen), {}, "Inside-out", [](game::DraggableObject& o) {
+            o.objectSize = {-100, 100, 10};
+        });
+    EXPECT_EQ(
+        log.Count("DraggableObject : \"Game/World/Kitchen/Objects/Inside-out\" has a negative objectSize"),
+        1);
+    StepOnce(3);
+    EXPECT_TRUE(d.GetSceneObject().ActiveInHierarchy());
+}
+
 }  // namespace

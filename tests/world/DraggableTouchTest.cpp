@@ -151,7 +151,6 @@ INSTANTIATE_TEST_SUITE_P(Moves, DraggableFlipTest,
                          [](const testing::TestParamInfo<FlipCase>& p) { return std::string(p.param.name); });
 
 TEST_F(DraggableTouchTest, DisabledWhilePressedReleasesOneFixedStepLater) {
-    SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();
     Place();
     Press();
     StepOnce(2);

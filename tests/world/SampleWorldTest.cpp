@@ -58,12 +58,8 @@ public:
     }
     // The player closes the game: pause and quit notices (the game saves), then everything goes.
     void Quit() {
-        eng->SendApplicationPause(true);
-        eng->SendApplicationQuit();
-        eng->DestroyAllObjects();
-        eng.reset();
-        game::GameData::Shutdown();
-        engine::Services::Reset();
+        game::GameHost::Close(*eng);
+        game::GameHost::TearDown(eng);
         engine::Assets::SetContentRoot("content");
     }
 

@@ -9,6 +9,7 @@
 
 #include "app/GameHost.h"
 #include "app/GameManager.h"
+#include "dock/DockPanel.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -34,11 +35,6 @@
 #include "world/World.h"
 
 namespace worldtest {
-
-#define SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME()                                                           \
-    if (!DelayedCallsKeepTime())                                                                        \
-    GTEST_SKIP() << "the engine's tween clock runs a frame behind its fixed steps: a one-step delayed " \
-                    "call fires a frame late"
 
 // How a draggable object of the fixture is built.
 struct DraggableSetup {
@@ -146,6 +142,16 @@ public:
         gm->audios.soundSource = &Child("Sound", audio).AddComponent<engine::AudioSource>();
     }
 
+    // A dock on the play screen, as the scene has one; the world takes it when it wakes, so that
+    // parking puts found objects into it. Call from Build.
+    game::DockPanel& AddDock() {
+        engine::SceneObject& dockObject = Child("Dock", *root);
+        auto& dock = dockObject.AddComponent<game::DockPanel>();
+        dock.dockObject = &Child("Boxes", dockObject);
+        gm->screens.play.dockPanel = &dock;
+        return dock;
+    }
+
     // Wakes the scene: the game manager sets up the world (InitWorld restores every area).
     void Wake() {
         root->SetActive(true);
@@ -167,18 +173,6 @@ public:
     void ShowArea(game::AreaId id) {
         world->SwitchArea(id);
         for (int i = 0; i < 3 && !AreaOf(id).GetSceneObject().ActiveInHierarchy(); i++) StepOnce();
-    }
-
-    // Whether a delayed call of one fixed step, started between frames, fires in the next frame
-    // of one fixed step, as every clock of the engine should agree. Where the engine's tween clock
-    // still runs a frame late, the tests of one-step timings skip with a note.
-    bool DelayedCallsKeepTime() {
-        bool fired = false;
-        engine::Tweens::DelayedCall(Step(), [&fired] { fired = true; }).SetIgnoreTimeScale(true);
-        StepOnce();
-        const bool onTime = fired;
-        for (int i = 0; i < 3 && !fired; i++) StepOnce();
-        return onTime;
     }
 
     // A draggable object built as the templates build one: a body (editor gravity scale 1), a

@@ -51,7 +51,6 @@ TEST_F(WorldSwitchTest, BusHearsTheSwitchWhileTheOldAreaIsShownAndTheNewOneCurre
 }
 
 TEST_F(WorldSwitchTest, NewAreaShowsOneFixedStepLaterAndItsObjectsMeetTheGroundAtTheNextStep) {
-    SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();
     DraggableSetup setup;
     setup.position = {1000, -150, 0};
     game::DraggableObject& crate = MakeDraggable(Objects(AreaId::Kitchen), setup);

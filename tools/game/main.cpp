@@ -169,8 +169,7 @@ int main(int argc, char** argv) {
                       Seconds(wall) + " s; scene " + scene + ", screen " + screen);
 
     // Closing as a player would: the game saves on the pause notice and again on quit.
-    eng.SendApplicationPause(true);
-    eng.SendApplicationQuit();
+    game::GameHost::Close(eng);
     // The game has saved; a screenshot that was asked for and not written still fails the run.
     return screenshotFailed ? 1 : 0;
 }

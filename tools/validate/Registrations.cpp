@@ -16,6 +16,8 @@
 #include "engine/content/JsonReader.h"
 #include "engine/content/Validator.h"
 #include "game-data/GameDataChecks.h"
+#include "tools/validate/KindChecks.h"
+#include "tools/validate/ReachChecks.h"
 #include "world/WorldChecks.h"
 
 namespace validate {
@@ -36,8 +38,8 @@ void CheckScenes() {
     }
 }
 
-// Colliders of a negative size: read the object files as written, since a collider takes any
-// number it is given.
+// Colliders of a negative size: read the object files as written (templates, the areas' files
+// and scenes), since a collider takes any number it is given.
 void CheckCollidersIn(const json& root, const std::string& file, const std::string& rootPointer) {
     struct Object {
         const json* node;
@@ -80,7 +82,7 @@ void CheckCollidersIn(const json& root, const std::string& file, const std::stri
 
 void CheckColliderSizes() {
     const std::filesystem::path root(engine::Assets::ContentRoot());
-    for (const char* folder : {"templates", "scenes"}) {
+    for (const char* folder : {"templates", "areas", "scenes"}) {
         std::error_code ec;
         if (!std::filesystem::is_directory(root / folder, ec)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / folder, ec)) {
@@ -107,9 +109,12 @@ void CheckColliderSizes() {
 void RegisterContentTypes() {
     // The same component types the game registers, so content reads as it does in the game.
     game::GameHost::RegisterComponents();
-    // The configuration classes and the game's own content rules.
+    // The configuration classes and the game's own content rules. What placed objects bring into
+    // play is judged before the game data checks let the configurations go.
+    RegisterReachChecks();
     game::RegisterGameDataChecks();
     game::RegisterWorldChecks();
+    engine::Validator::AddObjectCheck(CheckKinds);
     engine::Validator::AddCheck("scenes", CheckScenes);
     engine::Validator::AddCheck("collider sizes", CheckColliderSizes);
 }

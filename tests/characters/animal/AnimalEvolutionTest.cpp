@@ -2,12 +2,18 @@
 // line, its production per trigger, and the tutorial animal.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "app/PoolExtensions.h"
+#include "app/PoolManager.h"
 #include "characters/animal/AnimalLifeFixture.h"
 #include "characters/animal/Animal_Tutor.h"
 #include "engine/core/Log.h"
 #include "game-data/AnimalConfig.h"
 #include "spots/SitSpot.h"
+#include "support/TempDir.h"
 #include "world/Area.h"
 #include "world/World.h"
 
@@ -134,6 +140,36 @@ TEST_F(AnimalEvolutionTest, AMissingTemplateKeepsTheAnimalAndLogsIt) {
     EXPECT_TRUE(log.Contains("cannot evolve into"));
 }
 
+// A line whose next stage is the kind of an earlier one would make the animal young again and
+// evolve it round and round: the line ends before that stage, said once, and the animal stays.
+TEST_F(AnimalEvolutionTest, AStageOfAnEarlierKindEndsTheLine) {
+    testsupport::TempDir dir;
+    const std::string content = dir.File("content");
+    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string config = content + "/config/AnimalConfig.json";
+    nlohmann::json j = nlohmann::json::parse(testsupport::ReadFileBytes(config), nullptr, true, true);
+    j["evolution"]["lines"][0]["stages"][1]["animalData"] = "DragonPrefab:FireDragon_Baby";
+    testsupport::WriteFileBytes(config, j.dump());
+    const std::string previous = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(content);
+    game::AnimalConfig::Unload();
+
+    game::Animal& baby = Spawn(Stage(0));
+    ASSERT_EQ(baby.evolutionStageIndex, 0);
+    baby.EarnExp(3);
+    RunFor(1.1f);
+    RunFor(2.5f);
+    EXPECT_EQ(evolvedTo, nullptr);
+    EXPECT_FALSE(baby.IsRemoving());
+    EXPECT_FALSE(baby.isEvolving);
+    EXPECT_EQ(log.Count("does not evolve: stage 1 of evolution line 0 is the kind of an earlier stage"), 1);
+
+    engine::Destroy(baby.GetSceneObject());
+    StepOnce();
+    engine::Assets::SetContentRoot(previous);
+    game::AnimalConfig::Unload();
+}
+
 TEST_F(AnimalEvolutionTest, TheNewAnimalTakesTheSitSpotBackOnlyIfTheOldOneStayed) {
     auto& spot = MakeSpot<game::SitSpot>({1000, 0, 0});
     game::Animal& baby = Spawn(Stage(0));
@@ -178,6 +214,53 @@ TEST_F(AnimalEvolutionTest, StonesEvolveOrRollBackAndAWrongStoneFalls) {
     RunFor(2.1f);
     ASSERT_NE(evolvedTo, nullptr);
     EXPECT_TRUE(evolvedTo->VerifyRollbackStone(&rollback));
+}
+
+// A baby taken from its pool again starts its evolution afresh, whatever its last use left on it:
+// its stage, the experience it had spent, a force stop from whoever held it before.
+TEST_F(AnimalEvolutionTest, ABabyTakenFromItsPoolAgainEvolvesAfresh) {
+    struct Row {
+        const char* name;
+        // Ends the baby's first use; it is back in its pool afterwards.
+        std::function<void(AnimalEvolutionTest&, game::Animal&)> use;
+    };
+    const Row rows[] = {
+        {"it evolved away",
+         [](AnimalEvolutionTest& t, game::Animal& baby) {
+             baby.Evolution(false);
+             t.RunFor(2.1f);
+             ASSERT_NE(t.evolvedTo, nullptr);
+             t.RunFor(1.2f);
+         }},
+        {"it was force-stopped and given back by the pools",
+         [](AnimalEvolutionTest&, game::Animal& baby) {
+             baby.EnableForceStopEvoluton();
+             game::PoolManager::Recycle(&baby);
+         }},
+    };
+    engine::SceneObject* prefab = game::AnimalConfig::Prefab().GetPrefab(Stage(0));
+    ASSERT_NE(prefab, nullptr);
+    game::PoolManager::CreatePool(prefab, 0);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        evolvedTo = nullptr;
+        game::Animal& baby = Spawn(Stage(0));
+        r.use(*this, baby);
+        ASSERT_EQ(game::PoolManager::CountPooled(prefab), 1);
+        game::Animal& again = Spawn(Stage(0));
+        ASSERT_EQ(&again, &baby) << "the same object, from the pool";
+        EXPECT_EQ(again.evolutionStageIndex, 0);
+        EXPECT_EQ(again.remainingExp, 3);
+        EXPECT_FALSE(again.isForceStopEvolution);
+        evolvedTo = nullptr;
+        again.EarnExp(3);
+        RunFor(3.2f);
+        ASSERT_NE(evolvedTo, nullptr);
+        EXPECT_TRUE(game::SameKind(evolvedTo->data.Identity(), Stage(1)));
+        // The junior goes, and the baby is back in its pool for the next row.
+        game::PoolManager::Recycle(evolvedTo);
+        RunFor(1.2f);
+    }
 }
 
 // ---- production ----

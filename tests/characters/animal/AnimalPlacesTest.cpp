@@ -141,7 +141,6 @@ TEST_F(AnimalDropTest, AnAnimalOnAnIdleSpotHandsItsRiderToThatSpotAtOnce) {
 // The top-most carrier decides: an animal held by a human who swims hands its clinging animal to
 // the human's water, one fixed step and 0.5 s after the drop, unless the rider is grabbed first.
 TEST_F(AnimalDropTest, TheTopMostCarriersWaterTakesTheRiderAfterTheHandOverDelay) {
-    SKIP_UNLESS_DELAYED_CALLS_KEEP_TIME();
     game::Human& human =
         MakeDraggable<game::Human>(Objects(), {.position = {1000, 0, 0}, .tag = "Human"}, "Human");
     auto& water = MakeSpot<game::WaterArea>({1000, -150, 0});

@@ -620,3 +620,58 @@ TEST_F(CostumeItemTest, ShirtOverAOnesieDropsTheOnesieAsAnItem) {
 
 }  // namespace
 }  // namespace humantest
+
+namespace humantest {
+namespace {
+
+// A garment that would have to come off but cannot become an item (no template: shirts, pants
+// and skirts past entry 1, and every skirt here) stays worn, and the costume item that would
+// replace it is refused, logged.
+TEST_F(CostumeItemTest, AGarmentThatCannotComeOffKeepsTheNewOneOff) {
+    using game::CostumePart;
+    struct Row {
+        const char* name;
+        std::function<void(Human&)> dress;
+        CostumePart part;
+        int prefabId;
+        int Human::HumanCostume::*kept;
+        int keptId;
+        engine::Ref<engine::SpriteRenderer> Human::HumanCostume::*sprite;
+        const char* picture;
+    };
+    const Row rows[] = {
+        {"a shirt over a shirt", [](Human& h) { h.costumes.shirtId = 2; }, CostumePart::Shirt, 1,
+         &Human::HumanCostume::shirtId, 2, &Human::HumanCostume::shirtCenterFrontSprite, "shirt2"},
+        {"pants over a skirt", [](Human& h) { h.costumes.skirtId = 1; }, CostumePart::Pant, 1,
+         &Human::HumanCostume::skirtId, 1, &Human::HumanCostume::skirtCenterFrontSprite, "skirt1"},
+        {"a skirt over pants", [](Human& h) { h.costumes.pantId = 2; }, CostumePart::Skirt, 2,
+         &Human::HumanCostume::pantId, 2, &Human::HumanCostume::pantCenterFrontSprite, "pant2"},
+        {"a onesie over a shirt", [](Human& h) { h.costumes.shirtId = 3; }, CostumePart::Onesie, 1,
+         &Human::HumanCostume::shirtId, 3, &Human::HumanCostume::shirtCenterFrontSprite, "shirt3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Human& h = MakeHuman(r.dress);
+        auto& costume = MakeItem<game::Item_Human_Costume>("NewGarment", [&r](game::Item_Human_Costume& c) {
+            c.data.typeId = static_cast<int>(game::ItemType::Human_Costume);
+            c.data.subtype2Id = static_cast<int>(r.part);
+            c.data.prefabId = r.prefabId;
+        });
+        StepOnce(2);
+        log.Clear();
+        h.WearCostume(&costume, false);
+        EXPECT_EQ(h.costumes.*r.kept, r.keptId);
+        EXPECT_EQ(Image(h.costumes.*r.sprite), r.picture);
+        EXPECT_TRUE(Shown(h.costumes.*r.sprite));
+        EXPECT_FALSE(costume.IsRemoving()) << "refused, it falls to the floor";
+        EXPECT_TRUE(Garments().size() == 1 && Garments()[0] == &costume) << "nothing else came off";
+        EXPECT_TRUE(log.Contains("; it stays worn and the costume item \"NewGarment\" is refused"))
+            << Logged();
+        engine::Destroy(h.GetSceneObject());
+        engine::Destroy(costume.GetSceneObject());
+        StepOnce();
+    }
+}
+
+}  // namespace
+}  // namespace humantest

@@ -125,6 +125,28 @@ TEST_F(HumanWantsTest, TheWeightedDrawFollowsTheChances) {
     EXPECT_EQ(h.RandomWant(), HumanWantType::None);
 }
 
+// A negative chance is drawn as none: it takes nothing from the chances after it.
+TEST_F(HumanWantsTest, ANegativeChanceIsDrawnAsNone) {
+    Human& h = MakeHuman();
+    h.wants.chances = {0, 10, -10, 10, 0, 0, 0, 0, 0};
+    h.wants.wantSomethingChanceRange = 0;
+    int food = 0, teeth = 0;
+    for (uint64_t seed = 1; seed <= 400; seed++) {
+        engine::Random::Shared().Seed(seed);
+        const HumanWantType w = h.RandomWant();
+        ASSERT_NE(w, HumanWantType::BrushHair);
+        (w == HumanWantType::Food ? food : teeth)++;
+    }
+    EXPECT_NEAR(teeth / 400.0, 0.5, 0.07);
+}
+
+// Chances that cannot draw a want are said once, when the human is set up.
+TEST_F(HumanWantsTest, ChancesThatCannotDrawAWantAreSaidAtSetUp) {
+    MakeHuman({}, [](Human& h) { h.wants.chances = {0, -5, 0, 0, 0, 0, 0, 0, 0}; });
+    EXPECT_EQ(log.Count("wants.chances[1] is -5.000000; a chance cannot be negative"), 1);
+    EXPECT_EQ(log.Count("wants.chances has no chance above 0, so no want ever comes"), 1);
+}
+
 TEST_F(HumanWantsTest, AChanceListLongerThanTheWantsNeverDrawsBeyondThem) {
     Human& h = MakeHuman();
     h.wants.chances = {0, 0, 0, 0, 0, 0, 0, 0, 0, 100, 100};

@@ -7,6 +7,7 @@
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ToolkitComponents.h"
 #include "tests/engine/content/ContentFixtures.h"
 
 using namespace contenttest;
@@ -109,6 +110,37 @@ TEST_F(ValidatorTest, GameChecksRunAndTheirReportsCount) {
     EXPECT_EQ(Validator::Run(content.Root()), 1);
     EXPECT_EQ(runs, 1);
     EXPECT_TRUE(log.Contains(content.Root() + "/scenes/Game.json: /objects/3: spot id 4 is used twice"));
+}
+
+// On the fixture's 800 x 600 screen, seen through a camera 600 units high, a unit is a pixel.
+TEST_F(ValidatorTest, TextTooSmallToReadOnTheScreenIsReportedWithItsPath) {
+    engine::RegisterToolkitComponents();
+    TempContent content;
+    content.Write("scenes/Main.json", R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 300}]},
+        {"name": "Title", "components": [{"type": "TextMesh", "text": "Hello", "characterSize": 24}]},
+        {"name": "Unsized", "components": [{"type": "TextMesh", "text": "Play"}]},
+        {"name": "Panel", "scale": [0.25, 0.25, 1], "children": [
+            {"name": "Count", "components": [{"type": "TextMesh", "text": "0", "characterSize": 40}]}]},
+        {"template": "Note"}]})");
+    // A closer camera elsewhere does not make the texts of the widest view any larger.
+    content.Write("scenes/Close.json", R"({"objects": [
+        {"name": "Camera", "components": [{"type": "Camera", "orthographicSize": 100}]}]})");
+    // A template's text is seen through the scenes' cameras: reported where it is written, and
+    // where a scene holds a copy.
+    content.Write("templates/Note.json", R"({"name": "Note", "components": [
+        {"type": "TextMesh", "text": "", "characterSize": 19.5}]})");
+    LogCapture log;
+
+    EXPECT_EQ(Validator::Run(content.Root()), 4);
+    const std::string r = content.Root();
+    EXPECT_TRUE(log.Contains(r + "/scenes/Main.json: \"Unsized\" has a TextMesh whose characterSize 1 draws its "
+                                 "line 1.0 pixels high on the 800 x 600 screen; at least 20 can be read"));
+    EXPECT_TRUE(log.Contains(r + "/scenes/Main.json: \"Panel/Count\" has a TextMesh whose characterSize 40 draws "
+                                 "its line 10.0 pixels high"));
+    EXPECT_TRUE(log.Contains(r + "/templates/Note.json: \"Note\" has a TextMesh whose characterSize 19.5"));
+    EXPECT_TRUE(log.Contains(r + "/scenes/Main.json: \"Note\" has a TextMesh"));
+    EXPECT_FALSE(log.Contains("\"Title\""));
 }
 
 // Reading content recurses through objects and values: nesting far deeper than content ever does

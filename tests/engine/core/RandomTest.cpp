@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
+#include <set>
 
 #include "engine/core/Random.h"
 
@@ -18,6 +20,37 @@ TEST(Random, IntegerRangeExcludesTheTopAndReachesEveryValue) {
     for (int s : seen) EXPECT_GT(s, 0);
     EXPECT_EQ(r.Range(5, 5), 5);
     EXPECT_EQ(r.Range(5, 2), 5);
+}
+
+// Both ends of an inclusive draw come up, in either order of the ends, and the top and bottom
+// of int are ends like any other (one past them does not exist).
+TEST(Random, InclusiveRangeReachesBothEndsUpToTheTopOfInt) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    constexpr int kBottom = std::numeric_limits<int>::min();
+    struct Case {
+        int a, b;
+        std::set<int> all;  // every value the draw can give
+    };
+    const Case cases[] = {
+        {3, 5, {3, 4, 5}},    {5, 3, {3, 4, 5}},
+        {7, 7, {7}},          {kTop - 1, kTop, {kTop - 1, kTop}},
+        {kTop, kTop, {kTop}}, {kBottom, kBottom + 1, {kBottom, kBottom + 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " to " + std::to_string(c.b));
+        engine::Random r(11);
+        std::set<int> seen;
+        for (int i = 0; i < 200; i++) seen.insert(r.RangeInclusive(c.a, c.b));
+        EXPECT_EQ(seen, c.all);
+    }
+    engine::Random r(5);
+    bool high = false, low = false;
+    for (int i = 0; i < 200; i++) {
+        const int v = r.RangeInclusive(kBottom, kTop);
+        high |= v > 0;
+        low |= v < 0;
+    }
+    EXPECT_TRUE(high && low) << "the whole of int is drawn from";
 }
 
 TEST(Random, FloatRangeIncludesBothEnds) {

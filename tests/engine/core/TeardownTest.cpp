@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -134,8 +135,10 @@ TEST_P(ChildMovedOutBeforeTeardown, IsStillTornDownAtTheEndOfTheFrame) {
     EXPECT_TRUE(child.IsDestroyed());
     eng.RunFrame(0.01f);
 
-    EXPECT_EQ(Count(j, "child.OnDisable"), 1);
-    EXPECT_EQ(Count(j, "child.OnDestroy"), 1);
+    Journal childCalls;
+    std::copy_if(j.begin(), j.end(), std::back_inserter(childCalls),
+                 [](const std::string& s) { return s.starts_with("child."); });
+    EXPECT_EQ(Calls(childCalls), (Journal{"child.OnDisable", "child.OnDestroy"}));
     EXPECT_EQ(Count(j, "parent.OnDestroy"), 1);
     EXPECT_EQ(live.GetTransform().ChildCount(), 0);
     EXPECT_EQ(eng.ActiveScene().ObjectCount(), 1u);

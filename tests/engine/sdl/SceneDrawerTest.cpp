@@ -34,6 +34,16 @@ int Luma(Pixel p) {
     return (299 * p.r + 587 * p.g + 114 * p.b) / 1000;
 }
 
+// "Hello", 30 units high, in the middle of the screen (pixels 100..220 across, 70..110 down).
+TextMesh& HelloAtTheCentre() {
+    SceneObject& o = SceneObject::Create("Label");
+    o.GetTransform().SetPosition({1000, 0, 0});
+    TextMesh& text = o.AddComponent<TextMesh>();
+    text.SetCharacterSize(30);
+    text.SetText("Hello");
+    return text;
+}
+
 TEST_F(PictureTest, AFlatSpriteCoversExactlyItsBoxWhereTheCameraPutsIt) {
     // World x 1000..1040, y 20..40: pixels 160..199 across, 50..69 down.
     Add("test_red", {1020, 30, 0});
@@ -201,11 +211,7 @@ TEST_F(PictureTest, NightDrawsTheSceneDarkerThanDayButNotTheHeadsUpDisplay) {
 }
 
 TEST_F(PictureTest, ATextMeshDrawsItsTextInTheColoursOfItsMarkup) {
-    SceneObject& o = SceneObject::Create("Label");
-    o.GetTransform().SetPosition({1000, 0, 0});
-    TextMesh& text = o.AddComponent<TextMesh>();
-    text.SetCharacterSize(30);
-    text.SetText("Hello");
+    TextMesh& text = HelloAtTheCentre();
     Draw("text");
     int lit = CountWhere(100, 70, 120, 40, [](Pixel p) { return Luma(p) > 150; });
     EXPECT_GT(lit, 100);
@@ -222,6 +228,21 @@ TEST_F(PictureTest, ATextMeshDrawsItsTextInTheColoursOfItsMarkup) {
     text.SetText("<#FF0000></color>");
     Draw();
     EXPECT_EQ(CountNot(kBackground, 0, 0, 320, 180), 0);
+}
+
+// Each letter is edged in the opposite lightness, so that a text reads on a background of its own
+// colour: white on white shows dark edges, black on black light ones.
+TEST_F(PictureTest, ATextReadsOnABackgroundOfItsOwnColour) {
+    SpriteRenderer& white = Add("test_white", {1000, 0, 10});
+    white.GetTransform().SetLocalScale({6, 3, 1});
+    TextMesh& text = HelloAtTheCentre();
+    Draw("white-on-white");
+    EXPECT_GT(CountWhere(100, 70, 120, 40, [](Pixel p) { return Luma(p) < 100; }), 60);
+
+    text.SetColor(Color::Black());
+    white.SetColor(Color::Black());
+    Draw("black-on-black");
+    EXPECT_GT(CountWhere(100, 70, 120, 40, [](Pixel p) { return Luma(p) > 150; }), 60);
 }
 
 TEST_F(PictureTest, AToolkitSpriteDrawsItsSlicedSizeClippedAndFlipped) {

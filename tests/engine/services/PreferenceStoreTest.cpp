@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TempDir.h"
@@ -263,6 +264,30 @@ TEST_P(PreferenceStoreTest, DeletedKeysAreGoneAndStayGone) {
     EXPECT_FALSE(store->Plain().HasKey("a"));
     EXPECT_FALSE(store->Secure().HasKey("c"));
     EXPECT_EQ(store->Plain().GetInt("b"), 3);
+}
+
+// The keys under a prefix are the storage's as it reads now: pending writes and deletions count,
+// committed deletions leave nothing behind, and a new run finds the same.
+TEST_P(PreferenceStoreTest, TheKeysUnderAPrefixAreFoundInKeyOrder) {
+    const auto under = [&](std::string_view prefix) {
+        std::vector<std::string> keys;
+        store->Plain().ForEachKeyStartingWith(prefix, [&](std::string_view key) { keys.emplace_back(key); });
+        return keys;
+    };
+    for (const char* key : {"list_2", "list_10", "list", "lis", "list_1", "other_1"}) store->Plain().SetInt(key, 1);
+    store->Secure().SetInt("list_3", 1);
+    EXPECT_EQ(under("list_"), (std::vector<std::string>{"list_1", "list_10", "list_2"}));
+    ASSERT_TRUE(store->FlushAll());
+    store->Plain().DeleteKey("list_10");
+    EXPECT_EQ(under("list_"), (std::vector<std::string>{"list_1", "list_2"}));
+    ASSERT_TRUE(store->FlushAll());
+    store->Plain().SetInt("list_0", 1);
+    EXPECT_EQ(under("list_"), (std::vector<std::string>{"list_0", "list_1", "list_2"}));
+    EXPECT_EQ(under(""), (std::vector<std::string>{"lis", "list", "list_0", "list_1", "list_2", "other_1"}));
+    EXPECT_EQ(under("nothing"), std::vector<std::string>{});
+    ASSERT_TRUE(store->FlushAll());
+    Reopen();
+    EXPECT_EQ(under("list_"), (std::vector<std::string>{"list_0", "list_1", "list_2"}));
 }
 
 TEST_P(PreferenceStoreTest, ReadingAnotherTypeGivesTheDefaultWithOneLogLine) {

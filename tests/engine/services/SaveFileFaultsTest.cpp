@@ -14,13 +14,16 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FailingVfs.h"
 #include "SaveFileFixture.h"
 #include "SqlFile.h"
 #include "engine/core/Log.h"
+#include "engine/services/TrustedClock.h"
 
 namespace engine {
 namespace {
@@ -150,6 +153,12 @@ TEST_F(SaveFileFaults, ADamagedOrForeignSaveIsKeptAsideAndWhatCanBeReadGoesIntoA
         {"a header marked read-only", [](const std::string& p) { SetByte(p, 18, 3); }, true, true, "header"},
         {"a header of an unsupported format", [](const std::string& p) { SetByte(p, 19, 3); }, false, false,
          "header"},
+        // SQLite reports a later schema format as a plain error, as if the file were only busy.
+        {"a header of an unsupported schema format", [](const std::string& p) { SetByte(p, 47, 5); }, false,
+         false, "names the schema format 5"},
+        // Only its low byte is what SQLite reads: the rest still opens.
+        {"a schema format beyond any", [](const std::string& p) { SetByte(p, 44, '\x80'); }, true, true,
+         "names the schema format 2147483652"},
         {"another program's database",
          [](const std::string& p) {
              fs::remove(p);
@@ -201,6 +210,41 @@ TEST_F(SaveFileFaults, WhatWasRecoveredIsSavedAtOnce) {
     PreferenceFile reopened(path);
     EXPECT_TRUE(Holds(reopened).plain);
     EXPECT_TRUE(Holds(reopened).secure);
+}
+
+// Given the keys its format defines, a damaged save is recovered with those only, and with the
+// engine's own entries (also where saves before the engine table kept the clock's time).
+TEST_F(SaveFileFaults, ARecoveredSaveKeepsOnlyTheKeysOfItsFormat) {
+    {
+        PreferenceFile file(path);
+        file.Plain().SetInt("stray", 1);
+        file.Secure().SetInt("stray", 2);
+        file.Secure().SetString(TrustedClock::DefaultKey, "5");
+        file.EngineState().SetString(TrustedClock::DefaultKey, "6");
+        file.EngineState().SetInt("stray", 3);
+        ASSERT_TRUE(file.FlushAll());
+    }
+    Sql(path, "CREATE TRIGGER stop BEFORE UPDATE ON plain BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const std::set<std::string, std::less<>> plainKeys = {"ZUNO_World_Cycle", "ZUNO_Setting_AudioMusicVolume",
+                                                          "ZUNO_Time_DailyReward"};
+    const SaveKeyFormat format = {[&](std::string_view key) { return plainKeys.contains(key); },
+                                  [](std::string_view key) {
+                                      return key.starts_with("ZUNO_Player_") || key == "MOSSWICK-HOLLOW" ||
+                                             key == "DataVersion";
+                                  }};
+    LogCapture log;
+    PreferenceFile file(path, PreferenceFile::Options{}, format);
+    EXPECT_EQ(log.Count("10 entries recovered (3 plain, 6 secure, 1 engine) into a fresh save; 3 entries whose keys "
+                        "the save does not define are left out (plain \"stray\", secure \"stray\", engine \"stray\")"),
+              1)
+        << FirstLine(log);
+    EXPECT_TRUE(Holds(file).plain);
+    EXPECT_TRUE(Holds(file).secure);
+    EXPECT_EQ(file.Secure().GetString(TrustedClock::DefaultKey), "5");
+    EXPECT_EQ(file.EngineState().GetString(TrustedClock::DefaultKey), "6");
+    EXPECT_EQ(Query(path, "SELECT key FROM plain WHERE key = 'stray' UNION ALL SELECT key FROM secure WHERE key = "
+                          "'stray' UNION ALL SELECT key FROM engine WHERE key = 'stray'"),
+              std::vector<std::string>{});
 }
 
 TEST_F(SaveFileFaults, ASaveThatCannotBeUsedNowIsLeftAsItIs) {

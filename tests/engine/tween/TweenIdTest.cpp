@@ -47,7 +47,7 @@ TEST_F(TweenIds, KillStopsWhereItIsAndKillWithCompletionJumpsToTheEnd) {
         .SetEase(Ease::Linear)
         .SetId(2)
         .OnComplete(Record("done"));
-    Frames(16);  // 15 frames of progress: half-way
+    Frames(15);  // half-way
 
     EXPECT_EQ(Tweens::Kill(1), 1);
     EXPECT_EQ(Tweens::Kill(2, true), 1);

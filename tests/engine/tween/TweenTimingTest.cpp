@@ -1,5 +1,8 @@
 #include "TweenFixture.h"
 
+#include <cmath>
+#include <optional>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/routine/Routine.h"
@@ -22,15 +25,6 @@ TEST_F(TweenTiming, ADelayOfZeroFiresAtTheNextUpdateNeverAtOnce) {
     EXPECT_EQ(calls, std::vector<std::string>{"outer"});
     Frames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"outer", "inner"}));
-}
-
-TEST_F(TweenTiming, TimeCountsFromTheFirstUpdate) {
-    // One fixed step's worth (0.02 s) is shorter than a frame, yet lands a frame after the start.
-    Tweens::DelayedCall(0.02f, Record("step"));
-    Frames(1);
-    EXPECT_TRUE(calls.empty());
-    Frames(1);
-    EXPECT_EQ(calls, std::vector<std::string>{"step"});
 }
 
 TEST_F(TweenTiming, StartValuesAreReadWhenTheDelayHasPassed) {
@@ -61,7 +55,7 @@ TEST_F(TweenTiming, IgnoringTheTimeScaleKeepsRunningAtTimeScaleZero) {
 
 TEST_F(TweenTiming, ATweenEndsWithinAFrameOfItsDurationAndCompletesOnce) {
     Tweens::MoveLocalY(t, 3, 0.25f).OnComplete(Record("done"));
-    Frames(8);  // 7 frames of time: 0.233 s
+    Frames(7);  // 0.233 s
     EXPECT_LT(t.GetLocalPosition().y, 3);
     EXPECT_TRUE(calls.empty());
     Frames(1);  // 0.267 s
@@ -90,7 +84,7 @@ TEST_P(TweenLoops, RepeatAsAsked) {
         .SetEase(Ease::Linear)
         .SetLoops(c.loops, c.type)
         .OnComplete([&] { completions++; });
-    eng.RunFrame(0.25f);  // the first update: the start value
+    eng.RunFrame(0);  // the first update reads the start: no time has passed yet
     EXPECT_EQ(value, 0);
     for (size_t i = 0; i < c.values.size(); i++) {
         eng.RunFrame(0.25f);
@@ -156,7 +150,6 @@ TEST_P(TweenBadInput, GivesALogLineAndASafeValue) {
     EXPECT_EQ(log.Count(c.logLine), 1) << (log.Lines().empty() ? "" : log.Lines().front());
     eng.RunFrame(0.1f);
     if (c.duration > 0) {
-        eng.RunFrame(0.1f);
         // Unknown ease: the default's value at 0.1 of the way.
         EXPECT_NEAR(value, engine::EvaluateEase(engine::kDefaultEase, 0.1f), 1e-6f);
     } else {
@@ -222,42 +215,113 @@ TEST_F(TweenFixture, EmptyCallbacksAreIgnored) {
     EXPECT_EQ(eng.Tweens().ActiveCount(), 0);
 }
 
-// Every clock agrees on when a duration ends: a delayed call, an invocation and a routine's
-// wait started in the same Update fire in the same frame, at the start of a run and after an
-// hour of it.
+// Every clock agrees on when a duration ends. The starter sets off one timer of each clock, all
+// of the same length, at a chosen moment, and notes the frame in which each ends.
+enum class Moment { BetweenFrames, Update, LateUpdate, TweenCallback, FixedStep };
+
 struct Starter : engine::Behaviour {
     float seconds = 0;
-    bool go = false;
-    std::vector<int64_t> tween, invoke, wait;
+    std::optional<Moment> armed;  // starts the timers at that moment of the next frame
+    double startedAt = -1;         // the scaled clock when they started
+    int64_t startFrame = -1;
+    std::vector<int64_t> scaledCall, unscaledCall, move, invoke, wait;
+
     engine::Routine Wait(float s) {
         co_await engine::Seconds(s);
         wait.push_back(engine::Time::FrameCount());
     }
-    void Update() override {
-        if (!go) return;
-        go = false;
-        Tweens::DelayedCall(seconds, [this] { tween.push_back(engine::Time::FrameCount()); });
-        Invoke("Fire", seconds, [this] { invoke.push_back(engine::Time::FrameCount()); });
+    auto Note(std::vector<int64_t>& into) {
+        return [&into] { into.push_back(engine::Time::FrameCount()); };
+    }
+    void StartAll() {
+        startedAt = engine::Engine::Current().GetTimeState().time;
+        startFrame = engine::Time::FrameCount();
+        Tweens::DelayedCall(seconds, Note(scaledCall));
+        Tweens::DelayedCall(seconds, Note(unscaledCall)).SetIgnoreTimeScale();
+        Tweens::MoveLocalX(GetTransform(), 10, seconds).OnComplete(Note(move));
+        Invoke("Fire", seconds, Note(invoke));
         StartRoutine(Wait(seconds));
     }
+    void At(Moment now) {
+        if (armed != now) return;
+        armed.reset();
+        StartAll();
+    }
+    void FixedUpdate() override { At(Moment::FixedStep); }
+    void Update() override { At(Moment::Update); }
+    void LateUpdate() override { At(Moment::LateUpdate); }
+    std::vector<std::vector<int64_t>*> Ends() { return {&scaledCall, &unscaledCall, &move, &invoke, &wait}; }
 };
 
-TEST(TweenClock, AgreesWithInvocationsAndRoutineWaits) {
+struct ClockCase {
+    Moment moment;
+    float frame;  // the length of every frame
+    float seconds;
+};
+
+class ClocksAgree : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(ClocksAgree, EveryTimerEndsInTheFirstFrameThatReachesItsDuration) {
+    const ClockCase& c = GetParam();
     engine::Engine eng;
     auto& s = engine::SceneObject::Create("s").AddComponent<Starter>();
-    for (float offsetMinutes : {0.0f, 60.0f}) {
-        eng.Advance(offsetMinutes * 60);
-        for (float seconds : {1.5f, 2.0f, 2.5f, 5.0f}) {
-            s.tween.clear();
-            s.invoke.clear();
-            s.wait.clear();
-            s.seconds = seconds;
-            s.go = true;
-            eng.Advance(seconds + 1);
-            ASSERT_EQ(s.invoke.size(), 1u);
-            EXPECT_EQ(s.tween, s.invoke) << seconds << " s after " << offsetMinutes << " minutes";
-            EXPECT_EQ(s.wait, s.invoke) << seconds << " s after " << offsetMinutes << " minutes";
-        }
+    eng.RunFrame(c.frame);  // the starter's Start
+    s.seconds = c.seconds;
+    if (c.moment == Moment::BetweenFrames)
+        s.StartAll();
+    else if (c.moment == Moment::TweenCallback)
+        Tweens::DelayedCall(0, [&s] { s.StartAll(); });
+    else
+        s.armed = c.moment;
+
+    // The frame in which the clock first reaches the start plus the duration.
+    int64_t due = -1;
+    for (int n = 0; n < 200 && (due < 0 || engine::Time::FrameCount() <= due); n++) {
+        eng.RunFrame(c.frame);
+        if (due < 0 && s.startFrame >= 0 && engine::Time::FrameCount() > s.startFrame &&
+            eng.GetTimeState().time >= s.startedAt + c.seconds)
+            due = engine::Time::FrameCount();
+    }
+    ASSERT_GE(due, 0);
+    const char* names[] = {"scaled delayed call", "unscaled delayed call", "move", "invocation", "routine wait"};
+    int k = 0;
+    for (const std::vector<int64_t>* ends : s.Ends())
+        EXPECT_EQ(*ends, std::vector<int64_t>{due}) << names[k++] << ", started in frame " << s.startFrame;
+    EXPECT_EQ(s.GetTransform().GetLocalPosition().x, 10);
+}
+
+std::vector<ClockCase> AllClockCases() {
+    std::vector<ClockCase> cases;
+    for (Moment m : {Moment::BetweenFrames, Moment::Update, Moment::LateUpdate, Moment::TweenCallback,
+                     Moment::FixedStep})
+        for (float frame : {0.02f, 1.0f / 30})
+            for (float seconds : {0.02f, 0.25f, 1.0f, 2.0f}) cases.push_back({m, frame, seconds});
+    return cases;
+}
+
+std::string ClockCaseName(const ClockCase& c) {
+    static const char* moments[] = {"BetweenFrames", "InUpdate", "InLateUpdate", "InATweenCallback", "InAFixedStep"};
+    std::string seconds = std::to_string(static_cast<int>(std::lround(c.seconds * 100)));
+    return std::string(moments[static_cast<int>(c.moment)]) + (c.frame < 0.025f ? "_StepFrames_" : "_ThirtyFrames_") +
+           seconds + "cs";
+}
+void PrintTo(const ClockCase& c, std::ostream* os) { *os << ClockCaseName(c); }
+
+INSTANTIATE_TEST_SUITE_P(Tween, ClocksAgree, ::testing::ValuesIn(AllClockCases()),
+                         [](const auto& p) { return ClockCaseName(p.param); });
+
+// After an hour of play the clocks still agree: each keeps its time in double precision.
+TEST(TweenClock, AgreesWithInvocationsAndRoutineWaitsAfterAnHour) {
+    engine::Engine eng;
+    auto& s = engine::SceneObject::Create("s").AddComponent<Starter>();
+    eng.Advance(3600);
+    for (float seconds : {1.5f, 2.0f, 2.5f, 5.0f}) {
+        for (std::vector<int64_t>* ends : s.Ends()) ends->clear();
+        s.seconds = seconds;
+        s.armed = Moment::Update;
+        eng.Advance(seconds + 1);
+        ASSERT_EQ(s.invoke.size(), 1u);
+        for (std::vector<int64_t>* ends : s.Ends()) EXPECT_EQ(*ends, s.invoke) << seconds << " s";
     }
 }
 

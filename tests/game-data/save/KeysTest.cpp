@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "SaveStoreFixture.h"
@@ -29,6 +32,53 @@ TEST_F(SaveStoreTest, AFirstRunWritesExactlyTheKeysOfTheFormat) {
     EXPECT_EQ(ExpectedSecureKeys().size(), 10u);
     // The trusted clock's latest time is the engine's own state, saved beside the game's keys.
     EXPECT_EQ(store->CommittedEngineState().count(engine::TrustedClock::DefaultKey), 1u);
+}
+
+// What a damaged save is recovered with: the keys of the format, in their own storage, for any
+// length of the configuration lists and of the saved lists, and nothing else.
+TEST_F(SaveStoreTest, TheSaveFormatDefinesItsKeysInTheirStorageAndNoOthers) {
+    const engine::SaveKeyFormat format = GameData::SaveFormat();
+    GameData::Init(false);
+    for (const std::string& key : CommittedPlainKeys()) {
+        EXPECT_TRUE(format.plain(key)) << key;
+        EXPECT_FALSE(format.secure(key)) << key;
+    }
+    for (const std::string& key : CommittedSecureKeys()) {
+        EXPECT_TRUE(format.secure(key)) << key;
+        EXPECT_FALSE(format.plain(key)) << key;
+    }
+    struct Case {
+        const char* key;
+        bool defined;  // in the plain storage
+    };
+    const std::vector<Case> cases = {
+        {"ZUNO_World_Area_9_HumanCharacter_9999_SleepSpotId", true},
+        {"ZUNO_World_Area_0_AnimalCharacter_2147483647_ClingSpotId", true},
+        {"ZUNO_Dock_SpiritCharacter_12_SpiritCharacterId", true},
+        {"ZUNO_HumanCharacter_500_IsGiftUnlocked", true},  // a list the configuration has shortened
+        {"ZUNO_SpecialFood_40_IsDisplayed", true},
+        {"ZUNO_StickerCollection_30_Sticker_200_IsDiscovered", true},
+        {"ZUNO_World_Area_10_IsSetStarterHuman", false},  // there are ten areas
+        {"ZUNO_Quest_16_Progress", false},                // and sixteen quests
+        {"ZUNO_Time_NoSuchTimer", false},
+        {"ZUNO_World_Area_3_HumanCharacter_4_ClingSpotId", false},  // an animal's field
+        {"ZUNO_Dock_HumanCharacter_0_IdleSpotId", false},
+        {"ZUNO_SpecialFood_1_IsUnlocked", false},
+        {"ZUNO_World_Area_3_HumanCharacter_04_HumanCharacterId", false},
+        {"ZUNO_World_Area_3_HumanCharacter_2147483648_HumanCharacterId", false},
+        {"ZUNO_World_Area_3_HumanCharacter__HumanCharacterId", false},
+        {"ZUNO_StickerCollection_1_IsDiscovered", false},
+        {"ZUNO_World_Cycl\xE9", false},
+        {"ZUNO_World_Cycle ", false},
+        {"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(format.plain(c.key), c.defined);
+        EXPECT_FALSE(format.secure(c.key));
+    }
+    EXPECT_FALSE(format.secure("ZUNO_Player_Money_3"));
+    EXPECT_FALSE(format.secure("ZUNO_Player_Money_01"));
 }
 
 TEST_F(SaveStoreTest, TheSampleConfigurationGivesTheKeyCountOfItsLists) {
@@ -314,6 +364,115 @@ TEST_F(SaveStoreTest, TemporaryUnlocksAreNeverSaved) {
 }
 
 // ---- Damaged saves -------------------------------------------------------------------------
+
+// Whatever size a save claims for a list (one that loads as none, one smaller than the entries it
+// holds, none at all), the save that follows, an upgrade and a reset leave no key of the list's
+// entries beyond the size they write; keys that only look like the list's stay.
+TEST_F(SaveStoreTest, NoEntryKeyOfAListOutlivesTheSizeWrittenWhateverSizeTheSaveClaimed) {
+    using Dock = GameData::DockData;
+    const std::vector<std::string> humanEndings = {"_HumanCharacterId", "_AreaPosition_X", "_AreaPosition_Y",
+                                                   "_AreaPosition_Z",   "_IdleSpotId",     "_SitSpotId",
+                                                   "_SleepSpotId",      "_WaterAreaId"};
+    const std::vector<std::string> animalEndings = {"_AnimalCharacterId", "_AreaPosition_X", "_AreaPosition_Y",
+                                                    "_AreaPosition_Z",    "_IdleSpotId",     "_ClingSpotId",
+                                                    "_SitSpotId",         "_SleepSpotId",    "_WaterAreaId"};
+    const std::vector<std::string> spiritEndings = {"_SpiritCharacterId", "_AreaPosition_X", "_AreaPosition_Y",
+                                                    "_AreaPosition_Z", "_IdleSpotId"};
+    struct Kind {
+        const char* name;
+        std::string list;  // the prefix of its size key and of its entries' keys
+        std::vector<std::string> endings;
+        std::function<void()> addEntry;
+    };
+    // Area 4 as the current run holds it.
+    const auto area = []() -> Area& { return GameData::World.Areas[4]; };
+    const std::vector<Kind> kinds = {
+        {"area humans", "ZUNO_World_Area_4_HumanCharacter", humanEndings,
+         [&] { area().HumanCharacters.emplace_back(1, engine::Vector3(2, 0, 0), -1, 3, -1, -1); }},
+        {"area animals", "ZUNO_World_Area_4_AnimalCharacter", animalEndings,
+         [&] { area().AnimalCharacters.emplace_back(1, engine::Vector3(), 2, -1, -1, -1, -1); }},
+        {"area spirits", "ZUNO_World_Area_4_SpiritCharacter", spiritEndings,
+         [&] { area().SpiritCharacters.emplace_back(1, engine::Vector3(), 0); }},
+        {"dock humans", "ZUNO_Dock_HumanCharacter", {"_HumanCharacterId"},
+         [] { GameData::Dock.HumanCharacters.emplace_back(1); }},
+        {"dock animals", "ZUNO_Dock_AnimalCharacter", {"_AnimalCharacterId"},
+         [] { GameData::Dock.AnimalCharacters.push_back(Dock::AnimalCharacterData(1)); }},
+        {"dock spirits", "ZUNO_Dock_SpiritCharacter", {"_SpiritCharacterId"},
+         [] { GameData::Dock.SpiritCharacters.emplace_back(1); }},
+    };
+    struct Claim {
+        const char* name;
+        std::optional<PreferenceValue> size;  // none: the size key is gone
+        int32_t loaded;
+        const char* line;  // the log line of the load
+    };
+    const std::vector<Claim> claims = {
+        {"minus one", PreferenceValue(-1), 0, "Size\" holds the list size -1; read as 0"},
+        {"zero", PreferenceValue(0), 0, "Size\" claims 0 entries but the save holds keys of entries up to 2"},
+        {"smaller than the entries held", PreferenceValue(1), 1,
+         "Size\" claims 1 entries but the save holds keys of entries up to 2; they are left out"},
+        {"missing", std::nullopt, 0, "Size\" claims 0 entries but the save holds keys of entries up to 2"},
+        {"not a number", PreferenceValue(std::string("3")), 0, "Size\" holds string, read as int"},
+    };
+    enum class Then { Save, Upgrade, Reset };
+    const std::vector<std::pair<const char*, Then>> thens = {
+        {"saved", Then::Save}, {"upgraded", Then::Upgrade}, {"reset", Then::Reset}};
+
+    for (const Kind& kind : kinds) {
+        for (const Claim& claim : claims) {
+            for (const auto& [thenName, then] : thens) {
+                SCOPED_TRACE(std::string(kind.name) + ", size " + claim.name + ", then " + thenName);
+                UseEmptySave();
+                GameData::Init(false);
+                for (int i = 0; i < 3; i++) kind.addEntry();
+                GameData::SaveAll();
+                const std::string sizeKey = kind.list + "Size", entry = kind.list + "_";
+                if (claim.size) {
+                    if (const auto* n = std::get_if<int32_t>(&*claim.size)) Plain().SetInt(sizeKey, *n);
+                    if (const auto* text = std::get_if<std::string>(&*claim.size)) Plain().SetString(sizeKey, *text);
+                } else {
+                    Plain().DeleteKey(sizeKey);
+                }
+                // Not keys of the list's entries, though they begin as its keys do.
+                const std::set<std::string> others = {entry + "2_Hat", entry + "02" + kind.endings[0],
+                                                      entry + "x" + kind.endings[0],
+                                                      entry + "2147483648" + kind.endings[0], entry + "-1"};
+                for (const std::string& key : others) Plain().SetInt(key, 7);
+                Secure().SetInt(entry + "2" + kind.endings[0], 7);
+                if (then == Then::Upgrade) Secure().DeleteKey("DataVersion");
+                Commit();
+                NewRun();
+                log.Clear();
+
+                GameData::Init(false);
+                int32_t written = 0;
+                if (then == Then::Save) {
+                    EXPECT_EQ(log.Count(kind.list + claim.line), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
+                    GameData::SaveAll();
+                    written = claim.loaded;
+                } else if (then == Then::Reset) {
+                    GameData::ResetAll();
+                }
+                std::set<std::string> expected = others;
+                for (int32_t n = 0; n < written; n++) {
+                    for (const std::string& ending : kind.endings) expected.insert(entry + std::to_string(n) + ending);
+                }
+                std::set<std::string> stored;
+                for (const std::string& key : CommittedPlainKeys()) {
+                    if (key.rfind(entry, 0) == 0) stored.insert(key);
+                }
+                EXPECT_EQ(stored, expected);
+                EXPECT_EQ(*CommittedPlain(sizeKey), PreferenceValue(written));
+                EXPECT_EQ(store->CommittedSecure().count(entry + "2" + kind.endings[0]), 1u);
+                // The run after it reads the list as written, with nothing to report.
+                NewRun();
+                log.Clear();
+                GameData::Init(false);
+                EXPECT_EQ(log.Count(sizeKey), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
+            }
+        }
+    }
+}
 
 struct DamagedCase {
     const char* name;

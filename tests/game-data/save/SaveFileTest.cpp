@@ -1,14 +1,16 @@
 // The store on the real save file: what one run saves, the next run loads.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SaveStoreFixture.h"
 #include "engine/services/PreferenceFile.h"
+#include "engine/services/SqlFile.h"
 #include "game-data/GameData.h"
 
 namespace savetest {
@@ -19,10 +21,22 @@ using Area = GameData::WorldData::AreaData;
 
 class SaveFileTest : public SaveStoreTest {
 protected:
+    // The save file, opened as the game opens it.
     void UseSaveFile() {
-        engine::Services::SetPreferences(std::make_unique<engine::PreferenceFile>(saveDir.File("save.db")));
+        engine::Services::SetPreferences(
+            std::make_unique<engine::PreferenceFile>(path, engine::PreferenceFile::Options{}, GameData::SaveFormat()));
+    }
+    // Ends the run, as the process would.
+    void EndRun() {
+        GameData::Shutdown();
+        engine::Services::SetPreferences(nullptr);
+    }
+    std::set<std::string> PlainKeysInFile() const {
+        const std::vector<std::string> keys = Query(path, "SELECT key FROM plain");
+        return {keys.begin(), keys.end()};
     }
     ScratchDir saveDir;
+    std::string path = saveDir.File("save.db");
 };
 
 TEST_F(SaveFileTest, WhatOneRunSavesTheNextRunLoads) {
@@ -41,8 +55,7 @@ TEST_F(SaveFileTest, WhatOneRunSavesTheNextRunLoads) {
     GameData::SaveAll();
 
     // The next process: a new file object on the same path, a fresh store.
-    GameData::Shutdown();
-    engine::Services::SetPreferences(nullptr);
+    EndRun();
     UseSaveFile();
     log.Clear();
     GameData::Init(false);
@@ -76,16 +89,8 @@ TEST_F(SaveFileTest, ASaveWithoutItsMarkerIsCopiedAsideBeforeDefaultsGoOverIt) {
     GameData::Player.Money = {1, 2, 3};
     GameData::Quests[15].Progress = 9;
     GameData::SaveAll();
-    GameData::Shutdown();
-    engine::Services::SetPreferences(nullptr);
-    const std::string path = saveDir.File("save.db");
-    {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, "DELETE FROM secure WHERE key = 'MOSSWICK-HOLLOW'", nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
-    }
+    EndRun();
+    Sql(path, "DELETE FROM secure WHERE key = 'MOSSWICK-HOLLOW'");
 
     UseSaveFile();
     GameData::Init(false);
@@ -101,6 +106,94 @@ TEST_F(SaveFileTest, ASaveWithoutItsMarkerIsCopiedAsideBeforeDefaultsGoOverIt) {
     engine::PreferenceFile kept(copy);
     EXPECT_EQ(kept.Secure().GetInt("ZUNO_Player_Money_2"), 3);
     EXPECT_EQ(kept.Plain().GetInt("ZUNO_Quest_15_Progress"), 9);
+}
+
+// A damaged save is recovered into a fresh one with the keys the game's save format defines: a
+// row whose key was damaged (here into bytes that are not UTF-8) would otherwise be carried on
+// for good beside the real key, and rows of no key of the format with it.
+TEST_F(SaveFileTest, ARecoveredSaveKeepsOnlyTheKeysOfTheFormat) {
+    UseSaveFile();
+    GameData::Init(false);
+    GameData::Player.Money = {1, 2, 3};
+    GameData::World.Areas[2].HumanCharacters = {Area::HumanCharacterData(3, {1.5f, 0, 0}, -1, 2, -1, -1)};
+    GameData::Quests[15].Progress = 9;
+    GameData::Quests[3].Progress = 4;
+    GameData::StickerCollections[2].Stickers[10].IsDiscovered = true;
+    GameData::SaveAll();
+    EndRun();
+    const std::string damaged = "ZUNO_Quest_15_Progres\xE5";
+    Sql(path, "UPDATE plain SET key = CAST(X'" + std::string("5A554E4F5F51756573745F31355F50726F67726573E5") +
+        "' AS TEXT) WHERE key = 'ZUNO_Quest_15_Progress';"
+        "INSERT INTO plain VALUES('ZUNO_Quest_16_Progress', 'int', 5), ('notes', 'string', 'x'),"
+        "  ('ZUNO_HumanCharacter_40_IsSet', 'int', 1);"
+        // Something no save of ours holds, so the file is recovered.
+        "CREATE TRIGGER stop BEFORE UPDATE ON plain BEGIN SELECT RAISE(ABORT, 'no'); END");
+    ASSERT_EQ(PlainKeysInFile().count(damaged), 1u);
+
+    log.Clear();
+    UseSaveFile();
+    EXPECT_EQ(log.Count("save file " + path + " is damaged"), 1);
+    EXPECT_EQ(log.Count("; 3 entries whose keys the save does not define are left out "
+                        "(plain \"ZUNO_Quest_15_Progres\\xE5\", plain \"ZUNO_Quest_16_Progress\", plain \"notes\")"),
+              1)
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
+    GameData::Init(false);
+    // What was readable comes back; the damaged entry's value is lost and reads as its default.
+    EXPECT_EQ(GameData::Player.Money, (std::vector<int32_t>{1, 2, 3}));
+    ASSERT_EQ(GameData::World.Areas[2].HumanCharacters.size(), 1u);
+    EXPECT_EQ(GameData::World.Areas[2].HumanCharacters[0].SitSpotId, 2);
+    EXPECT_EQ(GameData::Quests[3].Progress, 4);
+    EXPECT_EQ(GameData::Quests[15].Progress, 0);
+    EXPECT_TRUE(GameData::StickerCollections[2].Stickers[10].IsDiscovered);
+    GameData::SaveAll();
+    EndRun();
+
+    const std::set<std::string> keys = PlainKeysInFile();
+    EXPECT_EQ(keys.count(damaged), 0u);
+    EXPECT_EQ(keys.count("ZUNO_Quest_16_Progress"), 0u);
+    EXPECT_EQ(keys.count("notes"), 0u);
+    // A key of the format stays, though the configuration holds no entry 40 now.
+    EXPECT_EQ(keys.count("ZUNO_HumanCharacter_40_IsSet"), 1u);
+    EXPECT_EQ(keys.count("ZUNO_Quest_15_Progress"), 1u);
+    log.Clear();
+    UseSaveFile();
+    GameData::Init(false);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+    EXPECT_EQ(GameData::Quests[3].Progress, 4);
+}
+
+// A save whose header names a schema format the game cannot read is kept aside, and the game
+// starts a fresh save that later runs load.
+TEST_F(SaveFileTest, ASaveOfAnUnsupportedSchemaFormatIsKeptAsideAndAFreshOneStarted) {
+    UseSaveFile();
+    GameData::Init(false);
+    GameData::Quests[3].Progress = 4;
+    GameData::SaveAll();
+    EndRun();
+    {
+        std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(47);
+        file.put('\x05');
+    }
+
+    log.Clear();
+    UseSaveFile();
+    GameData::Init(false);
+    const auto& file = static_cast<engine::PreferenceFile&>(engine::Services::Preferences());
+    EXPECT_TRUE(file.IsPersistent());
+    ASSERT_FALSE(file.MovedAsidePath().empty());
+    EXPECT_EQ(log.Count("save file " + path + " is damaged (its header names the schema format 5"), 1)
+        << (log.Lines().empty() ? "" : log.Lines()[0]);
+    EXPECT_EQ(DataLines(), (std::vector<std::string>{"DATA : No Game Data !!", "DATA : Set Default Game Data v1"}));
+    GameData::Quests[3].Progress = 6;
+    GameData::SaveAll();
+    EndRun();
+
+    log.Clear();
+    UseSaveFile();
+    GameData::Init(false);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0];
+    EXPECT_EQ(GameData::Quests[3].Progress, 6);
 }
 
 }  // namespace

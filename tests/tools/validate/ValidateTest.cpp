@@ -2,9 +2,11 @@
 // error naming the file and the field, and each problem is reported once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,89 @@ public:
     std::string previousRoot;
 };
 
+// A water with its extent and detector, whose box is `height` high, cut into rows `deep` high.
+std::string PoolTemplate(const std::string& height, const std::string& deep) {
+    return R"({"name": "Pool", "components": [{"type": "WaterArea", "waterSpace": {"ref": "Space"},
+               "extentCollider": {"ref": "Extent"}, "detector": {"ref": "Detector"}, "deep": )" +
+           deep + R"(}], "children": [
+               {"name": "Extent", "components": [{"type": "BoxCollider2D", "size": [400, 100]}]},
+               {"name": "Detector", "components": [{"type": "BoxCollider2D", "isTrigger": true, "size": [400, 100]},
+                                                   {"type": "Detector", "detectorCollider": {"ref": "Detector"}}]},
+               {"name": "Space", "components": [{"type": "BoxCollider2D", "size": [400, )" +
+           height + "]}]}]}";
+}
+
+// The object at a path of names ("GameManager/World") in a list of objects and their children.
+json& ObjectAt(json& objects, const std::string& path) {
+    json* found = nullptr;
+    for (size_t from = 0; from <= path.size();) {
+        const size_t to = std::min(path.find('/', from), path.size());
+        const std::string name = path.substr(from, to - from);
+        json& list = found ? found->at("children") : objects;
+        found = nullptr;
+        for (json& o : list)
+            if (o.value("name", "") == name) found = &o;
+        if (!found) throw std::runtime_error("no " + name + " in " + path);
+        from = to + 1;
+    }
+    return *found;
+}
+
+// The component of a type in a content file's root object.
+json& ComponentOf(json& object, const std::string& type) {
+    for (json& c : object.at("components"))
+        if (c.value("type", "") == type) return c;
+    throw std::runtime_error("no " + type + " component");
+}
+
+// One fault put into the content and the one report that names it: `report` is the log line
+// from just below the content root, where "{root}" stands for the content root.
+struct Fault {
+    const char* name;
+    std::function<void(const ValidateTest&)> spoil;
+    std::string report;
+};
+
+// Changes a field of the component of `type` in a template.
+std::function<void(const ValidateTest&)> InTemplate(const std::string& name, const std::string& type,
+                                                    std::function<void(json&)> change) {
+    return [=](const ValidateTest& t) {
+        t.Edit("templates/" + name + ".json", [&](json& j) { change(ComponentOf(j, type)); });
+    };
+}
+
+// Changes a field of the component of `type` on the object at `path` of the game scene
+// ("GameManager/World/<area>/…"), in the file of the area that holds it.
+std::function<void(const ValidateTest&)> InScene(const std::string& path, const std::string& type,
+                                                 std::function<void(json&)> change) {
+    const std::string world = "GameManager/World/";
+    const size_t areaEnd = std::min(path.find('/', world.size()), path.size());
+    const std::string area = path.substr(world.size(), areaEnd - world.size());
+    const std::string below = areaEnd < path.size() ? path.substr(areaEnd + 1) : "";
+    return [=](const ValidateTest& t) {
+        t.Edit("areas/" + area + ".json", [&](json& j) {
+            change(ComponentOf(below.empty() ? j : ObjectAt(j.at("children"), below), type));
+        });
+    };
+}
+
+// Where the validator names an area's object: the area's own file.
+std::string AreaFileOf(const std::string& path) {
+    const std::string world = "GameManager/World/";
+    return "/areas/" + path.substr(world.size(), path.find('/', world.size()) - world.size()) + ".json";
+}
+
+std::function<void(const ValidateTest&)> InConfig(const std::string& name,
+                                                  std::function<void(json&)> change) {
+    return [=](const ValidateTest& t) { t.Edit("config/" + name + ".json", change); };
+}
+
+std::string WithRoot(std::string text, const std::string& root) {
+    for (size_t at = text.find("{root}"); at != std::string::npos; at = text.find("{root}", at + root.size()))
+        text.replace(at, 6, root);
+    return text;
+}
+
 TEST_F(ValidateTest, TheGamesContentIsClean) {
     engine::LogCapture log;
     EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
@@ -58,9 +143,22 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         std::function<void(const ValidateTest&)> spoil;
         std::string report;  // below the content root
     };
+    // Moves the object at a path below an area's root ("Objects/Shiba") in the area's file.
+    const auto moveTo = [](const char* area, const char* path, float x) {
+        return [area, path, x](const ValidateTest& t) {
+            t.Edit(std::string("areas/") + area + ".json",
+                   [path, x](json& j) { ObjectAt(j.at("children"), path)["position"][0] = x; });
+        };
+    };
     const auto setPrefab = [](const char* name) {
         return [name](const ValidateTest& t) {
             t.Edit("config/HumanConfig.json", [name](json& j) { j["humanCharacters"][0]["prefab"] = name; });
+        };
+    };
+    // A water whose box is `height` high, cut into rows `deep` high.
+    const auto pool = [](const char* height, const char* deep) {
+        return [height, deep](const ValidateTest& t) {
+            t.Write("templates/Pool.json", PoolTemplate(height, deep));
         };
     };
     const std::vector<Case> cases = {
@@ -99,6 +197,38 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"] = {0, 0, 0}; });
          },
          "/config/GameConfig.json: /surpriseReward/chances: no chance is above zero"},
+        {"a draggable object past its area's end", moveTo("FrontManor", "Objects/Shiba", 4780),
+         "/areas/FrontManor.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
+         "at position x 4780 it covers 4730 to 4830, but the area's areaLength is 4800"},
+        {"a draggable object that reaches past its area's start", moveTo("RoyalHall", "Objects/PetBrush", 20),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
+         "at position x 20 it covers -25 to 65, but the area's areaLength is 3600"},
+        {"a fixed object before its area's start", moveTo("RoyalHall", "Environment/Door", -100),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
+         "at position x -100 it is at -100, but the area's areaLength is 3600"},
+        {"an area's file that is not there", [](const ValidateTest& t) { fs::remove(t.root + "/areas/Kitchen.json"); },
+         "/scenes/Game.json: /objects/0/children/1/children/6/include: \"areas/Kitchen\" could not be read"},
+        {"a reference from the scene into an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("scenes/Game.json", [](json& j) {
+                 ObjectAt(j.at("objects"), "GameManager/World")["components"][0]["areas"][2] = {
+                     {"ref", "GameManager/World/Nowhere"}};
+             });
+         },
+         "/scenes/Game.json: /objects/0/children/1/components/0/areas/2: dangling reference "
+         "\"GameManager/World/Nowhere\" (no such object in this file)"},
+        {"a reference from an area into the scene that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/RoyalHall.json",
+                    [](json& j) { j["components"][0]["mainLight"] = {{"ref", "/GameManager/Nowhere"}}; });
+         },
+         "/areas/RoyalHall.json: /components/0/mainLight: dangling reference \"/GameManager/Nowhere\" (no such "
+         "object in the scene)"},
+        {"a reference inside an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Garden.json", [](json& j) { j["components"][0]["sky"] = {{"ref", "Skies"}}; });
+         },
+         "/areas/Garden.json: /components/0/sky: dangling reference \"Skies\" (no such object in this file)"},
         {"a template name with a slash", setPrefab("../Human_Duchess"),
          "/config/HumanConfig.json: /humanCharacters/0/prefab: \"../Human_Duchess\" is not a template name"},
         {"a template name with a backslash", setPrefab("Human\\Duchess"),
@@ -115,6 +245,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("templates/Crate.json", [](json& j) { j["components"][1]["size"] = {-60, 160}; });
          },
          "/templates/Crate.json: /components/1/size: a collider's size cannot be negative"},
+        {"a collider of a negative size in an area",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Bathroom.json",
+                    [](json& j) { ObjectAt(j.at("children"), "Ground")["components"][0]["size"][1] = -200; });
+         },
+         "/areas/Bathroom.json: /children/3/components/0/size: a collider's size cannot be negative"},
         {"a collider of a negative radius",
          [](const ValidateTest& t) {
              t.Write("templates/Ball.json",
@@ -127,6 +263,15 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
                      R"({"name": "Pool", "components": [{"type": "WaterArea", "deep": -5}]})");
          },
          "/templates/Pool.json: \"Pool\" sets deep -5; the height of a row of the water must be more than 0"},
+        {"a water cut into 1,001 rows", pool("500.5", "0.5"),
+         "/templates/Pool.json: \"Pool\" sets deep 0.5, which cuts its waterSpace into 1001 rows; "
+         "a water has at most 1000"},
+        // 1e-07 as a float is a hair above 1e-07: a few rows fewer than three billion.
+        {"a water cut into billions of rows", pool("300", "1e-07"),
+         "/templates/Pool.json: \"Pool\" sets deep 1e-07, which cuts its waterSpace into 2999999965 rows; a "
+         "water has at most 1000"},
+        {"a water with a box and rows of no height", pool("300", "0"),
+         "/templates/Pool.json: \"Pool\" sets deep 0; the height of a row of the water must be more than 0"},
         {"a click bounce that never ends",
          [](const ValidateTest& t) {
              t.Write("templates/Box.json", R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [
@@ -152,6 +297,266 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         EXPECT_GE(engine::Validator::Run(root), 1);
         EXPECT_EQ(log.Count(root + c.report), 1) << (log.Lines().empty() ? "" : log.Lines()[0]);
     }
+}
+
+// Each fault is reported with its file and field, exactly once, on a fresh copy of the content.
+void ExpectEachReportedOnce(ValidateTest& t, const std::vector<Fault>& faults) {
+    for (const Fault& f : faults) {
+        SCOPED_TRACE(f.name);
+        fs::remove_all(t.root);
+        fs::copy(GAME_CONTENT_DIR, t.root, fs::copy_options::recursive);
+        f.spoil(t);
+        engine::LogCapture log;
+        EXPECT_GE(engine::Validator::Run(t.root), 1);
+        EXPECT_EQ(log.Count(t.root + WithRoot(f.report, t.root)), 1)
+            << (log.Lines().empty() ? "" : log.Lines()[0]);
+    }
+}
+
+// Counts that the game loops over, schedules a call per unit of or counts down stay within
+// their bounds: far beyond real content, far below what runs out of memory or time.
+TEST_F(ValidateTest, EveryCountHasABound) {
+    const std::string hall = "GameManager/World/RoyalHall/Environment/";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a book paying a hundred million times",
+             InTemplate("Book_BookReward_Star_01", "item_BookOfSecret",
+                        [](json& c) { c["reward"]["times"] = 100000000; }),
+             "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" reward.times is "
+             "100000000; it must "
+             "be 0 to 100"},
+            {"a book paying less than nothing",
+             InTemplate("Book_BookReward_Star_01", "item_BookOfSecret",
+                        [](json& c) { c["reward"]["times"] = -1; }),
+             "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" reward.times is -1; it "
+             "must be 0 to 100"},
+            {"a food want paying a thousand times",
+             InTemplate("Human_Duchess", "Human",
+                        [](json& c) { c["wants"]["food"]["matchRewardTimes"] = 1000; }),
+             "/templates/Human_Duchess.json: \"Human_Duchess\" wants.food.matchRewardTimes is 1000; it must "
+             "be 0 to 100"},
+            {"an animal's food want paying a thousand times",
+             InTemplate("Animal_FireDragon_Baby", "Animal_Dragon",
+                        [](json& c) { c["wants"]["food"]["matchRewardTimes"] = 1000; }),
+             "/templates/Animal_FireDragon_Baby.json: \"Animal_FireDragon_Baby\" wants.food.matchRewardTimes "
+             "is 1000; it "
+             "must be 0 to 100"},
+            {"a brush want of no strokes",
+             InTemplate("Animal_FireDragon_Baby", "Animal_Dragon",
+                        [](json& c) { c["wants"]["brush"]["requireBrushTimes"] = 0; }),
+             "/templates/Animal_FireDragon_Baby.json: \"Animal_FireDragon_Baby\" "
+             "wants.brush.requireBrushTimes is 0; it "
+             "must be 1 to 100"},
+            {"a hair want of fewer than no strokes",
+             InTemplate("Human_Duchess", "Human",
+                        [](json& c) { c["wants"]["brushHair"]["requireBrushTimes"] = -3; }),
+             "/templates/Human_Duchess.json: \"Human_Duchess\" wants.brushHair.requireBrushTimes is -3; it "
+             "must be 1 to "
+             "100"},
+            {"a soap want of a thousand rubs",
+             InTemplate("Human_Duchess", "Human",
+                        [](json& c) { c["wants"]["rubSoap"]["requireRubTimes"] = 1000; }),
+             "/templates/Human_Duchess.json: \"Human_Duchess\" wants.rubSoap.requireRubTimes is 1000; it "
+             "must be 1 to 100"},
+            {"an egg that no tap hatches",
+             InTemplate("Egg_CommonEgg_01", "Item_Egg", [](json& c) { c["requireTapTimes"] = 0; }),
+             "/templates/Egg_CommonEgg_01.json: \"Egg_CommonEgg_01\" requireTapTimes is 0; it must be 1 to "
+             "100"},
+            {"a bench for a hundred thousand",
+             InScene(hall + "Bench", "IdleSpot", [](json& c) { c["maxChildObject"] = 100000; }),
+             AreaFileOf(hall) + ": \"" + hall + "Bench\" maxChildObject is 100000; it must be 1 to 500"},
+            {"hooks that hold nothing",
+             InScene(hall + "Hooks", "HangSpot", [](json& c) { c["maxChildItem"] = 0; }),
+             AreaFileOf(hall) + ": \"" + hall + "Hooks\" maxChildItem is 0; it must be 1 to 500"},
+            {"a bath for all of int",
+             InScene(hall + "Bath", "WaterArea", [](json& c) { c["maxChildObject"] = 2147483647; }),
+             AreaFileOf(hall) + ": \"" + hall + "Bath\" maxChildObject is 2147483647; it must be 1 to 500"},
+            {"a shelf for less than one book",
+             InScene(hall + "Shelf", "KeepBookSpot", [](json& c) { c["maxChildBook"] = -1; }),
+             AreaFileOf(hall) + ": \"" + hall + "Shelf\" maxChildBook is -1; it must be 1 to 500"},
+            {"a click bounce of hundreds of bounces",
+             [](const ValidateTest& t) {
+                 t.Write("templates/Box.json",
+                         R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [
+                         {"type": "Bounce", "floatValue": 1000, "bounceFactor": 0.99}]}]})");
+             },
+             "/templates/Box.json: \"Box\" has actions[0].bounceFactor is 0.990000 from a floatValue of "
+             "1000.000000: a "
+             "bounce series has at most 32 bounces"},
+            {"a drawing of no lines",
+             InConfig("GameConfig", [](json& j) { j["drawing"]["maxDrawingLine"] = 0; }),
+             "/config/GameConfig.json: /drawing/maxDrawingLine: maxDrawingLine is 0; it must be 1 to 1000"},
+        });
+}
+
+// Fields of the kinds that read but cannot work.
+TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
+    const std::string manor = "GameManager/World/FrontManor";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a negative size",
+             InTemplate("Crate", "DraggableObject",
+                        [](json& c) {
+                            c["objectSize"] = {-100, 100, 10};
+                        }),
+             "/templates/Crate.json: \"Crate\" has objectSize (-100, 100, 10); a size cannot be negative"},
+            {"a negative want chance",
+             InTemplate("Human_Duchess", "Human", [](json& c) { c["wants"]["chances"][1] = -5; }),
+             "/templates/Human_Duchess.json: \"Human_Duchess\" wants.chances[1] is -5.000000; a chance "
+             "cannot be "
+             "negative"},
+            {"want chances all zero",
+             InTemplate("Animal_WhiteCat", "Animal_Cat",
+                        [](json& c) { c["wants"]["chances"] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}; }),
+             "/templates/Animal_WhiteCat.json: \"Animal_WhiteCat\" wants.chances has no chance above 0, so "
+             "no want ever "
+             "comes"},
+            {"more want chances than wants",
+             InTemplate("Human_Duchess", "Human",
+                        [](json& c) { c["wants"]["chances"] = json(std::vector<int>(12, 5)); }),
+             "/templates/Human_Duchess.json: \"Human_Duchess\" wants.chances has 12 entries; there are 9 "
+             "wants"},
+            {"a reward range the wrong way round",
+             InTemplate("Book_BookReward_Star_01", "item_BookOfSecret",
+                        [](json& c) {
+                            c["reward"]["value"] = {{"x", 10}, {"y", 1}};
+                        }),
+             "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" item_BookOfSecret "
+             "/reward/value runs "
+             "from x 10 down to y 1"},
+            {"a configured reward range the wrong way round",
+             InConfig("HumanConfig",
+                      [](json& j) {
+                          j["data"]["extinguish"]["rewardValue"] = {{"x", 5}, {"y", 1}};
+                      }),
+             "/config/HumanConfig.json: /data/extinguish/rewardValue: runs from x 5 down to y 1"},
+            {"negative experience",
+             InConfig("AnimalConfig",
+                      [](json& j) { j["evolution"]["lines"][0]["stages"][1]["requireExp"] = -1; }),
+             "/config/AnimalConfig.json: /evolution/lines/0/stages/1/requireExp: is -1; experience cannot be "
+             "negative"},
+            {"an evolution that leads back",
+             InConfig("AnimalConfig",
+                      [](json& j) {
+                          j["evolution"]["lines"][0]["stages"][2]["animalData"] =
+                              "DragonPrefab:FireDragon_Baby";
+                      }),
+             "/config/AnimalConfig.json: /evolution/lines/0/stages/2/animalData: is the animal of an earlier "
+             "stage"},
+            {"an animal family past the animals",
+             InTemplate("Animal_BichonFriseDog", "Animal_Dog", [](json& c) { c["data"]["typeId"] = 42; }),
+             "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.typeId is 42; AnimalType "
+             "is 0 to 7"},
+            {"an item family below the items",
+             InTemplate("Book_BookReward_Star_01", "item_BookOfSecret",
+                        [](json& c) { c["data"]["typeId"] = -1; }),
+             "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" data.typeId is -1; "
+             "ItemType is 0 to "
+             "13"},
+            {"a spirit family past the spirits",
+             InTemplate("Spirit_General", "Spirit_General", [](json& c) { c["data"]["typeId"] = 5; }),
+             "/templates/Spirit_General.json: \"Spirit_General\" data.typeId is 5; SpiritType is 0 to 1"},
+            {"a sit spot without its seat point",
+             InScene(manor + "/Environment/Chair", "SitSpot", [](json& c) { c.erase("sitPoint"); }),
+             AreaFileOf(manor) + ": \"" + manor +
+                 "/Environment/Chair\" SitSpot sets no sitPoint; it cannot hold anything"},
+            {"a sleep spot without its extent",
+             InScene(manor + "/Environment/Bed", "SleepSpot", [](json& c) { c.erase("extentCollider"); }),
+             AreaFileOf(manor) + ": \"" + manor +
+                 "/Environment/Bed\" SleepSpot sets no extentCollider; it cannot hold "
+                 "anything"},
+            {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
+            {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
+        });
+}
+
+// Every template that something placed can bring into play, and what that brings in turn, has
+// an entry and a file; every sprite a template names is in the sprite library.
+TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
+    const std::string manor = "GameManager/World/FrontManor/Objects/";
+    const auto remove = [](const char* file) {
+        return [file](const ValidateTest& t) { fs::remove(t.root + "/templates/" + file + ".json"); };
+    };
+    const auto ownPoo = [](json& c) {
+        c["data"]["useGlobalPoo"] = false;
+        c["data"]["pooData"] = {{"typeId", 1}, {"prefabId", 5}};  // FoodPrefab:GoldenPoo
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"the animals' poo naming no template",
+             InConfig("ItemConfig", [](json& j) { j["prefab"]["food"]["MiniPoo"] = "Food_Missing"; }),
+             "/config/ItemConfig.json: /prefab/food/MiniPoo: no template \"Food_Missing\" ({root}/templates/"
+             "Food_Missing.json), but /data/pooData of {root}/config/AnimalConfig.json brings it into play"},
+            {"a food the animals ask for without its template", remove("Food_Strawberry"),
+             "/config/ItemConfig.json: /prefab/food/Strawberry: no template \"Food_Strawberry\" "
+             "({root}/templates/"
+             "Food_Strawberry.json), but /data/favFoodsData/2 of {root}/config/AnimalConfig.json brings it "
+             "into play"},
+            {"a placed human's own poo with no entry", InTemplate("Human_Duchess", "Human", ownPoo),
+             "/areas/FrontManor.json: \"" + manor +
+                 "Duchess\" data.pooData names the item GoldenPoo, which has no entry in "
+                 "the item template tables"},
+            {"an egg's hatchling without its template", remove("Animal_BichonFriseDog"),
+             "/config/AnimalConfig.json: /prefab/dog/BichonFriseDog: no template \"Animal_BichonFriseDog\" "
+             "({root}/"
+             "templates/Animal_BichonFriseDog.json), but \"" +
+                 manor + "CommonEgg\" resultAnimalsData[1] in {root}/areas/FrontManor.json brings it into play"},
+            {"the poo of a hatchling, which nothing places",
+             InTemplate("Animal_BichonFriseDog", "Animal_Dog", ownPoo),
+             "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.pooData names the item "
+             "GoldenPoo, "
+             "which has no entry in the item template tables"},
+            {"what fire makes of an egg without its template", remove("Food_BoiledEgg"),
+             "/config/ItemConfig.json: /prefab/food/FriedEgg: no template \"Food_BoiledEgg\" "
+             "({root}/templates/"
+             "Food_BoiledEgg.json), but \"" +
+                 manor +
+                 "Egg\" transformations.events[1].resultData in {root}/areas/FrontManor.json brings it into play"},
+            {"a sprite the library does not list",
+             InTemplate("Crate", "SpriteRenderer", [](json& c) { c["sprite"] = "crates"; }),
+             "/templates/Crate.json: \"Crate\" SpriteRenderer /sprite names the sprite \"crates\", which "
+             "{root}/"
+             "sprites.json does not list"},
+            {"a worn picture the library does not list",
+             InTemplate("Acc_HeartGlasses", "Item_Accessory",
+                        [](json& c) { c["humanWearSettings"]["wearingImage"] = "glasses_nowhere"; }),
+             "/templates/Acc_HeartGlasses.json: \"Acc_HeartGlasses\" Item_Accessory "
+             "/humanWearSettings/wearingImage names "
+             "the sprite \"glasses_nowhere\", which {root}/sprites.json does not list"},
+        });
+}
+
+// Configuration entries naming templates that nothing placed brings into play are content still
+// to come: one warning per file lists them, and they are no error. One that something placed
+// does bring into play is an error, and not in the list.
+TEST_F(ValidateTest, EntriesNothingPlacedReachesAreListedOnceAsAWarning) {
+    fs::remove(root + "/templates/Food_Carrot.json");
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Validator::Run(root), 1);
+    const std::string items =
+        root + "/config/ItemConfig.json: these entries name templates that do not exist";
+    ASSERT_EQ(log.Count(items), 1);
+    std::string listed;
+    for (const std::string& line : log.Lines())
+        if (line.find(items) != std::string::npos) listed = line;
+    EXPECT_NE(listed.find("/prefab/general/BreadFlour \"Item_BreadFlour\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("/prefab/toy/PrinceDoll_01 \"Toy_PrinceDoll_01\""), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Food_Carrot"), std::string::npos) << listed;
+    EXPECT_EQ(log.Count(root + "/config/HumanConfig.json: these entries name templates that do not exist"),
+              1);
+    EXPECT_EQ(log.Count("/prefab/food/Carrot: no template \"Food_Carrot\""), 1);
+}
+
+// A water cut into as many rows as a water may have is clean.
+TEST_F(ValidateTest, AWaterOfAThousandRowsIsClean) {
+    Write("templates/Pool.json", PoolTemplate("500", "0.5"));
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Validator::Run(root), 0) << (log.Lines().empty() ? "" : log.Lines()[0]);
 }
 
 // Many entries naming one template: each is reported once, not once for every earlier one.
