@@ -164,6 +164,7 @@ struct PhysicsWorld::Impl {
         int proxy = -1;
         b2AABB fat{};                 // its leaf's box
         bool leafStale = false;       // listed in `staleLeaves`
+        uint64_t seenVersion = 0;     // its transform's version when its colliders last followed it
     };
     // A candidate pair. Side 0 is the collider with the lower instance id; `next` and `prev`
     // link it into each side's contact list.
@@ -584,6 +585,31 @@ struct PhysicsWorld::Impl {
         swept.clear();
     }
 
+    // One collider of a body after integration: slid along with its body when its transform
+    // moved and its shape can be, rebuilt otherwise.
+    void FollowBody(int slot, PhysicsWorld& self) {
+        const auto i = static_cast<size_t>(slot);
+        const uint64_t version = xforms[i]->Version();
+        if (version == seen[i]) return;
+        ColliderEntry& e = colliders[i];
+        if (e.body < 0 || !e.shape.valid) {
+            SyncEntry(slot, self);
+            return;
+        }
+        b2Vec2 origin = BodyPosition(e.body);
+        b2Vec2 d = origin - e.shape.origin;
+        e.shape.origin = origin;
+        e.sweep = d;
+        seen[i] = version;
+        if (d.x == 0 && d.y == 0) return;
+        swept.push_back(slot);
+        NoteChanged(slot);
+        slid.push_back(slot);
+        const b2AABB box = SweptBox(e.shape, d);
+        HotOf(slot).tight = Grown(box);
+        if (!Inside(HotOf(slot).fat, box)) refits[static_cast<size_t>(e.body)] = refitStamp;
+    }
+
     // After integration, the colliders whose transform moved moved only with their bodies (all
     // other writes were picked up before it): slide their shapes along without rebuilding them.
     void FollowBodies(PhysicsWorld& self) {
@@ -592,28 +618,22 @@ struct PhysicsWorld::Impl {
         slid.clear();
         refitStamp++;
         refits.resize(bodies.size());
-        for (size_t i = 0; i < colliders.size(); i++) {
-            if (!xforms[i]) continue;
-            const uint64_t version = xforms[i]->Version();
-            if (version == seen[i]) continue;
-            ColliderEntry& e = colliders[i];
-            const int slot = static_cast<int>(i);
-            if (e.body < 0 || !e.shape.valid) {
-                SyncEntry(slot, self);
-                continue;
+        // Only a body's own transform or an ancestor's moved its colliders, and that moved the
+        // body's transform too: the colliders of bodies that did not move are not looked at (a
+        // world of still colliders costs its bodies, not its colliders).
+        for (size_t b = 0; b < bodies.size(); b++) {
+            if (!bodies[b].body) continue;
+            const uint64_t bodyVersion = bodies[b].body->GetTransform().Version();
+            if (bodyVersion == bodies[b].seenVersion) continue;
+            bodies[b].seenVersion = bodyVersion;
+            // A collider that cannot slide along is rebuilt, which may move it to another body
+            // (and add bodies to the table).
+            for (size_t p = 0; p < bodies[b].parts.size();) {
+                const int slot = bodies[b].parts[p];
+                const size_t before = bodies[b].parts.size();
+                FollowBody(slot, self);
+                if (bodies[b].parts.size() == before && bodies[b].parts[p] == slot) p++;
             }
-            b2Vec2 origin = BodyPosition(e.body);
-            b2Vec2 d = origin - e.shape.origin;
-            e.shape.origin = origin;
-            e.sweep = d;
-            seen[i] = version;
-            if (d.x == 0 && d.y == 0) continue;
-            swept.push_back(slot);
-            NoteChanged(slot);
-            slid.push_back(slot);
-            const b2AABB box = SweptBox(e.shape, d);
-            HotOf(slot).tight = Grown(box);
-            if (!Inside(HotOf(slot).fat, box)) refits[static_cast<size_t>(e.body)] = refitStamp;
         }
         // The colliders of a body move together: when one has left its box, all of them get new
         // boxes, and ask the tree together.
