@@ -339,6 +339,7 @@ void Engine::TearDownComponent(Component& c) {
         Unregister(b);
     }
     c.OnTeardown();
+    std::erase_if(o.contactHearers, [&c](const Behaviour* h) { return h == &c; });
     auto& list = o.components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &c) {

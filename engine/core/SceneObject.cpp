@@ -165,6 +165,7 @@ SceneObject::SceneObject(Scene& owner, std::string n) : transform(*this), scene(
 
 SceneObject::~SceneObject() {
     // Components go first, in reverse order of adding, while the object is still whole.
+    contactHearers.clear();
     while (!components.empty()) components.pop_back();
 }
 
@@ -213,6 +214,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c->owner = this;
     if (IsDestroyed()) c->MarkDestroyed();  // reads as gone with its object
     components.push_back(std::move(component));
+    if (auto* b = AsBehaviour(c); b && b->HearsContacts()) contactHearers.push_back(b);
     c->OnAttached();
     if (activeInHierarchy && !IsDestroyed()) Lifecycle::Sync({this});
 }

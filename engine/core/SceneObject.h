@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class Behaviour;
 class Scene;
 
 // An object in a scene: name, tag, layer, its own active flag and the derived active-in-
@@ -117,6 +118,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Its behaviours that hear of contacts, in the order of Components(): what a contact is
+    // delivered to, without looking at every component.
+    const std::vector<Behaviour*>& ContactHearers() const { return contactHearers; }
 
     // Internal: wires a new component into the object and runs its lifecycle as due.
     void Attach(std::unique_ptr<Component> component);
@@ -150,6 +154,7 @@ private:
     bool activeInHierarchy = false;
     bool tornDown = false;  // its teardown callbacks ran; freed at the end of this teardown
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<Behaviour*> contactHearers;
 };
 
 }  // namespace engine

@@ -899,8 +899,7 @@ struct PhysicsWorld::Impl {
         out.clear();
         SceneObject& own = c.GetSceneObject();
         auto take = [&out](const SceneObject& o) {
-            for (const auto& comp : o.Components())
-                if (auto* b = AsBehaviour(comp.get()); b && b->HearsContacts()) out.emplace_back(b);
+            for (Behaviour* b : o.ContactHearers()) out.emplace_back(b);
         };
         if (own.ActiveInHierarchy()) take(own);
         RigidBody2D* body = AttachedBody(c);

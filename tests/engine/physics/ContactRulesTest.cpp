@@ -162,6 +162,24 @@ TEST_F(PhysicsTest, ADisabledBehaviourStillHearsItsCollidersContacts) {
     EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
 }
 
+// The world keeps each object's hearing behaviours in a list of its own: one added after the
+// collider hears from then on, one destroyed hears no more (and is not called once freed).
+TEST_F(PhysicsTest, BehavioursAddedOrDestroyedLaterHearOnlyWhileTheyAreThere) {
+    SceneObject& a = Mover("A", {}, true);
+    Contacts& first = *a.GetComponent<Contacts>();
+    SceneObject& b = Mover("B", {5, 0, 0});
+    Step();
+    Listen(a);
+    b.GetTransform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "A TriggerEnter B", "B TriggerEnter A"}));
+    Destroy(first);
+    eng.RunFrames(1);
+    b.GetTransform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerExit B", "B TriggerExit A"}));
+}
+
 TEST_F(PhysicsTest, TriggerFlagChangeEndsTheOldContactAndStartsTheNewKind) {
     SceneObject& a = Mover("A");
     auto& box = *a.GetComponent<BoxCollider2D>();
