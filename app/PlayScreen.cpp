@@ -6,7 +6,8 @@
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
-#include "dock/DockPanel.h"
+#include "app/DockService.h"
+#include "app/WorldService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,15 +16,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
-#include "meta/MetaDialogs.h"
 #include "ui/ControlButtons.h"
 #include "ui/DiscoveriesDialog.h"
+#include "ui/MetaServices.h"
 #include "ui/MoneyPanel.h"
 #include "ui/NotificationPanels.h"
 #include "ui/Popup.h"
 #include "ui/UiDialog.h"
-#include "world/Area.h"
-#include "world/World.h"
 
 GAME_ENUM_DEFINE_ENTRIES(UiMode, GAME_UI_MODE_NAMES)
 
@@ -81,7 +80,7 @@ void HideDialog(const engine::Ref<T>& ref, bool animate) {
 }
 }  // namespace
 
-game::DockPanel* PlayScreen::DockPanel() const {
+DockService* PlayScreen::DockPanel() const {
     return dockPanel.Get();
 }
 
@@ -130,7 +129,7 @@ game::VideoRewardDialogButton* PlayScreen::RefillDiamondButton() const {
     return refillDiamondButton.Get();
 }
 
-game::DailyRewardDialog* PlayScreen::DailyRewardDialog() const {
+UiDialog* PlayScreen::DailyRewardDialog() const {
     return dailyRewardDialog.Get();
 }
 
@@ -138,35 +137,35 @@ game::DiscoveriesDialog* PlayScreen::DiscoveriesDialog() const {
     return discoveriesDialog.Get();
 }
 
-game::ShopDialog* PlayScreen::ShopDialog() const {
+UiDialog* PlayScreen::ShopDialog() const {
     return shopDialog.Get();
 }
 
-game::SecretShopDialog* PlayScreen::SecretShopDialog() const {
+UiDialog* PlayScreen::SecretShopDialog() const {
     return secretShopDialog.Get();
 }
 
-game::SurpriseRewardDialog* PlayScreen::SurpriseRewardDialog() const {
+UiDialog* PlayScreen::SurpriseRewardDialog() const {
     return surpriseRewardDialog.Get();
 }
 
-game::UnlockAreaDialog* PlayScreen::UnlockAreaDialog() const {
+UiDialog* PlayScreen::UnlockAreaDialog() const {
     return unlockAreaDialog.Get();
 }
 
-game::UnlockZoneDialog* PlayScreen::UnlockZoneDialog() const {
+UiDialog* PlayScreen::UnlockZoneDialog() const {
     return unlockZoneDialog.Get();
 }
 
-game::VideoRewardDialog* PlayScreen::VideoRewardDialog() const {
+VideoRewardService* PlayScreen::VideoRewardDialog() const {
     return videoRewardDialog.Get();
 }
 
-game::VideoUnlockDialog* PlayScreen::VideoUnlockDialog() const {
+UiDialog* PlayScreen::VideoUnlockDialog() const {
     return videoUnlockDialog.Get();
 }
 
-game::UnboxingGiftDialog* PlayScreen::UnboxingGiftDialog() const {
+UiDialog* PlayScreen::UnboxingGiftDialog() const {
     return unboxingGiftDialog.Get();
 }
 
@@ -193,7 +192,7 @@ game::UiObject* PlayScreen::DockBgPanel() const {
 void PlayScreen::Init() {
     if (isInit) return;
     screenCamera = GameManager::GetMainCamera();
-    if (game::DockPanel* dock = dockPanel.Get()) dock->InitData();
+    if (DockService* dock = dockPanel.Get()) dock->InitData();
     ActivateObject(dailyRewardDialog);
     ActivateObject(discoveriesDialog);
     ActivateObject(shopDialog);
@@ -296,8 +295,8 @@ float PlayScreen::ViewWidth() const {
 }
 
 float PlayScreen::AreaLength() {
-    const Area* area = World::CurrentArea();
-    return area ? area->areaLength : 0.0f;
+    const WorldService* world = WorldService::Current();
+    return world ? world->CurrentAreaLength() : 0.0f;
 }
 
 void PlayScreen::SetCameraPosition(float x) {

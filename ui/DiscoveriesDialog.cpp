@@ -21,7 +21,7 @@
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "items/Item.h"
-#include "meta/BookPopup.h"
+#include "ui/MetaServices.h"
 #include "ui/WorldSeams.h"
 
 GAME_NESTED_ENUM_DEFINE_ENTRIES(DiscoveriesDialog::DiscoveryKind, DiscoveryKind, GAME_DISCOVERY_KIND_NAMES)
@@ -301,7 +301,7 @@ void DiscoveriesDialog::DialogAwakeHook() {
     isValid = closeUiItem && viewUiItem && displayPoint && rarityIcon && stickerImage && discoveryText;
     if (!isValid) return;
     Popup* book = GameManager::GetPopup(GamePopupId::Book);
-    bookPopup = book ? book->GetSceneObject().GetComponent<BookPopup>() : nullptr;
+    bookPopup = book ? book->GetSceneObject().GetComponent<BookService>() : nullptr;
     Hide(false);
 }
 
@@ -333,7 +333,7 @@ void DiscoveriesDialog::KillTweens() {
 }
 
 void DiscoveriesDialog::HandleViewClick() {
-    BookPopup* book = bookPopup.Get();
+    BookService* book = bookPopup.Get();
     if (discoveryKind != Kind::Idle && discoveryIndex >= 0 && book) {
         book->SetActivate(true);
         switch (discoveryKind) {

@@ -25,7 +25,7 @@ class TouchItem;
 
 namespace game {
 
-class BookPopup;
+class BookService;
 class DiscoveryPreview;
 
 // Announces a first find: a live preview of the character or item (or the sticker's picture), a
@@ -71,7 +71,7 @@ public:
     // Into the kind's configuration list; for a sticker, its collection.
     int discoveryIndex = -1;
     int stickerIndex = -1;
-    engine::Ref<BookPopup> bookPopup;
+    engine::Ref<BookService> bookPopup;
     bool isValid = false;
 
     engine::TouchItem* CloseUiItem() const { return closeUiItem.Get(); }

@@ -36,6 +36,7 @@ Area* World::AreaAt(AreaId id) const {
 void World::InitWorld() {
     if (isInitialized) return;
     instance = this;
+    current = this;
     if (PlayScreen* play = GameManager::GetPlayScreen()) dockPanel = play->DockPanel();
     if (engine::SceneObject* cache = cacheObjectParent.Get()) cache->SetActive(false);
     for (auto& a : areas) {
@@ -84,6 +85,16 @@ void World::HideAllArea() {
 Area* World::CurrentArea() {
     World* w = instance.Get();
     return w ? w->AreaAt(w->currentWorldArea) : nullptr;
+}
+
+const engine::AssetName* World::CurrentAreaMusic() const {
+    const Area* area = CurrentArea();
+    return area ? &area->GetMusic() : nullptr;
+}
+
+float World::CurrentAreaLength() const {
+    const Area* area = CurrentArea();
+    return area ? area->areaLength : 0.0f;
 }
 
 Area* World::GetAreaParent(const engine::SceneObject& obj) {
