@@ -1,9 +1,10 @@
 // A content file from any bytes, read the way the game and the validator read content: as JSON,
-// then as a scene and as a template (built where nothing wakes, naming the game's own templates),
-// as each configuration asset, as an animator controller and as the project settings. A file that
-// is a template is then played in the sample world: its copy is brought into the starter area
-// beside one of its spots, set up as the game sets up what it brings into play, and a few seconds
-// of frames run while a finger taps it, drops it on the spot and drags it away again.
+// then as a scene and as a template (built where nothing wakes, naming the game's own templates
+// and including the game's own parts, such as the areas' files), as each configuration asset, as
+// an animator controller and as the project settings. A file that is a template is then played in
+// the sample world: its copy is brought into the starter area beside one of its spots, set up as
+// the game sets up what it brings into play, and a few seconds of frames run while a finger taps
+// it, drops it on the spot and drags it away again.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -1,8 +1,10 @@
 #include "items/Item_Kinds.h"
 
+#include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/Toilet.h"
+#include "fixed-objects/WarpGate.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
 #include "items/Item_Styling.h"
@@ -50,6 +52,8 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Mannequin>("Mannequin");
+    ComponentRegistry::Register<WarpGate>("WarpGate");
+    engine::BoundOperations::Declare<WarpGate>("WarpGate");
     RegisterMagicItemComponents();
 }
 

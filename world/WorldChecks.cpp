@@ -10,6 +10,7 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Validator.h"
 #include "engine/core/Engine.h"
@@ -45,7 +46,8 @@ std::string NumberText(float value) {
 }
 
 void ObjectReport::Problem(const engine::SceneObject& object, const std::string& message) const {
-    engine::ContentErrors::Report(file, "", "\"" + engine::ObjectPath(object) + "\" " + message);
+    engine::ContentErrors::Report(engine::ContentFileOf(object, file), "",
+                                  "\"" + engine::ObjectPath(object) + "\" " + message);
 }
 
 namespace {

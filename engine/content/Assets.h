@@ -50,6 +50,8 @@ private:
 //   config/<ClassName>.json     configuration assets
 //   templates/<name>.json       object templates
 //   scenes/<name>.json          scenes
+//   <folder>/<name>.json        parts: objects that scenes and templates include in their place
+//                               ({"include": "<folder>/<name>"}, see ObjectLoader.h)
 //   controllers/<name>.json     animator controllers
 //   clips.json                  audio clips (names and lengths)
 //   sprites.json                the sprite library (names to pictures, tints and sizes)

@@ -1,8 +1,10 @@
 #include "engine/content/ObjectLoader.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <utility>
 
 #include "engine/content/Assets.h"
 #include "engine/content/JsonReader.h"
@@ -55,16 +57,40 @@ SceneObject* ChildNamed(const SceneObject& o, std::string_view name) {
     return nullptr;
 }
 
+// The files that included parts were read from, by the part's root object (entries whose object
+// is gone are dropped as new ones come).
+std::vector<std::pair<Ref<SceneObject>, std::string>>& PartFiles() {
+    static std::vector<std::pair<Ref<SceneObject>, std::string>> files;
+    return files;
+}
+
+void RememberPartFile(SceneObject& root, const std::string& file) {
+    auto& files = PartFiles();
+    std::erase_if(files, [](const auto& entry) { return !entry.first; });
+    files.emplace_back(&root, file);
+}
+
+// "areas/Kitchen": one or more asset names joined by '/'.
+bool IsPartName(std::string_view name) {
+    while (true) {
+        const size_t slash = name.find('/');
+        if (!Assets::IsValidName(name.substr(0, slash))) return false;
+        if (slash == std::string_view::npos) return true;
+        name.remove_prefix(slash + 1);
+    }
+}
+
 class TreeBuilder final : public ReferenceResolver {
 public:
-    TreeBuilder(std::string fileName, Scene& target) : file(std::move(fileName)), scene(target) {}
+    TreeBuilder(std::string fileName, Scene& target, bool templateFile)
+        : file(std::move(fileName)), scene(target), inTemplate(templateFile) {}
 
     std::function<void(SceneObject&)> onRoot;
     std::vector<SceneObject*> roots;
-    SceneObject* templateRoot = nullptr;  // paths start here in a template file
 
+    // `base` is set for the root of a template or part file: its subtree's paths start there.
     SceneObject* Build(const json& node, const std::string& pointer, Transform* parent, bool create,
-                       std::string_view defaultName);
+                       std::string_view defaultName, bool isBase = false);
     void ResolveReferences();
     void Finish() {
         if (holder && !holder->IsDestroyed()) Destroy(*holder);
@@ -86,6 +112,8 @@ private:
         Component* component;
         const json* node;
         std::string pointer;
+        std::string file;  // the file the node was read from
+        SceneObject* base;  // where its relative paths start; null in a scene file
     };
 
     bool ReadComponent(const json& node, const std::string& pointer, const SceneObject* source,
@@ -93,12 +121,20 @@ private:
     bool ReadTransformKeys(JsonReader& r, SceneObject* source, std::string& name, bool& active,
                            std::string& tag, int& layer, Vector3& position, Vector3& euler, Vector3& scale);
     SceneObject* Spawn(SceneObject* source, Transform* parent, const std::string& name);
+    SceneObject* BuildPart(const json& node, const std::string& pointer, Transform* parent, bool create);
     SceneObject* FindPath(std::string_view path) const;
 
-    std::string file;
+    std::string file;  // the file being read
     Scene& scene;
+    const bool inTemplate;
+    SceneObject* base = nullptr;  // the template's or the part's root, while its subtree is built
     SceneObject* holder = nullptr;
     std::vector<Pending> pending;
+    // The documents of included parts (pending entries point into them) and the parts being read
+    // (a part that includes itself never ends).
+    std::vector<std::unique_ptr<json>> partDocuments;
+    std::vector<std::string> including;
+    SceneObject* resolveBase = nullptr;  // the base of the entry whose references are being resolved
 };
 
 bool TreeBuilder::ReadTransformKeys(JsonReader& r, SceneObject* source, std::string& name, bool& active,
@@ -199,14 +235,47 @@ SceneObject* TreeBuilder::Spawn(SceneObject* source, Transform* parent, const st
     return copy;
 }
 
+SceneObject* TreeBuilder::BuildPart(const json& node, const std::string& pointer, Transform* parent,
+                                    bool create) {
+    JsonReader r(node, file, pointer, JsonReader::Mode::Values, nullptr);
+    const json* include = r.Find("include");
+    r.Finish();  // an include takes no other keys
+    if (!include->is_string() || !IsPartName(include->get_ref<const std::string&>())) {
+        r.Error("include", "expected a content file's name below the content root, such as \"areas/Kitchen\" "
+                           "(no \\, .. or empty names)");
+        return nullptr;
+    }
+    const std::string name = include->get<std::string>();
+    if (std::find(including.begin(), including.end(), name) != including.end()) {
+        r.Error("include", "\"" + name + "\" includes itself");
+        return nullptr;
+    }
+    const std::string partFile = Assets::PathOf("", name);
+    auto document = std::make_unique<json>();
+    if (!ReadJsonFile(partFile, *document)) {
+        r.Error("include", "\"" + name + "\" could not be read");
+        return nullptr;
+    }
+    if (!r.Ok()) create = false;  // still read the part, so that all its problems are reported
+    const json& part = *partDocuments.emplace_back(std::move(document));
+    const std::string outerFile = std::exchange(file, partFile);
+    including.push_back(name);
+    SceneObject* built = Build(part, "", parent, create, name.substr(name.rfind('/') + 1), true);
+    including.pop_back();
+    file = outerFile;
+    if (built) RememberPartFile(*built, partFile);
+    return built;
+}
+
 SceneObject* TreeBuilder::Build(const json& node, const std::string& pointer, Transform* parent, bool create,
-                                std::string_view defaultName) {
+                                std::string_view defaultName, bool isBase) {
     if (buildDepth >= kMaxObjectDepth) {
         ContentErrors::Report(file, pointer,
                               "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels; left out");
         return nullptr;
     }
     const DepthLevel level;
+    if (node.is_object() && node.contains("include")) return BuildPart(node, pointer, parent, create);
     JsonReader r(node, file, pointer, JsonReader::Mode::Values, nullptr);
     if (!node.is_object()) return nullptr;
 
@@ -272,6 +341,8 @@ SceneObject* TreeBuilder::Build(const json& node, const std::string& pointer, Tr
         roots.push_back(obj);
         if (onRoot) onRoot(*obj);
     }
+    SceneObject* const outerBase = base;
+    if (isBase) base = obj;
     obj->SetName(name);
     obj->SetTag(tag);
     obj->SetLayer(layer);
@@ -297,20 +368,23 @@ SceneObject* TreeBuilder::Build(const json& node, const std::string& pointer, Tr
             target = e.added.get();
             obj->Attach(std::move(e.added));
         }
-        pending.push_back({obj, target, e.node, e.pointer});
+        pending.push_back({obj, target, e.node, e.pointer, file, base});
     }
 
     if (children)
         for (size_t i = 0; i < children->size(); i++)
             Build((*children)[i], childPointer + std::to_string(i), &t, true, "SceneObject");
+    base = outerBase;
     return obj;
 }
 
 SceneObject* TreeBuilder::FindPath(std::string_view path) const {
     SceneObject* cur = nullptr;
-    if (templateRoot) {
-        if (path.empty() || path == ".") return templateRoot->IsDestroyed() ? nullptr : templateRoot;
-        cur = templateRoot;
+    if (!path.empty() && path[0] == '/') {
+        path.remove_prefix(1);  // from the scene's roots
+    } else if (resolveBase) {
+        if (path.empty() || path == ".") return resolveBase->IsDestroyed() ? nullptr : resolveBase;
+        cur = resolveBase;
     }
     while (true) {
         size_t slash = path.find('/');
@@ -345,8 +419,13 @@ std::string TreeBuilder::Resolve(const json& value, RefSlot& slot) {
             return BindReference(t, slot, "template \"" + r.text + "\"");
         }
         case ReferenceValue::Kind::Path: {
+            const bool fromScene = !r.text.empty() && r.text[0] == '/';
+            if (fromScene && inTemplate)
+                return "\"" + r.text + "\" starts at the scene's roots, but a template refers only to its own objects";
             SceneObject* target = FindPath(r.text);
-            if (!target) return "dangling reference \"" + r.text + "\" (no such object in this file)";
+            if (!target)
+                return "dangling reference \"" + r.text + "\" (no such object in " +
+                       (fromScene ? "the scene)" : "this file)");
             return BindReference(target, slot, "\"" + r.text + "\"");
         }
     }
@@ -361,7 +440,8 @@ void TreeBuilder::ResolveReferences() {
         again = false;
         for (const Pending& p : pending) {
             if (p.object->IsDestroyed() || p.component->IsDestroyed()) continue;
-            JsonReader refs(*p.node, file, p.pointer, JsonReader::Mode::References, this);
+            resolveBase = p.base;
+            JsonReader refs(*p.node, p.file, p.pointer, JsonReader::Mode::References, this);
             p.component->VisitFields(refs);
             if (!refs.Ok()) {
                 Destroy(*p.object);
@@ -373,16 +453,20 @@ void TreeBuilder::ResolveReferences() {
 
 }  // namespace
 
+std::string ContentFileOf(const SceneObject& object, const std::string& otherwise) {
+    for (const Transform* t = &object.GetTransform(); t; t = t->GetParent())
+        for (const auto& [root, file] : PartFiles())
+            if (root.Get() == &t->GetSceneObject()) return file;
+    return otherwise;
+}
+
 SceneObject* LoadTemplateObjects(const json& root, const std::string& file, std::string_view templateName,
                                  Scene& scene, const std::function<void(SceneObject&)>& onRoot) {
     LifecycleBatch batch;
-    TreeBuilder b(file, scene);
+    TreeBuilder b(file, scene, true);
     b.onRoot = onRoot;
-    SceneObject* r = b.Build(root, "", nullptr, true, templateName);
-    if (r) {
-        b.templateRoot = r;
-        b.ResolveReferences();
-    }
+    SceneObject* r = b.Build(root, "", nullptr, true, templateName, true);
+    if (r) b.ResolveReferences();
     b.Finish();
     return r && !r->IsDestroyed() ? r : nullptr;
 }
@@ -397,7 +481,7 @@ std::vector<SceneObject*> LoadSceneObjects(const json& root, const std::string& 
 
     std::vector<SceneObject*> built;
     LifecycleBatch batch;
-    TreeBuilder b(file, scene);
+    TreeBuilder b(file, scene, false);
     for (size_t i = 0; i < objects->size(); i++)
         b.Build((*objects)[i], "/objects/" + std::to_string(i), nullptr, true, "SceneObject");
     b.ResolveReferences();

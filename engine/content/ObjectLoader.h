@@ -24,6 +24,15 @@ class SceneObject;
 // {"ref": "Child/Grandchild"} from the template's root ("." is the root itself), or from the
 // scene's roots ("Root/Child").
 //
+// An object may also stand in a file of its own, a part: {"include": "areas/Kitchen"} (and no
+// other key) builds the one object of <content root>/areas/Kitchen.json in its place, as if it
+// were written there, named "Kitchen" unless the part says otherwise. A part reads as a template
+// does: its paths start at its own root ("." is the root itself), and a path that starts with
+// "/" starts at the scene's roots ("/Root/Child"), so that a part and the file around it refer
+// to each other; the file around it reaches into the part by the part's place in it. A
+// template refers only to its own objects, so "/" paths are problems there. Problems inside a
+// part are reported with the part's file and the JSON path within it.
+//
 // The tree is built with the lifecycle held back; references are resolved once every object
 // exists; an object with a problem (reported with the file and JSON path) is left out with
 // its subtree, and so is an object whose reference points at one left out.
@@ -38,5 +47,9 @@ SceneObject* LoadTemplateObjects(const nlohmann::json& root, const std::string& 
 // A scene file: {"objects": [...]}, built into `scene` and woken there (objects in an asset
 // scene never wake). Returns the roots built.
 std::vector<SceneObject*> LoadSceneObjects(const nlohmann::json& root, const std::string& file, Scene& scene);
+
+// The part file that `object` was built from: that of the nearest part root at or above it, or
+// `otherwise` when it stands in no included part (for reports about built objects).
+std::string ContentFileOf(const SceneObject& object, const std::string& otherwise = {});
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/content/ContentRead.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -52,8 +53,8 @@ class TextSizes {
 public:
     void Gather(const std::string& file, const SceneObject& root) {
         for (const TextMesh* t : root.GetComponentsInChildren<TextMesh>(true))
-            texts.push_back({file, ObjectPath(t->GetSceneObject()), t->GetCharacterSize(),
-                             std::abs(t->GetTransform().GetLossyScale().y)});
+            texts.push_back({ContentFileOf(t->GetSceneObject(), file), ObjectPath(t->GetSceneObject()),
+                             t->GetCharacterSize(), std::abs(t->GetTransform().GetLossyScale().y)});
         for (const Camera* c : root.GetComponentsInChildren<Camera>(true))
             widestView = std::max(widestView, c->GetOrthographicSize());
     }

@@ -11,7 +11,7 @@ namespace engine {
 // Loads everything under a content root and reports every problem: settings.json, every
 // configuration asset (read through the type registered for its class name), every animator
 // controller, the clip list (when there is one), every template and every scene (built where
-// nothing wakes), and every text mesh of the templates and scenes whose letters would be too
+// nothing wakes, with the parts they include), and every text mesh of the templates and scenes whose letters would be too
 // small to read on the settings' screen through the widest view of the scenes' cameras
 // (templates are shown in those scenes). Checks added by the game run afterwards and
 // report through ContentErrors::Report.
@@ -21,7 +21,8 @@ public:
     static constexpr float kMinTextPixels = 20;
 
     using Check = std::function<void()>;
-    // Looks at one built template or scene root; `file` is the content file it came from.
+    // Looks at one built template or scene root; `file` is the content file it came from (what
+    // stands in an included part came from ContentFileOf's file).
     using ObjectCheck = std::function<void(const std::string& file, const SceneObject& root)>;
     using ConfigReader = std::function<bool(std::string_view className)>;
 

@@ -28,6 +28,16 @@ public:
         Line(t + 0.05, "release 0", px, py);
         return t + 0.15;
     }
+    // Drags the sky `dx` world units to the right, so that the camera goes as far to the left,
+    // held still before and after the move so that it stops dead.
+    double DragSky(double t, float dx) {
+        const float y = 360 + kPixelsPerUnit * 300;
+        Line(t, "press 0", 640 - kPixelsPerUnit * dx / 2, y);
+        for (int i = 1; i <= 20; i++)
+            Line(t + 0.3 + 0.05 * i, "move 0", 640 + kPixelsPerUnit * dx * (static_cast<float>(i) / 20 - 0.5f), y);
+        Line(t + 1.9, "release 0", 640 + kPixelsPerUnit * dx / 2, y);
+        return t + 2.5;
+    }
     void Line(double t, const char* what, float x, float y) {
         char buffer[96];
         std::snprintf(buffer, sizeof buffer, "%.3f %s %.1f %.1f\n", t, what, x, y);
@@ -61,8 +71,8 @@ int Count(const std::string& text, const std::string& what) {
 // A player's session with a fixed seed: into the Play screen, the menu open and closed, home
 // through the menu for the settings (behind the gate) where the music goes off and the store page
 // opens behind the gate again, into the Play screen once more, the crate dragged into the right
-// edge zone (the camera scrolls while it is held), the music box tapped four times, and through
-// the door to the royal hall and back.
+// edge zone (the camera scrolls to the area's end while it is held), the camera dragged back to
+// the music box, tapped four times, and through the door to the royal hall and back.
 TEST(PlayScreenRunTest, AScriptedSessionPlaysTheHudTheSettingsTheEdgeScrollAndTheAreaSwitch) {
     shelltest::TempFolder dir;
     Script s;
@@ -85,11 +95,13 @@ TEST(PlayScreenRunTest, AScriptedSessionPlaysTheHudTheSettingsTheEdgeScrollAndTh
     for (int i = 1; i <= 10; i++)
         s.Line(drag + 0.3 + 0.05 * i, "move 0", 640 + kPixelsPerUnit * (-300 + 93 * i),
                360 + kPixelsPerUnit * -145);
-    s.Line(drag + 3.5, "release 0", 640 + kPixelsPerUnit * 630, 360 + kPixelsPerUnit * -145);
-    t = drag + 5;
-    // The camera has reached the end of the area (x 2117 of its 2800): the music box at 1800, the
-    // door at 1950. Four taps, the second inside the one-second cooldown of the first.
-    const float cameraX = 2800 - 1280 / kPixelsPerUnit / 2;
+    s.Line(drag + 8.5, "release 0", 640 + kPixelsPerUnit * 630, 360 + kPixelsPerUnit * -145);
+    t = drag + 10;
+    // The camera has reached the end of the area (x 4117 of its 4800) and is dragged back by 2000
+    // to x 2117: the music box at 1800, the door at 1950. Four taps, the second inside the
+    // one-second cooldown of the first.
+    for (int i = 0; i < 4; i++) t = s.DragSky(t, 500);
+    const float cameraX = 4800 - 1280 / kPixelsPerUnit / 2 - 2000;
     t = s.Tap(t, 1800 - cameraX, -150);
     t = s.Tap(t + 0.3, 1800 - cameraX, -150);
     for (int i = 0; i < 3; i++) t = s.Tap(t + 1.2, 1800 - cameraX, -150);

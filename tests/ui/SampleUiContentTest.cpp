@@ -208,4 +208,23 @@ TEST_F(SampleUiContentTest, TheDoorsLeadToTheRoyalHallAndBackWithEverythingWhere
     EXPECT_NEAR(back.y, duchess.y, 0.5f);
 }
 
+// The areas are longer than their content, for what comes: the first view and each door still
+// land where the player has always seen them, the starter area's at x 1200, the royal hall's at
+// its door at 1500 and, back through it, the starter area's at 1400.
+TEST_F(SampleUiContentTest, TheFirstViewAndTheDoorsLandWhereTheyAlwaysHave) {
+    const auto cameraX = [] { return GameManager::GetMainCamera()->GetTransform().GetPosition().x; };
+    GameManager::SwitchScreen(game::ScreenType::Play, false);
+    eng.Advance(1.2f);
+    EXPECT_EQ(cameraX(), 1200);
+    GameManager::GetPlayScreen()->SetCameraPosition(2000);
+    Tap(Find("GameManager/World/FrontManor/Environment/Door"));
+    eng.Advance(1.2f);
+    ASSERT_EQ(game::World::instance->CurrentWorldArea(), game::AreaId::RoyalHall);
+    EXPECT_EQ(cameraX(), 1500);
+    Tap(Find("GameManager/World/RoyalHall/Environment/Door"));
+    eng.Advance(1.2f);
+    ASSERT_EQ(game::World::instance->CurrentWorldArea(), game::AreaId::FrontManor);
+    EXPECT_EQ(cameraX(), 1400);
+}
+
 }  // namespace

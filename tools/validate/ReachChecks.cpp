@@ -13,6 +13,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/content/Assets.h"
+#include "engine/content/ObjectLoader.h"
 #include "engine/content/ContentRead.h"
 #include "engine/content/JsonReader.h"
 #include "engine/content/Validator.h"
@@ -88,7 +89,8 @@ public:
 private:
     void Add(IdentityKind kind, const IdentityRecord& ids, const engine::Component& c,
              const std::string& field) {
-        out.push_back({kind, ids, file, "", "\"" + engine::ObjectPath(c.GetSceneObject()) + "\" " + field});
+        out.push_back({kind, ids, engine::ContentFileOf(c.GetSceneObject(), file), "",
+                       "\"" + engine::ObjectPath(c.GetSceneObject()) + "\" " + field});
     }
     void AddConfig(IdentityKind kind, const IdentityRecord& ids, std::string_view className,
                    std::string pointer) {
@@ -309,7 +311,7 @@ void CheckSprites(const std::string& file, const engine::SceneObject& root) {
     };
     const auto report = [&file](const engine::Component& c, const std::string& field,
                                 const std::string& name) {
-        engine::ContentErrors::Report(file, "",
+        engine::ContentErrors::Report(engine::ContentFileOf(c.GetSceneObject(), file), "",
                                       "\"" + engine::ObjectPath(c.GetSceneObject()) + "\" " +
                                           std::string(c.TypeName()) + " " + field + " names the sprite \"" +
                                           name + "\", which " + engine::Assets::ContentRoot() +

@@ -38,8 +38,8 @@ void CheckScenes() {
     }
 }
 
-// Colliders of a negative size: read the object files as written, since a collider takes any
-// number it is given.
+// Colliders of a negative size: read the object files as written (templates, the areas' files
+// and scenes), since a collider takes any number it is given.
 void CheckCollidersIn(const json& root, const std::string& file, const std::string& rootPointer) {
     struct Object {
         const json* node;
@@ -82,7 +82,7 @@ void CheckCollidersIn(const json& root, const std::string& file, const std::stri
 
 void CheckColliderSizes() {
     const std::filesystem::path root(engine::Assets::ContentRoot());
-    for (const char* folder : {"templates", "scenes"}) {
+    for (const char* folder : {"templates", "areas", "scenes"}) {
         std::error_code ec;
         if (!std::filesystem::is_directory(root / folder, ec)) continue;
         for (const auto& entry : std::filesystem::directory_iterator(root / folder, ec)) {

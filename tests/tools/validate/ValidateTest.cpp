@@ -61,13 +61,13 @@ std::string PoolTemplate(const std::string& height, const std::string& deep) {
            height + "]}]}]}";
 }
 
-// The scene object at a path of names ("GameManager/World/FrontManor") in a scene file.
-json& SceneObjectAt(json& scene, const std::string& path) {
+// The object at a path of names ("GameManager/World") in a list of objects and their children.
+json& ObjectAt(json& objects, const std::string& path) {
     json* found = nullptr;
     for (size_t from = 0; from <= path.size();) {
         const size_t to = std::min(path.find('/', from), path.size());
         const std::string name = path.substr(from, to - from);
-        json& list = found ? found->at("children") : scene.at("objects");
+        json& list = found ? found->at("children") : objects;
         found = nullptr;
         for (json& o : list)
             if (o.value("name", "") == name) found = &o;
@@ -100,12 +100,25 @@ std::function<void(const ValidateTest&)> InTemplate(const std::string& name, con
     };
 }
 
-// Changes a field of the component of `type` on the scene object at `path` of the game scene.
+// Changes a field of the component of `type` on the object at `path` of the game scene
+// ("GameManager/World/<area>/…"), in the file of the area that holds it.
 std::function<void(const ValidateTest&)> InScene(const std::string& path, const std::string& type,
                                                  std::function<void(json&)> change) {
+    const std::string world = "GameManager/World/";
+    const size_t areaEnd = std::min(path.find('/', world.size()), path.size());
+    const std::string area = path.substr(world.size(), areaEnd - world.size());
+    const std::string below = areaEnd < path.size() ? path.substr(areaEnd + 1) : "";
     return [=](const ValidateTest& t) {
-        t.Edit("scenes/Game.json", [&](json& j) { change(ComponentOf(SceneObjectAt(j, path), type)); });
+        t.Edit("areas/" + area + ".json", [&](json& j) {
+            change(ComponentOf(below.empty() ? j : ObjectAt(j.at("children"), below), type));
+        });
     };
+}
+
+// Where the validator names an area's object: the area's own file.
+std::string AreaFileOf(const std::string& path) {
+    const std::string world = "GameManager/World/";
+    return "/areas/" + path.substr(world.size(), path.find('/', world.size()) - world.size()) + ".json";
 }
 
 std::function<void(const ValidateTest&)> InConfig(const std::string& name,
@@ -130,9 +143,11 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
         std::function<void(const ValidateTest&)> spoil;
         std::string report;  // below the content root
     };
-    const auto moveTo = [](const char* path, float x) {
-        return [path, x](const ValidateTest& t) {
-            t.Edit("scenes/Game.json", [path, x](json& j) { SceneObjectAt(j, path)["position"][0] = x; });
+    // Moves the object at a path below an area's root ("Objects/Shiba") in the area's file.
+    const auto moveTo = [](const char* area, const char* path, float x) {
+        return [area, path, x](const ValidateTest& t) {
+            t.Edit(std::string("areas/") + area + ".json",
+                   [path, x](json& j) { ObjectAt(j.at("children"), path)["position"][0] = x; });
         };
     };
     const auto setPrefab = [](const char* name) {
@@ -182,17 +197,38 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("config/GameConfig.json", [](json& j) { j["surpriseReward"]["chances"] = {0, 0, 0}; });
          },
          "/config/GameConfig.json: /surpriseReward/chances: no chance is above zero"},
-        {"a draggable object past its area's end", moveTo("GameManager/World/FrontManor/Objects/Shiba", 2780),
-         "/scenes/Game.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
-         "at position x 2780 it covers 2730 to 2830, but the area's areaLength is 2800"},
-        {"a draggable object that reaches past its area's start",
-         moveTo("GameManager/World/RoyalHall/Objects/PetBrush", 20),
-         "/scenes/Game.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
-         "at position x 20 it covers -25 to 65, but the area's areaLength is 3000"},
-        {"a fixed object before its area's start",
-         moveTo("GameManager/World/RoyalHall/Environment/Door", -100),
-         "/scenes/Game.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
-         "at position x -100 it is at -100, but the area's areaLength is 3000"},
+        {"a draggable object past its area's end", moveTo("FrontManor", "Objects/Shiba", 4780),
+         "/areas/FrontManor.json: \"GameManager/World/FrontManor/Objects/Shiba\" stands outside its area: "
+         "at position x 4780 it covers 4730 to 4830, but the area's areaLength is 4800"},
+        {"a draggable object that reaches past its area's start", moveTo("RoyalHall", "Objects/PetBrush", 20),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Objects/PetBrush\" stands outside its area: "
+         "at position x 20 it covers -25 to 65, but the area's areaLength is 3600"},
+        {"a fixed object before its area's start", moveTo("RoyalHall", "Environment/Door", -100),
+         "/areas/RoyalHall.json: \"GameManager/World/RoyalHall/Environment/Door\" stands outside its area: "
+         "at position x -100 it is at -100, but the area's areaLength is 3600"},
+        {"an area's file that is not there", [](const ValidateTest& t) { fs::remove(t.root + "/areas/Kitchen.json"); },
+         "/scenes/Game.json: /objects/0/children/1/children/6/include: \"areas/Kitchen\" could not be read"},
+        {"a reference from the scene into an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("scenes/Game.json", [](json& j) {
+                 ObjectAt(j.at("objects"), "GameManager/World")["components"][0]["areas"][2] = {
+                     {"ref", "GameManager/World/Nowhere"}};
+             });
+         },
+         "/scenes/Game.json: /objects/0/children/1/components/0/areas/2: dangling reference "
+         "\"GameManager/World/Nowhere\" (no such object in this file)"},
+        {"a reference from an area into the scene that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/RoyalHall.json",
+                    [](json& j) { j["components"][0]["mainLight"] = {{"ref", "/GameManager/Nowhere"}}; });
+         },
+         "/areas/RoyalHall.json: /components/0/mainLight: dangling reference \"/GameManager/Nowhere\" (no such "
+         "object in the scene)"},
+        {"a reference inside an area that is not there",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Garden.json", [](json& j) { j["components"][0]["sky"] = {{"ref", "Skies"}}; });
+         },
+         "/areas/Garden.json: /components/0/sky: dangling reference \"Skies\" (no such object in this file)"},
         {"a template name with a slash", setPrefab("../Human_Duchess"),
          "/config/HumanConfig.json: /humanCharacters/0/prefab: \"../Human_Duchess\" is not a template name"},
         {"a template name with a backslash", setPrefab("Human\\Duchess"),
@@ -209,6 +245,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("templates/Crate.json", [](json& j) { j["components"][1]["size"] = {-60, 160}; });
          },
          "/templates/Crate.json: /components/1/size: a collider's size cannot be negative"},
+        {"a collider of a negative size in an area",
+         [](const ValidateTest& t) {
+             t.Edit("areas/Bathroom.json",
+                    [](json& j) { ObjectAt(j.at("children"), "Ground")["components"][0]["size"][1] = -200; });
+         },
+         "/areas/Bathroom.json: /children/3/components/0/size: a collider's size cannot be negative"},
         {"a collider of a negative radius",
          [](const ValidateTest& t) {
              t.Write("templates/Ball.json",
@@ -323,16 +365,16 @@ TEST_F(ValidateTest, EveryCountHasABound) {
              "100"},
             {"a bench for a hundred thousand",
              InScene(hall + "Bench", "IdleSpot", [](json& c) { c["maxChildObject"] = 100000; }),
-             "/scenes/Game.json: \"" + hall + "Bench\" maxChildObject is 100000; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Bench\" maxChildObject is 100000; it must be 1 to 500"},
             {"hooks that hold nothing",
              InScene(hall + "Hooks", "HangSpot", [](json& c) { c["maxChildItem"] = 0; }),
-             "/scenes/Game.json: \"" + hall + "Hooks\" maxChildItem is 0; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Hooks\" maxChildItem is 0; it must be 1 to 500"},
             {"a bath for all of int",
              InScene(hall + "Bath", "WaterArea", [](json& c) { c["maxChildObject"] = 2147483647; }),
-             "/scenes/Game.json: \"" + hall + "Bath\" maxChildObject is 2147483647; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Bath\" maxChildObject is 2147483647; it must be 1 to 500"},
             {"a shelf for less than one book",
              InScene(hall + "Shelf", "KeepBookSpot", [](json& c) { c["maxChildBook"] = -1; }),
-             "/scenes/Game.json: \"" + hall + "Shelf\" maxChildBook is -1; it must be 1 to 500"},
+             AreaFileOf(hall) + ": \"" + hall + "Shelf\" maxChildBook is -1; it must be 1 to 500"},
             {"a click bounce of hundreds of bounces",
              [](const ValidateTest& t) {
                  t.Write("templates/Box.json",
@@ -418,17 +460,17 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              "/templates/Spirit_General.json: \"Spirit_General\" data.typeId is 5; SpiritType is 0 to 1"},
             {"a sit spot without its seat point",
              InScene(manor + "/Environment/Chair", "SitSpot", [](json& c) { c.erase("sitPoint"); }),
-             "/scenes/Game.json: \"" + manor +
+             AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/Chair\" SitSpot sets no sitPoint; it cannot hold anything"},
             {"a sleep spot without its extent",
              InScene(manor + "/Environment/Bed", "SleepSpot", [](json& c) { c.erase("extentCollider"); }),
-             "/scenes/Game.json: \"" + manor +
+             AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/Bed\" SleepSpot sets no extentCollider; it cannot hold "
                  "anything"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
-             "/scenes/Game.json: \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
-             "/scenes/Game.json: \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
+             AreaFileOf(manor) + ": \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
         });
 }
 
@@ -456,14 +498,14 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
              "Food_Strawberry.json), but /data/favFoodsData/2 of {root}/config/AnimalConfig.json brings it "
              "into play"},
             {"a placed human's own poo with no entry", InTemplate("Human_Duchess", "Human", ownPoo),
-             "/scenes/Game.json: \"" + manor +
+             "/areas/FrontManor.json: \"" + manor +
                  "Duchess\" data.pooData names the item GoldenPoo, which has no entry in "
                  "the item template tables"},
             {"an egg's hatchling without its template", remove("Animal_BichonFriseDog"),
              "/config/AnimalConfig.json: /prefab/dog/BichonFriseDog: no template \"Animal_BichonFriseDog\" "
              "({root}/"
              "templates/Animal_BichonFriseDog.json), but \"" +
-                 manor + "CommonEgg\" resultAnimalsData[1] in {root}/scenes/Game.json brings it into play"},
+                 manor + "CommonEgg\" resultAnimalsData[1] in {root}/areas/FrontManor.json brings it into play"},
             {"the poo of a hatchling, which nothing places",
              InTemplate("Animal_BichonFriseDog", "Animal_Dog", ownPoo),
              "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.pooData names the item "
@@ -474,7 +516,7 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
              "({root}/templates/"
              "Food_BoiledEgg.json), but \"" +
                  manor +
-                 "Egg\" transformations.events[1].resultData in {root}/scenes/Game.json brings it into play"},
+                 "Egg\" transformations.events[1].resultData in {root}/areas/FrontManor.json brings it into play"},
             {"a sprite the library does not list",
              InTemplate("Crate", "SpriteRenderer", [](json& c) { c["sprite"] = "crates"; }),
              "/templates/Crate.json: \"Crate\" SpriteRenderer /sprite names the sprite \"crates\", which "
