@@ -494,4 +494,8 @@ protected:
                  TransformationTrigger trigger);
 };
 
+struct AreaKind;
+// What the areas and the area cache do with items (the game registers it at start-up).
+const AreaKind& ItemAreaKind();
+
 }  // namespace game

@@ -21,7 +21,8 @@ struct AreaKind {
     // The restore at game start: the saved objects of the kind spawned into the area; null for a
     // kind that keeps no placement records.
     void (*initData)(Area& area) = nullptr;
-    // The area's first activation: its starters placed; null for a kind without starters.
+    // The area's first activation: its starters placed (or its recycle items set up); null for a
+    // kind with nothing to set up.
     void (*initArea)(Area& area) = nullptr;
     // Parking: records what the area's objects of the kind stand on and where (its starters when
     // the area was never set up), then takes them out into the cache parent (and the dock).

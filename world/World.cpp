@@ -1,18 +1,14 @@
 #include "world/World.h"
 
+#include "app/DockService.h"
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
-#include "characters/animal/Animal.h"
-#include "characters/human/Human.h"
-#include "characters/spirit/Spirit.h"
-#include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData.h"
-#include "items/Item.h"
 
 namespace game {
 
@@ -122,29 +118,7 @@ bool World::IsUpdatingCache() {
     return w && w->isUpdatingCache;
 }
 
-template <class T>
-void World::RemoveEverywhere(T* object, void (Area::*remove)(T*)) {
-    World* w = instance.Get();
-    if (!w || !object) return;
-    // An area's removal may run listeners: walk a copy of the list.
-    const std::vector<engine::Ref<Area>> list = w->areas;
-    for (const auto& a : list)
-        if (Area* area = a.Get()) (area->*remove)(object);
-}
-
-void World::RemoveFromAllArea(Human* human) {
-    RemoveEverywhere(human, &Area::RemoveHuman);
-}
-void World::RemoveFromAllArea(Animal* animal) {
-    RemoveEverywhere(animal, &Area::RemoveAnimal);
-}
-void World::RemoveFromAllArea(Spirit* spirit) {
-    RemoveEverywhere(spirit, &Area::RemoveSpirit);
-}
-void World::RemoveFromAllArea(Item* item) {
-    RemoveEverywhere(item, &Area::RemoveItem);
-}
-
-// The area cache is in World_Cache.cpp.
+// The area cache is in World_Cache.cpp; the operations of each kind (RemoveFromAllArea,
+// RemoveCacheAndData, Authentication ...) are in the kind's own folder.
 
 }  // namespace game

@@ -870,4 +870,8 @@ protected:
     void ParentChanged();
 };
 
+struct AreaKind;
+// What the areas and the area cache do with animals (the game registers it at start-up).
+const AreaKind& AnimalAreaKind();
+
 }  // namespace game

@@ -804,4 +804,8 @@ protected:
     bool IsMirrored() const;
 };
 
+struct AreaKind;
+// What the areas and the area cache do with humans (the game registers it at start-up).
+const AreaKind& HumanAreaKind();
+
 }  // namespace game

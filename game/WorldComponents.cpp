@@ -1,4 +1,4 @@
-#include "world/WorldComponents.h"
+#include "game/WorldComponents.h"
 
 #include "characters/human/Human.h"
 #include "dock/DockPanel.h"
