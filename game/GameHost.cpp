@@ -19,10 +19,12 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "fixed-objects/FixedObjectComponents.h"
 #include "game-data/GameData.h"
 #include "game/WorldComponents.h"
 #include "items/Item.h"
 #include "meta/MetaDialogs.h"
+#include "ui/DiscoveriesDialog.h"
 #include "ui/UiComponents.h"
 #include "world/AreaKind.h"
 
@@ -34,10 +36,16 @@ void GameHost::RegisterComponents() {
     RegisterShellComponents();
     RegisterWorldComponents();
     RegisterCharacterComponents();
+    RegisterFixedObjectComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
     engine::DeclareEngineOperations();
     RegisterAreaKinds();
+    // The kinds the discoveries dialog poses, tried in this order.
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Human>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Animal>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Spirit>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Item>);
 }
 
 void GameHost::RegisterAreaKinds() {

@@ -28,7 +28,7 @@ class HangSpot;
 class KeepBookSpot;
 class KeepPlantSpot;
 class KeepSpot;
-class Mannequin;
+class MannequinService;
 class SitSpot;
 class SleepSpot;
 class Spirit;
@@ -119,7 +119,7 @@ public:
             engine::Ref<Item> itemStackParent;
             engine::Ref<Human> humanHoldParent;
             HumanHoldPoint humanHoldParentPoint{};
-            engine::Ref<Mannequin> mannequinHoldParent;
+            engine::Ref<MannequinService> mannequinHoldParent;
             MannequinHoldPoint mannequinHoldParentPoint{};
             // Books only: the shelf holding it; plants only: the plant spot.
             engine::Ref<KeepBookSpot> keepBookSpotParent;
@@ -129,7 +129,7 @@ public:
             HumanWearPoint humanWearParentPoint{};
             engine::Ref<Animal> animalWearParent;
             AnimalWearPoint animalWearParentPoint{};
-            engine::Ref<Mannequin> mannequinWearParent;
+            engine::Ref<MannequinService> mannequinWearParent;
             MannequinWearPoint mannequinWearParentPoint{};
         };
         struct AreaCacheData {

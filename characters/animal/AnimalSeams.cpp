@@ -5,10 +5,10 @@
 #include "app/DockService.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
+#include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/SceneObject.h"
-#include "fixed-objects/Toilet.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 #include "items/Item_Accessory.h"
@@ -88,7 +88,7 @@ AnimalSeams MakeDefaults() {
         if (DockService* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, true, true);
     };
     s.dropPooInToilet = [](Animal& animal, Item& poo) {
-        auto* toilet = dynamic_cast<Toilet*>(animal.usingToilet.Get());
+        auto* toilet = dynamic_cast<ToiletService*>(animal.usingToilet.Get());
         if (!toilet) return false;
         toilet->DropPoo(&poo);
         return true;
