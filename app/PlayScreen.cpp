@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameEvent.h"
@@ -35,6 +37,17 @@ engine::TweenId ModeAnimationId(const engine::Ref<engine::SceneObject>& screenOb
 }
 }  // namespace
 
+namespace {
+// The play screen holds the book's, the rewards' and the shop's dialogs as plain dialogs, by what
+// it asks of them; content must still name the dialog of each field's kind.
+void VisitDialog(engine::FieldVisitor& v, std::string_view name, engine::Ref<UiDialog>& dialog, std::string_view kind) {
+    engine::Visit(v, name, dialog);
+    if (!v.ResolvesReferences()) return;
+    if (const UiDialog* d = dialog.Get(); d && d->TypeName() != kind)
+        v.Problem(name, "names a " + std::string(d->TypeName()) + ", not a " + std::string(kind));
+}
+}  // namespace
+
 void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "screenObject", screenObject);
     engine::Visit(v, "normalUiModeObject", normalUiModeObject);
@@ -50,15 +63,15 @@ void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "refillStarButton", refillStarButton);
     engine::Visit(v, "refillHeartButton", refillHeartButton);
     engine::Visit(v, "refillDiamondButton", refillDiamondButton);
-    engine::Visit(v, "dailyRewardDialog", dailyRewardDialog);
-    engine::Visit(v, "shopDialog", shopDialog);
-    engine::Visit(v, "secretShopDialog", secretShopDialog);
-    engine::Visit(v, "surpriseRewardDialog", surpriseRewardDialog);
-    engine::Visit(v, "unlockAreaDialog", unlockAreaDialog);
-    engine::Visit(v, "unlockZoneDialog", unlockZoneDialog);
+    VisitDialog(v, "dailyRewardDialog", dailyRewardDialog, "DailyRewardDialog");
+    VisitDialog(v, "shopDialog", shopDialog, "ShopDialog");
+    VisitDialog(v, "secretShopDialog", secretShopDialog, "SecretShopDialog");
+    VisitDialog(v, "surpriseRewardDialog", surpriseRewardDialog, "SurpriseRewardDialog");
+    VisitDialog(v, "unlockAreaDialog", unlockAreaDialog, "UnlockAreaDialog");
+    VisitDialog(v, "unlockZoneDialog", unlockZoneDialog, "UnlockZoneDialog");
     engine::Visit(v, "videoRewardDialog", videoRewardDialog);
-    engine::Visit(v, "videoUnlockDialog", videoUnlockDialog);
-    engine::Visit(v, "unboxingGiftDialog", unboxingGiftDialog);
+    VisitDialog(v, "videoUnlockDialog", videoUnlockDialog, "VideoUnlockDialog");
+    VisitDialog(v, "unboxingGiftDialog", unboxingGiftDialog, "UnboxingGiftDialog");
     engine::Visit(v, "discoveriesDialog", discoveriesDialog);
     engine::Visit(v, "newAreaDialog", newAreaDialog);
     engine::Visit(v, "areaTimeCounterPanel", areaTimeCounterPanel);
