@@ -1,7 +1,8 @@
 // A content file from any bytes, read the way the game and the validator read content: as JSON,
 // then as a scene and as a template (built where nothing wakes, naming the game's own templates
 // and including the game's own parts, such as the areas' files), as each configuration asset, as
-// an animator controller and as the project settings. A file that is a template is then played in
+// an animator controller and as the project settings; and the bytes as the notes of a sound of the
+// sound library. A file that is a template is then played in
 // the sample world: its copy is brought into the starter area beside one of its spots, set up as
 // the game sets up what it brings into play, and a few seconds of frames run while a finger taps
 // it, drops it on the spot and drags it away again.
@@ -18,6 +19,7 @@
 #include "app/PlayScreen.h"
 #include "app/PoolManager.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/content/ObjectLoader.h"
@@ -138,6 +140,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::vector<engine::SoundNote> notes;
+    std::string error;
+    engine::SoundLibrary::ParseNotes(std::string_view(reinterpret_cast<const char*>(data), size), 120, 0, 0,
+                                     100, notes, error);
+
     nlohmann::json j;
     if (!engine::ParseJson(std::string_view(reinterpret_cast<const char*>(data), size), File, j)) return 0;
     ReadEveryWay(j);

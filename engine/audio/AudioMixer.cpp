@@ -23,10 +23,10 @@ void RecordingMixer::Play(const AudioSource& source, const AudioClip& clip) {
     records.push_back(std::move(r));
 }
 
-void RecordingMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volume) {
+void RecordingMixer::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
     AudioRecord r = Make(AudioRecord::Kind::OneShot, source);
     r.clip = clip.name;
-    r.volume = volume;
+    r.volume = source.GetVolume() * volumeScale;
     r.loop = false;
     records.push_back(std::move(r));
 }
@@ -46,10 +46,31 @@ int RecordingMixer::Count(AudioRecord::Kind kind, std::string_view clip) const {
     return n;
 }
 
-AudioModule::AudioModule() : mixer(std::make_unique<RecordingMixer>()) {}
+AudioModule::AudioModule() = default;
+AudioModule::~AudioModule() = default;
 
-void AudioModule::SetMixer(std::unique_ptr<AudioMixer> m) {
-    if (m) mixer = std::move(m);
+void AudioModule::SetOutput(std::unique_ptr<AudioMixer> o) {
+    output = std::move(o);
+}
+
+void AudioModule::Tee::Play(const AudioSource& source, const AudioClip& clip) {
+    module.recording.Play(source, clip);
+    if (module.output) module.output->Play(source, clip);
+}
+
+void AudioModule::Tee::PlayOneShot(const AudioSource& source, const AudioClip& clip, float volumeScale) {
+    module.recording.PlayOneShot(source, clip, volumeScale);
+    if (module.output) module.output->PlayOneShot(source, clip, volumeScale);
+}
+
+void AudioModule::Tee::Stop(const AudioSource& source) {
+    module.recording.Stop(source);
+    if (module.output) module.output->Stop(source);
+}
+
+void AudioModule::Tee::SetVolume(const AudioSource& source, float volume) {
+    module.recording.SetVolume(source, volume);
+    if (module.output) module.output->SetVolume(source, volume);
 }
 
 AudioMixer* AudioModule::Current() {

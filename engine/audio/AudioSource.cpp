@@ -63,7 +63,7 @@ void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     Expire();
     oneShotEnds.push_back(Now() + oneShot.length);
     float scale = std::isfinite(volumeScale) ? std::max(0.0f, volumeScale) : 0.0f;
-    if (AudioMixer* m = AudioModule::Current()) m->PlayOneShot(*this, oneShot, volume * scale);
+    if (AudioMixer* m = AudioModule::Current()) m->PlayOneShot(*this, oneShot, scale);
 }
 
 void AudioSource::Expire() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +16,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/content/JsonReader.h"
 #include "engine/content/ObjectLoader.h"
 #include "engine/content/ProjectSettings.h"
@@ -64,6 +66,40 @@ struct SpriteEntry {
     }
 };
 
+// One instrument's line of a sound of notes: a General MIDI instrument by name ("Music Box",
+// or "Drums" for the drum kit), its notes (see SoundLibrary::ParseNotes) and their loudness.
+struct SoundPartEntry {
+    std::string instrument;
+    std::string notes;
+    int velocity = 100;
+    void VisitFields(FieldVisitor& v) {
+        Visit(v, "instrument", instrument);
+        Visit(v, "notes", notes);
+        Visit(v, "velocity", velocity);
+    }
+};
+
+// One entry of sounds.json: how a clip sounds. Either "file", a sound of the system's sound
+// theme by name, or notes: one instrument's "instrument", "notes" and "velocity", or several
+// "parts" played together; "tempo" in beats a minute, "gain" a loudness factor.
+struct SoundEntry {
+    std::string name;
+    std::string file;
+    SoundPartEntry line;  // its fields stand in the entry itself
+    std::vector<SoundPartEntry> parts;
+    double tempo = 120;
+    float gain = 1;
+    SoundRecipe recipe;  // once checked
+    void VisitFields(FieldVisitor& v) {
+        Visit(v, "name", name);
+        Visit(v, "file", file);
+        line.VisitFields(v);
+        Visit(v, "parts", parts);
+        Visit(v, "tempo", tempo);
+        Visit(v, "gain", gain);
+    }
+};
+
 void InstallResolvers();
 
 struct AssetState {
@@ -77,6 +113,9 @@ struct AssetState {
     std::optional<std::vector<ClipEntry>> clips;             // clips.json once read
     std::map<std::string, float, std::less<>> clipLengths;   // the same, by name
     std::optional<std::vector<SpriteEntry>> sprites;         // sprites.json once read
+    std::optional<std::map<std::string, SoundRecipe, std::less<>>> sounds;  // sounds.json once read
+    std::vector<std::string> soundNames;                                     // the same, in file order
+    bool soundLibrary = false;                                               // sounds.json is there
     // An empty object in the asset scene the template cache belongs to: when it reads as gone,
     // or sits in another engine's asset scene, the cache is stale.
     Ref<SceneObject> marker;
@@ -95,6 +134,7 @@ void InstallResolvers() {
     });
     AudioClip::SetResolver([](std::string_view name) { return Assets::ClipLength(name); });
     SpriteLibrary::SetResolver([](std::string_view name) { return Assets::SpritePictureOf(name); });
+    SoundLibrary::SetResolver([](std::string_view name) { return Assets::SoundOf(name); });
 }
 
 bool CheckName(std::string_view kind, std::string_view name) {
@@ -283,6 +323,123 @@ const std::vector<SpriteEntry>& SpriteList() {
     return *s.sprites;
 }
 
+// A sound theme's sound is named by letters, digits and '-' ("dialog-information").
+bool IsThemeSoundName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+    });
+}
+
+// Checks one entry of sounds.json and turns it into its recipe; false, reported, when it cannot work.
+bool MakeRecipe(SoundEntry& e, const std::string& file, const std::string& at) {
+    SoundRecipe& r = e.recipe;
+    const bool single = !e.line.instrument.empty() || !e.line.notes.empty();
+    const int kinds = (e.file.empty() ? 0 : 1) + (single ? 1 : 0) + (e.parts.empty() ? 0 : 1);
+    if (kinds != 1) {
+        ContentErrors::Report(file, at,
+                              "a sound is either a \"file\" of the sound theme, or an \"instrument\" with its "
+                              "\"notes\", or a list of \"parts\"");
+        return false;
+    }
+    if (!(e.gain >= 0 && e.gain <= 4)) {
+        ContentErrors::Report(file, at + "/gain", "a gain goes from 0 to 4");
+        return false;
+    }
+    r.gain = e.gain;
+    if (!e.file.empty()) {
+        if (!IsThemeSoundName(e.file)) {
+            ContentErrors::Report(file, at + "/file",
+                                  "expected the name of a sound of the theme, such as \"bell\" (letters, digits "
+                                  "and '-', no folder or extension)");
+            return false;
+        }
+        r.file = e.file;
+        return true;
+    }
+    if (!(e.tempo >= SoundLibrary::kMinTempo && e.tempo <= SoundLibrary::kMaxTempo)) {
+        ContentErrors::Report(file, at + "/tempo", "a tempo goes from 1 to 1000 beats a minute");
+        return false;
+    }
+    std::vector<SoundPartEntry> parts = e.parts;
+    std::string partsAt = at + "/parts/";
+    if (single) {
+        parts = {e.line};
+        partsAt.clear();
+    }
+    constexpr size_t kMaxParts = 8;
+    if (parts.size() > kMaxParts) {
+        ContentErrors::Report(file, at + "/parts", "a sound plays at most 8 parts together");
+        return false;
+    }
+    for (size_t i = 0; i < parts.size(); i++) {
+        const SoundPartEntry& p = parts[i];
+        const std::string where = partsAt.empty() ? at : partsAt + std::to_string(i);
+        std::optional<int> program = SoundLibrary::ProgramByName(p.instrument);
+        if (!program) {
+            ContentErrors::Report(file, where + "/instrument",
+                                  "\"" + p.instrument +
+                                      "\" is not a General MIDI instrument (such as \"Music Box\" or \"Drums\")");
+            return false;
+        }
+        if (p.velocity < 1 || p.velocity > 127) {
+            ContentErrors::Report(file, where + "/velocity", "a velocity goes from 1 to 127");
+            return false;
+        }
+        std::string error;
+        if (!SoundLibrary::ParseNotes(p.notes, e.tempo, 0, static_cast<uint8_t>(i), static_cast<uint8_t>(p.velocity),
+                                      r.notes, error)) {
+            ContentErrors::Report(file, where + "/notes", error);
+            return false;
+        }
+        r.parts.push_back({*program == SoundLibrary::kDrums ? 0 : *program, *program == SoundLibrary::kDrums});
+    }
+    if (r.notes.empty()) {
+        ContentErrors::Report(file, at + "/notes", "a sound of notes needs at least one note");
+        return false;
+    }
+    std::stable_sort(r.notes.begin(), r.notes.end(),
+                     [](const SoundNote& a, const SoundNote& b) { return a.start < b.start; });
+    return true;
+}
+
+const std::map<std::string, SoundRecipe, std::less<>>& SoundMap() {
+    AssetState& s = State();
+    if (!s.sounds) {
+        s.sounds.emplace();
+        s.soundNames.clear();
+        const std::string file = s.root + "/sounds.json";
+        // A world without a sound library plays every clip as the front end's tick.
+        std::error_code ec;
+        s.soundLibrary = std::filesystem::exists(file, ec);
+        if (!s.soundLibrary) return *s.sounds;
+        const bool haveClips = std::filesystem::exists(s.root + "/clips.json", ec);
+        std::vector<SoundEntry> entries = ReadNamedList<SoundEntry>(
+            file, "sounds", "sound", [&file, haveClips](SoundEntry& e, const std::string& at) {
+                if (!MakeRecipe(e, file, at)) return false;
+                if (!haveClips) return true;
+                std::optional<float> length = Assets::ClipLength(e.name);
+                if (!length) {
+                    ContentErrors::Report(file, at + "/name",
+                                          "no clip \"" + e.name + "\" in " + State().root + "/clips.json");
+                    return false;
+                }
+                // A phrase longer than its clip is cut where the clip ends.
+                if (e.recipe.NotesEnd() > static_cast<double>(*length) + 0.01) {
+                    char numbers[128];
+                    std::snprintf(numbers, sizeof numbers, "the notes last %.2f s, longer than the clip's %.2f s",
+                                  e.recipe.NotesEnd(), static_cast<double>(*length));
+                    ContentErrors::Report(file, at + "/notes", numbers);
+                }
+                return true;
+            });
+        for (SoundEntry& e : entries) {
+            s.soundNames.push_back(e.name);
+            s.sounds->emplace(e.name, std::move(e.recipe));
+        }
+    }
+    return *s.sounds;
+}
+
 void SwitchTo(Engine& eng, std::string_view name, std::shared_ptr<json> j, std::string file,
               std::shared_ptr<SceneLoadOperation> op) {
     eng.SwitchScene(std::string(name), [j = std::move(j), file = std::move(file), op, &eng](Scene& s) {
@@ -353,9 +510,12 @@ void Assets::ClearCache() {
     s.clips.reset();
     s.clipLengths.clear();
     s.sprites.reset();
+    s.sounds.reset();
+    s.soundNames.clear();
     AnimatorController::ForgetResolved();
     AudioClip::ForgetResolved();
     SpriteLibrary::ForgetResolved();
+    SoundLibrary::ForgetResolved();
 }
 
 // ---- configuration assets ----
@@ -562,6 +722,25 @@ std::optional<SpritePicture> Assets::SpritePictureOf(std::string_view name) {
 
 std::vector<std::string> Assets::SpriteNames() {
     return NamesOf(SpriteList());
+}
+
+// ---- the sound library ----
+
+std::optional<SoundRecipe> Assets::SoundOf(std::string_view name) {
+    const auto& sounds = SoundMap();
+    auto it = sounds.find(name);
+    if (it == sounds.end()) return std::nullopt;
+    return it->second;
+}
+
+std::vector<std::string> Assets::SoundNames() {
+    SoundMap();
+    return State().soundNames;
+}
+
+bool Assets::HasSoundLibrary() {
+    SoundMap();
+    return State().soundLibrary;
 }
 
 // ---- settings ----

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/audio/SoundLibrary.h"
 #include "engine/content/ContentRead.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
@@ -55,6 +56,7 @@ private:
 //   controllers/<name>.json     animator controllers
 //   clips.json                  audio clips (names and lengths)
 //   sprites.json                the sprite library (names to pictures, tints and sizes)
+//   sounds.json                 the sound library (clip names to theme sounds or notes)
 // Every problem in a file is logged with the file and the JSON path; the faulty object or
 // asset is skipped and the program goes on.
 //
@@ -141,6 +143,16 @@ public:
     static std::optional<SpritePicture> SpritePictureOf(std::string_view name);
     // The sprites sprites.json lists, in file order.
     static std::vector<std::string> SpriteNames();
+
+    // How a clip listed in sounds.json sounds, or nothing. The list is read on first use, as the
+    // clip list is; an entry naming no clip of clips.json is reported, and so is one whose notes
+    // outlast the clip. A world without the file has no sounds (the front end plays a tick for
+    // every clip). The front end asks for these through SoundLibrary.
+    static std::optional<SoundRecipe> SoundOf(std::string_view name);
+    // The sounds sounds.json lists, in file order.
+    static std::vector<std::string> SoundNames();
+    // Whether the content has a sound library (then every clip it names needs a sound).
+    static bool HasSoundLibrary();
 
     // settings.json (defaults, with a log line, when missing or invalid).
     static const ProjectSettings& Settings();

@@ -12,6 +12,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundLibrary.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentRegistry.h"
@@ -467,6 +468,11 @@ void JsonReader::Asset(std::string_view name, AssetName& v, AssetKind kind) {
     } else if (kind == AssetKind::AudioClip && !AudioClip::Find(v.name)) {
         ContentErrors::Report(file, pointer,
                               "no clip \"" + v.name + "\" in " + Assets::ContentRoot() + "/clips.json");
+    } else if (kind == AssetKind::AudioClip && Assets::HasSoundLibrary() && !SoundLibrary::Recipe(v.name)) {
+        // It still plays, as the front end's tick; the library is incomplete.
+        ContentErrors::Report(file, pointer,
+                              "clip \"" + v.name + "\" has no sound in " + Assets::ContentRoot() +
+                                  "/sounds.json (the window plays a tick for it)");
     }
 }
 

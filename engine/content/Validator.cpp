@@ -135,6 +135,9 @@ int Validator::Run(const std::string& root) {
             if (std::filesystem::exists(base / "clips.json", ec)) Assets::ClipNames();
             // Without a sprite library every sprite draws as a labelled box: not an error.
             if (std::filesystem::exists(base / "sprites.json", ec)) Assets::SpriteNames();
+            // Without a sound library every clip plays the window's tick: not an error either. With
+            // one, each clip the files below name needs its sound (the reading reports those).
+            if (std::filesystem::exists(base / "sounds.json", ec)) Assets::SoundNames();
             TextSizes texts;
             const auto inspect = [&texts](const std::string& file, const SceneObject& built) {
                 texts.Gather(file, built);

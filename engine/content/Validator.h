@@ -10,8 +10,10 @@ namespace engine {
 
 // Loads everything under a content root and reports every problem: settings.json, every
 // configuration asset (read through the type registered for its class name), every animator
-// controller, the clip list (when there is one), every template and every scene (built where
-// nothing wakes, with the parts they include), and every text mesh of the templates and scenes whose letters would be too
+// controller, the clip list, the sprite library and the sound library (when there are some), every
+// template and every scene (built where nothing wakes, with the parts they include; with a sound
+// library, a clip they name that has no sound in it is reported), and every text mesh of the
+// templates and scenes whose letters would be too
 // small to read on the settings' screen through the widest view of the scenes' cameras
 // (templates are shown in those scenes). Checks added by the game run afterwards and
 // report through ContentErrors::Report.

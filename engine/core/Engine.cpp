@@ -278,6 +278,7 @@ void Engine::DontDestroyOnLoad(SceneObject& root) {
 }
 
 void Engine::SendApplicationPause(bool paused) {
+    for (auto& m : modules) m->OnApplicationPause(paused);
     CompactBehaviours();
     for (size_t i = 0; i < behaviours.size(); i++)
         if (Behaviour* b = behaviours[i]; b && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnApplicationPause(paused);

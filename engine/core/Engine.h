@@ -38,6 +38,8 @@ public:
     virtual void Render() {}
     // The running scene is about to be replaced or the engine is shutting down.
     virtual void OnSceneUnloading(Scene& /*scene*/) {}
+    // The application is paused (it went to the background) or resumed, before the behaviours hear it.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 };
 
 // The frame loop on a virtual clock. One engine is current at a time (tests make their own);

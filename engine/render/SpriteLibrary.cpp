@@ -2,16 +2,15 @@
 
 #include <map>
 
+#include "engine/core/NamedRegistry.h"
+
 namespace engine {
 
 namespace {
 struct Store {
     std::map<std::string, Vector2, std::less<>> sprites;
     std::map<std::string, std::map<std::string, Vector2, std::less<>>, std::less<>> collections;
-    std::map<std::string, SpritePicture, std::less<>> pictures;
-    // What the resolver answered, misses included, so each name is asked once.
-    std::map<std::string, std::optional<SpritePicture>, std::less<>> resolved;
-    SpriteLibrary::Resolver resolver;
+    NamedRegistry<SpritePicture> pictures;
 };
 Store& S() {
     static Store s;
@@ -32,7 +31,7 @@ void SpriteLibrary::RegisterCollection(std::string collection,
 
 void SpriteLibrary::RegisterPicture(std::string name, SpritePicture picture) {
     S().sprites[name] = picture.size;
-    S().pictures[std::move(name)] = std::move(picture);
+    S().pictures.Register(std::move(name), std::move(picture));
 }
 
 bool SpriteLibrary::HasCollection(std::string_view collection) {
@@ -59,24 +58,15 @@ std::optional<Vector2> SpriteLibrary::FrameSize(std::string_view collection, std
 }
 
 const SpritePicture* SpriteLibrary::Picture(std::string_view name) {
-    Store& s = S();
-    if (auto it = s.pictures.find(name); it != s.pictures.end()) return &it->second;
-    auto r = s.resolved.find(name);
-    if (r == s.resolved.end()) {
-        std::optional<SpritePicture> answer;
-        if (s.resolver) answer = s.resolver(name);
-        r = s.resolved.emplace(std::string(name), std::move(answer)).first;
-    }
-    return r->second ? &*r->second : nullptr;
+    return S().pictures.Find(name);
 }
 
 void SpriteLibrary::SetResolver(Resolver resolver) {
-    S().resolver = std::move(resolver);
-    S().resolved.clear();
+    S().pictures.SetResolver(std::move(resolver));
 }
 
 void SpriteLibrary::ForgetResolved() {
-    S().resolved.clear();
+    S().pictures.ForgetResolved();
 }
 
 }  // namespace engine

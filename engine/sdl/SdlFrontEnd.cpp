@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SceneDrawer.h"
+#include "engine/sdl/SoundPlayer.h"
 
 namespace engine {
 
@@ -20,8 +22,14 @@ struct SdlFrontEnd::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SceneDrawer> drawer;
+    SoundPlayer* sound = nullptr;  // the engine owns it
+    bool muted = false;
     bool videoStarted = false;
     bool quit = false;
+    // The window went to the background (minimised) or came back: the application is paused or
+    // resumed between frames.
+    std::optional<bool> pauseChange;
+    bool paused = false;
     bool redraw = true;  // the window needs its picture again (shown, uncovered, resized)
     bool mouseHeld = false;
 
@@ -36,6 +44,18 @@ struct SdlFrontEnd::Impl {
         int w = 1, h = 1;
         SDL_GetWindowSize(window, &w, &h);
         return Letterbox::Fit(Screen::Width(), Screen::Height(), w, h);
+    }
+
+    // Closing is heard at once: the sound stops before the game closes and saves.
+    void Close() {
+        quit = true;
+        if (sound) sound->SetPaused(true);
+    }
+
+    void Background(bool away) {
+        // The sound stops or comes back at once; the game hears it before the next frame.
+        if (sound && !quit) sound->SetPaused(away);
+        pauseChange = away;
     }
 
     void Draw() {
@@ -57,10 +77,18 @@ struct SdlFrontEnd::Impl {
             p.time = now;
             switch (e.type) {
                 case SDL_QUIT:
-                    quit = true;
+                    Close();
+                    continue;
+                case SDL_APP_WILLENTERBACKGROUND:
+                    Background(true);
+                    continue;
+                case SDL_APP_DIDENTERFOREGROUND:
+                    Background(false);
                     continue;
                 case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+                    if (e.window.event == SDL_WINDOWEVENT_CLOSE) Close();
+                    if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Background(true);
+                    if (e.window.event == SDL_WINDOWEVENT_RESTORED) Background(false);
                     redraw = true;
                     continue;
                 case SDL_MOUSEBUTTONDOWN: {
@@ -166,7 +194,15 @@ bool SdlFrontEnd::Open(Engine& engine, const std::string& title, int width, int 
     if (!input) input = &engine.AddModule<InputModule>();
     input->SetSource(std::make_unique<SdlInputSource>(impl.get()));
     engine.AddModule<SdlDrawModule>(impl.get());
+    // Without an audio device the game runs silent, and nothing is mixed for nobody.
+    if (!impl->muted)
+        if (auto player = std::make_unique<SoundPlayer>(); player->OpenDevice())
+            impl->sound = &SoundPlayer::Attach(engine, std::move(player));
     return true;
+}
+
+void SdlFrontEnd::SetMuted(bool muted) {
+    impl->muted = muted;
 }
 
 void SdlFrontEnd::Run(Engine& engine, double seconds) {
@@ -179,6 +215,11 @@ void SdlFrontEnd::Run(Engine& engine, double seconds) {
         if (seconds >= 0 && std::chrono::duration<double>(now - start).count() >= seconds) break;
         float dt = static_cast<float>(std::chrono::duration<double>(now - last).count());
         last = now;
+        if (impl->pauseChange && *impl->pauseChange != impl->paused) {
+            impl->paused = *impl->pauseChange;
+            engine.SendApplicationPause(impl->paused);
+        }
+        impl->pauseChange.reset();
         engine.RunFrame(dt);
         std::this_thread::sleep_until(now + frame);
     }

@@ -48,11 +48,15 @@ public:
     void RemoveConfig(const std::string& className) const {
         std::filesystem::remove(root / "config" / (className + ".json"));
     }
-    // Starts from the sample configuration set of the game's content.
+    // Starts from the sample configuration set of the game's content, with the clips and sounds
+    // its configurations name.
     void CopySampleConfigs() const {
         for (const auto& f :
              std::filesystem::directory_iterator(std::filesystem::path(GAME_CONTENT_DIR) / "config"))
             std::filesystem::copy_file(f.path(), root / "config" / f.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        for (const char* list : {"clips.json", "sounds.json"})
+            std::filesystem::copy_file(std::filesystem::path(GAME_CONTENT_DIR) / list, root / list,
                                        std::filesystem::copy_options::overwrite_existing);
     }
     void Settings(const std::string& json) const { Write("settings", json); }

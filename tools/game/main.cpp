@@ -25,6 +25,7 @@
 #ifdef GAME_HAS_WINDOW
 #include "engine/sdl/Offscreen.h"
 #include "engine/sdl/SdlFrontEnd.h"
+#include "engine/sdl/SoundPlayer.h"
 #endif
 
 namespace {
@@ -72,6 +73,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot-every", screenshotEvery,
                    "S DIR: draw a frame offscreen every S seconds of game time into DIR/shot-0001.png, ...")
         ->expected(2);
+    std::string soundPath;
+    cli.add_option("--sound", soundPath,
+                   "headless: record what the run plays into this WAV file, as it would have sounded");
+    bool mute = false;
+    cli.add_flag("--mute", mute, "in a window, play no sound (no audio device is opened)");
     CLI11_PARSE(cli, argc, argv);
     double screenshotPeriod = 0;
     if (!screenshotEvery.empty()) {
@@ -128,13 +134,23 @@ int main(int argc, char** argv) {
 #else
     if (screenshotPeriod > 0 || !screenshotPath.empty())
         engine::Log::Warning("this build has no front end: no screenshots are taken");
+    if (!soundPath.empty()) engine::Log::Warning("this build has no front end: no sound is recorded");
 #endif
 
 #ifdef GAME_HAS_WINDOW
     engine::SdlFrontEnd window;
+    window.SetMuted(mute);
     if (windowed && !window.Open(eng, "Mosswick Hollow", engine::Screen::Width(), engine::Screen::Height())) {
         engine::Log::Info("no window could be opened: running headless");
         windowed = false;
+    }
+    // A headless run is silent unless its sound is recorded, as it draws nothing unless asked.
+    engine::SoundRecording* recording = nullptr;
+    if (!soundPath.empty() && windowed) {
+        engine::Log::Info("--sound records headless runs; the window plays its sound instead");
+    } else if (!soundPath.empty()) {
+        recording = &eng.AddModule<engine::SoundRecording>(engine::SoundPlayer::Attach(eng), soundPath);
+        if (!recording->Opened()) return 2;
     }
 #endif
 
@@ -170,6 +186,12 @@ int main(int argc, char** argv) {
 
     // Closing as a player would: the game saves on the pause notice and again on quit.
     game::GameHost::Close(eng);
+#ifdef GAME_HAS_WINDOW
+    if (recording) {
+        const double heard = recording->Finish();
+        engine::Log::Info("Sounds: wrote " + soundPath + " (" + Seconds(heard) + " s)");
+    }
+#endif
     // The game has saved; a screenshot that was asked for and not written still fails the run.
     return screenshotFailed ? 1 : 0;
 }

@@ -3,13 +3,19 @@
 
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "PictureFixture.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/SdlFrontEnd.h"
+#include "engine/sdl/SoundPlayer.h"
 
 namespace {
 
@@ -164,6 +170,72 @@ TEST_F(WindowTest, ClosingTheWindowEndsTheRun) {
     window.Run(eng, 10);  // would run ten seconds of real time if the close were missed
     EXPECT_TRUE(window.CloseRequested());
     EXPECT_LT(eng.GetTimeState().unscaledTime, 1.0);
+}
+
+// Hears the application's pause and resume.
+struct PauseListener : Behaviour {
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+// The window with its sound, on SDL's dummy audio driver (no sound card needed).
+class WindowSoundTest : public PictureTest {
+protected:
+    SdlFrontEnd window;
+    SoundPlayer* player = nullptr;
+    void SetUp() override {
+        PictureTest::SetUp();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!window.Open(eng, "test", 640, 360)) GTEST_SKIP() << "no offscreen video driver";
+        player = dynamic_cast<SoundPlayer*>(eng.GetModule<AudioModule>()->Output());
+    }
+    void TearDown() override {
+        unsetenv("SDL_AUDIODRIVER");
+        PictureTest::TearDown();
+    }
+    static void PushWindowEvent(Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(WindowSoundTest, MinimisingPausesTheGameAndItsSoundAndClosingSilencesItAtOnce) {
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->DeviceOpen());
+    auto& listener = SceneObject::Create("Listener").AddComponent<PauseListener>();
+
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    window.Run(eng, 0.2);
+    EXPECT_TRUE(player->Mixer().Paused());
+    EXPECT_EQ(listener.heard, std::vector<bool>{true});  // once, between frames
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    window.Run(eng, 0.2);
+    EXPECT_FALSE(player->Mixer().Paused());
+    EXPECT_EQ(listener.heard, (std::vector<bool>{true, false}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    window.Run(eng, 10);
+    EXPECT_TRUE(window.CloseRequested());
+    EXPECT_TRUE(player->Mixer().Paused());  // before the game closes and saves
+}
+
+TEST(WindowMuteTest, AMutedWindowOpensNoSound) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    setenv("SDL_VIDEO_EGL_DRIVER", "none", 0);
+    Engine eng;
+    SdlFrontEnd window;
+    window.SetMuted(true);
+    LogCapture log;
+    if (!window.Open(eng, "test", 640, 360)) GTEST_SKIP() << "no offscreen video driver";
+    AudioModule* audio = eng.GetModule<AudioModule>();
+    EXPECT_TRUE(!audio || audio->Output() == nullptr);
+    EXPECT_FALSE(log.Contains("Sounds:"));
 }
 
 }  // namespace
