@@ -34,7 +34,6 @@ struct Kind<Item> {
 
     static std::vector<Registry::SpecialItemData>& Registered(Registry& r) { return r.SpecialItems; }
     static int& RegisteredId(Registry::SpecialItemData& e) { return e.SpecialItemId; }
-    static int RegisteredId(const Registry::SpecialItemData& e) { return e.SpecialItemId; }
 };
 
 }  // namespace area_kinds

@@ -428,7 +428,7 @@ void RemoveCacheRecords(T* object) {
 
 template <class T>
 bool RegistryHasId(Registry& r, int id) {
-    for (const auto& e : Kind<T>::Registered(r))
+    for (auto& e : Kind<T>::Registered(r))
         if (Kind<T>::RegisteredId(e) == id) return true;
     return false;
 }

@@ -73,7 +73,6 @@ struct Kind<Animal> {
 
     static std::vector<Registry::AnimalCharacterData>& Registered(Registry& r) { return r.AnimalCharacters; }
     static int& RegisteredId(Registry::AnimalCharacterData& e) { return e.AnimalCharacterId; }
-    static int RegisteredId(const Registry::AnimalCharacterData& e) { return e.AnimalCharacterId; }
 };
 
 // Whether any stage of the animal's evolution line is registered already; an animal of no line

@@ -64,7 +64,6 @@ struct Kind<Human> {
 
     static std::vector<Registry::HumanCharacterData>& Registered(Registry& r) { return r.HumanCharacters; }
     static int& RegisteredId(Registry::HumanCharacterData& e) { return e.HumanCharacterId; }
-    static int RegisteredId(const Registry::HumanCharacterData& e) { return e.HumanCharacterId; }
 };
 
 }  // namespace area_kinds

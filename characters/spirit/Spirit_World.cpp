@@ -57,7 +57,6 @@ struct Kind<Spirit> {
 
     static std::vector<Registry::SpiritCharacterData>& Registered(Registry& r) { return r.SpiritCharacters; }
     static int& RegisteredId(Registry::SpiritCharacterData& e) { return e.SpiritCharacterId; }
-    static int RegisteredId(const Registry::SpiritCharacterData& e) { return e.SpiritCharacterId; }
 };
 
 }  // namespace area_kinds
