@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"

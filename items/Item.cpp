@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "app/DockService.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
-#include "dock/DockPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -333,7 +333,7 @@ void Item::CollectChildObject(bool onlySpecialItems, bool animate) {
     if (!stacked) return;
     if ((stacked->allowCollect && !onlySpecialItems) || World::IsAuthentication(stacked)) {
         PlayScreen* screen = GameManager::GetPlayScreen();
-        if (DockPanel* dock = screen ? screen->DockPanel() : nullptr)
+        if (DockService* dock = screen ? screen->DockPanel() : nullptr)
             dock->AddItemAtIndex(stacked, 0, true, animate);
         return;
     }

@@ -81,7 +81,7 @@ class HangSpot;
 class Human;
 class IdleSpot;
 class KeepSpot;
-class Mannequin;
+class MannequinService;
 class Spirit;
 class WaterArea;
 
@@ -248,7 +248,7 @@ public:
     engine::Ref<Item> itemStackParent;
     engine::Ref<Human> humanHoldParent;
     HumanHoldPoint humanHoldParentPoint = HumanHoldPoint::None;
-    engine::Ref<Mannequin> mannequinHoldParent;
+    engine::Ref<MannequinService> mannequinHoldParent;
     MannequinHoldPoint mannequinHoldParentPoint = MannequinHoldPoint::None;
     character_look::EnhanceEffects enhanceEffects;
 
@@ -271,7 +271,7 @@ public:
     Item* ItemStackParent() const { return itemStackParent.Get(); }
     Human* HumanHoldParent() const;
     HumanHoldPoint HumanHoldParentPoint() const { return humanHoldParentPoint; }
-    Mannequin* MannequinHoldParent() const;
+    MannequinService* MannequinHoldParent() const;
     MannequinHoldPoint MannequinHoldParentPoint() const { return mannequinHoldParentPoint; }
     engine::Transform* Axis() const override;
 
@@ -404,7 +404,7 @@ public:
     virtual void SetParent(WaterArea* area);
     virtual void SetParent(Item* stackParent);
     virtual void SetParent(Human* human, HumanHoldPoint point);
-    virtual void SetParent(Mannequin* mannequin, MannequinHoldPoint point);
+    virtual void SetParent(MannequinService* mannequin, MannequinHoldPoint point);
     virtual void ClearParents();
     virtual bool IsHasParent();
     virtual void ReleaseParent();
@@ -493,5 +493,9 @@ protected:
     void Replace(const ItemData& result, Item* ingredient, bool animate, bool mix,
                  TransformationTrigger trigger);
 };
+
+struct AreaKind;
+// What the areas and the area cache do with items (the game registers it at start-up).
+const AreaKind& ItemAreaKind();
 
 }  // namespace game
