@@ -1,5 +1,6 @@
 #include "app/GameManager.h"
 
+#include "app/WorldService.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -9,8 +10,6 @@
 #include "game-data/GameData.h"
 #include "game-data/GameData_Money.h"
 #include "ui/Popup.h"
-#include "world/Area.h"
-#include "world/World.h"
 
 GAME_ENUM_DEFINE_ENTRIES(GameEvent, GAME_GAME_EVENT_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(ScreenType, GAME_SCREEN_TYPE_NAMES)
@@ -23,6 +22,7 @@ using engine::Ref;
 using engine::Tweens;
 
 Ref<GameManager> GameManager::instance;
+Ref<WorldService> WorldService::current;
 
 namespace {
 engine::Transform* TransformOf(const Ref<engine::SceneObject>& o) {
@@ -194,7 +194,7 @@ void GameManager::InitGame() {
     // and never save.
     if (GameData::ReadOnly())
         engine::Log::Warning("GameManager : the save store was loaded read-only; this run saves nothing");
-    if (World* w = world.Get()) {
+    if (WorldService* w = world.Get()) {
         w->InitWorld();
     } else {
         engine::Log::Error("GameManager : the scene sets no world");
@@ -315,7 +315,8 @@ void ShowLoadPopup(GameManager& gm, bool show) {
 }  // namespace
 
 void GameManager::PlayAreaMusic() {
-    if (Area* area = World::CurrentArea()) PlayMusic(area->GetMusic(), false);
+    if (const WorldService* w = WorldService::Current())
+        if (const engine::AssetName* music = w->CurrentAreaMusic()) PlayMusic(*music, false);
 }
 
 void GameManager::StartGuard(ScreenType after, bool areaSwitch) {
@@ -362,7 +363,7 @@ void GameManager::SwitchScreen(ScreenType screen, bool /*showAds*/) {
     gm->BeginSwitch();
     gm->screens.SetScreen(screen);
     PlayScreen& play = gm->screens.play;
-    World* w = gm->world.Get();
+    WorldService* w = gm->world.Get();
     if (screen == ScreenType::Play) {
         if (w) {
             if (gm->isPlayStarted) {
@@ -401,7 +402,7 @@ void GameManager::SwitchArea(AreaId area, float section, bool /*showAds*/) {
     if (gm->screens.currentScreen != ScreenType::Play) return;
     if (Tweens::IsTweening(gm->GuardTweenId())) return;
     gm->BeginSwitch();
-    if (World* w = gm->world.Get()) w->SwitchArea(area);
+    if (WorldService* w = gm->world.Get()) w->SwitchArea(area);
     gm->screens.play.isLockScreen = false;
     gm->screens.play.SetCameraAreaFraction(section);
     gm->ResetPlayUiMode();
@@ -415,7 +416,7 @@ void GameManager::SwitchTimeCycle(TimeCycle cycle, bool delayMusic) {
     if (gm->screens.currentScreen != ScreenType::Play) return;
     if (Tweens::IsTweening(gm->GuardTweenId())) return;
     const TimeCycle saved = GameData::World.Cycle;
-    if (World* w = gm->world.Get()) w->SwitchTimeCycle(cycle);
+    if (WorldService* w = gm->world.Get()) w->SwitchTimeCycle(cycle);
     if (cycle == saved) return;
     Tweens::Kill(gm->MusicTweenId());
     if (delayMusic) {

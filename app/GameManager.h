@@ -30,7 +30,7 @@
 
 namespace game {
 
-class World;
+class WorldService;
 
 enum class ScreenType : int32_t { GAME_SCREEN_TYPE_NAMES(GAME_ENUM_ENUMERATOR) };
 // The popup registry's entries, in list order.
@@ -125,7 +125,7 @@ public:
     static engine::Ref<GameManager> instance;
 
     engine::Ref<engine::Camera> mainCamera;
-    engine::Ref<World> world;
+    engine::Ref<WorldService> world;
     GameScreen screens;
     GamePopup popups;
     GameResultPopup resultPopups;

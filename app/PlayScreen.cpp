@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
-#include "dock/DockPanel.h"
+#include "app/DockService.h"
+#include "app/WorldService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -15,15 +18,13 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
 #include "game-data/GameData.h"
-#include "meta/MetaDialogs.h"
 #include "ui/ControlButtons.h"
 #include "ui/DiscoveriesDialog.h"
+#include "ui/MetaServices.h"
 #include "ui/MoneyPanel.h"
 #include "ui/NotificationPanels.h"
 #include "ui/Popup.h"
 #include "ui/UiDialog.h"
-#include "world/Area.h"
-#include "world/World.h"
 
 GAME_ENUM_DEFINE_ENTRIES(UiMode, GAME_UI_MODE_NAMES)
 
@@ -33,6 +34,17 @@ namespace {
 engine::TweenId ModeAnimationId(const engine::Ref<engine::SceneObject>& screenObject) {
     const engine::SceneObject* o = screenObject.Get();
     return engine::TweenId::Text(o ? o->GetInstanceID() : 0, "_delayed-call");
+}
+}  // namespace
+
+namespace {
+// The play screen holds the book's, the rewards' and the shop's dialogs as plain dialogs, by what
+// it asks of them; content must still name the dialog of each field's kind.
+void VisitDialog(engine::FieldVisitor& v, std::string_view name, engine::Ref<UiDialog>& dialog, std::string_view kind) {
+    engine::Visit(v, name, dialog);
+    if (!v.ResolvesReferences()) return;
+    if (const UiDialog* d = dialog.Get(); d && d->TypeName() != kind)
+        v.Problem(name, "names a " + std::string(d->TypeName()) + ", not a " + std::string(kind));
 }
 }  // namespace
 
@@ -51,15 +63,15 @@ void PlayScreen::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "refillStarButton", refillStarButton);
     engine::Visit(v, "refillHeartButton", refillHeartButton);
     engine::Visit(v, "refillDiamondButton", refillDiamondButton);
-    engine::Visit(v, "dailyRewardDialog", dailyRewardDialog);
-    engine::Visit(v, "shopDialog", shopDialog);
-    engine::Visit(v, "secretShopDialog", secretShopDialog);
-    engine::Visit(v, "surpriseRewardDialog", surpriseRewardDialog);
-    engine::Visit(v, "unlockAreaDialog", unlockAreaDialog);
-    engine::Visit(v, "unlockZoneDialog", unlockZoneDialog);
+    VisitDialog(v, "dailyRewardDialog", dailyRewardDialog, "DailyRewardDialog");
+    VisitDialog(v, "shopDialog", shopDialog, "ShopDialog");
+    VisitDialog(v, "secretShopDialog", secretShopDialog, "SecretShopDialog");
+    VisitDialog(v, "surpriseRewardDialog", surpriseRewardDialog, "SurpriseRewardDialog");
+    VisitDialog(v, "unlockAreaDialog", unlockAreaDialog, "UnlockAreaDialog");
+    VisitDialog(v, "unlockZoneDialog", unlockZoneDialog, "UnlockZoneDialog");
     engine::Visit(v, "videoRewardDialog", videoRewardDialog);
-    engine::Visit(v, "videoUnlockDialog", videoUnlockDialog);
-    engine::Visit(v, "unboxingGiftDialog", unboxingGiftDialog);
+    VisitDialog(v, "videoUnlockDialog", videoUnlockDialog, "VideoUnlockDialog");
+    VisitDialog(v, "unboxingGiftDialog", unboxingGiftDialog, "UnboxingGiftDialog");
     engine::Visit(v, "discoveriesDialog", discoveriesDialog);
     engine::Visit(v, "newAreaDialog", newAreaDialog);
     engine::Visit(v, "areaTimeCounterPanel", areaTimeCounterPanel);
@@ -81,7 +93,7 @@ void HideDialog(const engine::Ref<T>& ref, bool animate) {
 }
 }  // namespace
 
-game::DockPanel* PlayScreen::DockPanel() const {
+DockService* PlayScreen::DockPanel() const {
     return dockPanel.Get();
 }
 
@@ -130,7 +142,7 @@ game::VideoRewardDialogButton* PlayScreen::RefillDiamondButton() const {
     return refillDiamondButton.Get();
 }
 
-game::DailyRewardDialog* PlayScreen::DailyRewardDialog() const {
+UiDialog* PlayScreen::DailyRewardDialog() const {
     return dailyRewardDialog.Get();
 }
 
@@ -138,35 +150,35 @@ game::DiscoveriesDialog* PlayScreen::DiscoveriesDialog() const {
     return discoveriesDialog.Get();
 }
 
-game::ShopDialog* PlayScreen::ShopDialog() const {
+UiDialog* PlayScreen::ShopDialog() const {
     return shopDialog.Get();
 }
 
-game::SecretShopDialog* PlayScreen::SecretShopDialog() const {
+UiDialog* PlayScreen::SecretShopDialog() const {
     return secretShopDialog.Get();
 }
 
-game::SurpriseRewardDialog* PlayScreen::SurpriseRewardDialog() const {
+UiDialog* PlayScreen::SurpriseRewardDialog() const {
     return surpriseRewardDialog.Get();
 }
 
-game::UnlockAreaDialog* PlayScreen::UnlockAreaDialog() const {
+UiDialog* PlayScreen::UnlockAreaDialog() const {
     return unlockAreaDialog.Get();
 }
 
-game::UnlockZoneDialog* PlayScreen::UnlockZoneDialog() const {
+UiDialog* PlayScreen::UnlockZoneDialog() const {
     return unlockZoneDialog.Get();
 }
 
-game::VideoRewardDialog* PlayScreen::VideoRewardDialog() const {
+VideoRewardService* PlayScreen::VideoRewardDialog() const {
     return videoRewardDialog.Get();
 }
 
-game::VideoUnlockDialog* PlayScreen::VideoUnlockDialog() const {
+UiDialog* PlayScreen::VideoUnlockDialog() const {
     return videoUnlockDialog.Get();
 }
 
-game::UnboxingGiftDialog* PlayScreen::UnboxingGiftDialog() const {
+UiDialog* PlayScreen::UnboxingGiftDialog() const {
     return unboxingGiftDialog.Get();
 }
 
@@ -193,7 +205,7 @@ game::UiObject* PlayScreen::DockBgPanel() const {
 void PlayScreen::Init() {
     if (isInit) return;
     screenCamera = GameManager::GetMainCamera();
-    if (game::DockPanel* dock = dockPanel.Get()) dock->InitData();
+    if (DockService* dock = dockPanel.Get()) dock->InitData();
     ActivateObject(dailyRewardDialog);
     ActivateObject(discoveriesDialog);
     ActivateObject(shopDialog);
@@ -296,8 +308,8 @@ float PlayScreen::ViewWidth() const {
 }
 
 float PlayScreen::AreaLength() {
-    const Area* area = World::CurrentArea();
-    return area ? area->areaLength : 0.0f;
+    const WorldService* world = WorldService::Current();
+    return world ? world->CurrentAreaLength() : 0.0f;
 }
 
 void PlayScreen::SetCameraPosition(float x) {

@@ -23,26 +23,19 @@ namespace game {
 
 class AreaTimeCounterPanel;
 class BookNotificationPanel;
-class DailyRewardDialog;
 class DailyRewardDialogButton;
 class DailyRewardNotificationPanel;
 class DiscoveriesDialog;
-class DockPanel;
+class DockService;
 class GameUiControlButton;
 class MessageDialog;
 class MoneyPanel;
 class PopupControlButton;
 class ScreenControlButton;
-class SecretShopDialog;
-class ShopDialog;
-class SurpriseRewardDialog;
+class UiDialog;
 class UiObject;
-class UnboxingGiftDialog;
-class UnlockAreaDialog;
-class UnlockZoneDialog;
-class VideoRewardDialog;
 class VideoRewardDialogButton;
-class VideoUnlockDialog;
+class VideoRewardService;
 
 // Normal: the player plays and the world scrolls under a finger. Menu: the dock and the menu
 // are up.
@@ -81,21 +74,23 @@ public:
     engine::Ref<VideoRewardDialogButton> refillStarButton;
     engine::Ref<VideoRewardDialogButton> refillHeartButton;
     engine::Ref<VideoRewardDialogButton> refillDiamondButton;
-    engine::Ref<game::DailyRewardDialog> dailyRewardDialog;
-    engine::Ref<game::ShopDialog> shopDialog;
-    engine::Ref<game::SecretShopDialog> secretShopDialog;
-    engine::Ref<game::SurpriseRewardDialog> surpriseRewardDialog;
-    engine::Ref<game::UnlockAreaDialog> unlockAreaDialog;
-    engine::Ref<game::UnlockZoneDialog> unlockZoneDialog;
-    engine::Ref<game::VideoRewardDialog> videoRewardDialog;
-    engine::Ref<game::VideoUnlockDialog> videoUnlockDialog;
-    engine::Ref<game::UnboxingGiftDialog> unboxingGiftDialog;
+    // The dialogs of the discovery book, rewards and shop (meta/), held by what the play screen
+    // and its buttons use of them; the content validator checks that each is of its kind.
+    engine::Ref<UiDialog> dailyRewardDialog;
+    engine::Ref<UiDialog> shopDialog;
+    engine::Ref<UiDialog> secretShopDialog;
+    engine::Ref<UiDialog> surpriseRewardDialog;
+    engine::Ref<UiDialog> unlockAreaDialog;
+    engine::Ref<UiDialog> unlockZoneDialog;
+    engine::Ref<VideoRewardService> videoRewardDialog;
+    engine::Ref<UiDialog> videoUnlockDialog;
+    engine::Ref<UiDialog> unboxingGiftDialog;
     engine::Ref<game::DiscoveriesDialog> discoveriesDialog;
     engine::Ref<MessageDialog> newAreaDialog;
     engine::Ref<game::AreaTimeCounterPanel> areaTimeCounterPanel;
     engine::Ref<game::BookNotificationPanel> bookNotificationPanel;
     engine::Ref<game::DailyRewardNotificationPanel> dailyRewardNotificationPanel;
-    engine::Ref<game::DockPanel> dockPanel;
+    engine::Ref<DockService> dockPanel;
     engine::Ref<UiObject> dockBgPanel;
     // Three entries: star, heart and diamond.
     std::vector<engine::Ref<MoneyPanel>> moneyPanels;
@@ -114,7 +109,7 @@ public:
 
     engine::Transform* EffectParent() const;
     UiMode GetUiMode() const { return uiMode; }
-    game::DockPanel* DockPanel() const;
+    DockService* DockPanel() const;
     GameUiControlButton* OpenMenuButton() const;
     GameUiControlButton* CloseMenuButton() const;
     GameUiControlButton* CloseMenuFsButton() const;
@@ -125,16 +120,16 @@ public:
     VideoRewardDialogButton* RefillStarButton() const;
     VideoRewardDialogButton* RefillHeartButton() const;
     VideoRewardDialogButton* RefillDiamondButton() const;
-    game::DailyRewardDialog* DailyRewardDialog() const;
+    UiDialog* DailyRewardDialog() const;
     game::DiscoveriesDialog* DiscoveriesDialog() const;
-    game::ShopDialog* ShopDialog() const;
-    game::SecretShopDialog* SecretShopDialog() const;
-    game::SurpriseRewardDialog* SurpriseRewardDialog() const;
-    game::UnlockAreaDialog* UnlockAreaDialog() const;
-    game::UnlockZoneDialog* UnlockZoneDialog() const;
-    game::VideoRewardDialog* VideoRewardDialog() const;
-    game::VideoUnlockDialog* VideoUnlockDialog() const;
-    game::UnboxingGiftDialog* UnboxingGiftDialog() const;
+    UiDialog* ShopDialog() const;
+    UiDialog* SecretShopDialog() const;
+    UiDialog* SurpriseRewardDialog() const;
+    UiDialog* UnlockAreaDialog() const;
+    UiDialog* UnlockZoneDialog() const;
+    VideoRewardService* VideoRewardDialog() const;
+    UiDialog* VideoUnlockDialog() const;
+    UiDialog* UnboxingGiftDialog() const;
     MessageDialog* NewAreaDialog() const;
     game::AreaTimeCounterPanel* AreaTimeCounterPanel() const;
     game::BookNotificationPanel* BookNotificationPanel() const;

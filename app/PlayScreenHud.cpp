@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/PlayScreen.h"
-#include "dock/DockPanel.h"
+#include "app/DockService.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
@@ -122,7 +122,7 @@ void PlayScreen::ShowMenuHud(bool animate) {
     const int menuId = menuObject ? menuObject->GetInstanceID() : 0;
     if (camera) Tweens::Kill(camera->GetSceneObject().GetInstanceID());
     Tweens::Kill(menuId);
-    game::DockPanel* dock = dockPanel.Get();
+    DockService* dock = dockPanel.Get();
     if (!animate) {
         if (camera) {
             const engine::Vector3 p = camera->GetLocalPosition();
@@ -185,7 +185,7 @@ void PlayScreen::HideMenuHud(bool animate) {
     engine::SceneObject* menuObject = menuUiModeObject.Get();
     if (camera) Tweens::Kill(camera->GetSceneObject().GetInstanceID());
     Tweens::Kill(menuObject ? menuObject->GetInstanceID() : 0);
-    game::DockPanel* dock = dockPanel.Get();
+    DockService* dock = dockPanel.Get();
     if (!animate) {
         if (camera) {
             const engine::Vector3 p = camera->GetLocalPosition();
@@ -199,8 +199,8 @@ void PlayScreen::HideMenuHud(bool animate) {
     if (camera)
         Tweens::MoveLocalY(*camera, 0, 0.5f)
             .SetId(camera->GetSceneObject().GetInstanceID())
-            .OnComplete([d = Ref<game::DockPanel>(dockPanel)] {
-                if (game::DockPanel* p = d.Get()) p->SetDockActivate(false);
+            .OnComplete([d = Ref<DockService>(dockPanel)] {
+                if (DockService* p = d.Get()) p->SetDockActivate(false);
             });
     for (UiObject* panel : {Element(dockPanel), Element(dockBgPanel)})
         if (panel && panel->IsDisplaying()) Slide(*panel, panel->HidePosition(), 0.5f, 0, false);

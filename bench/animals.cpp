@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"

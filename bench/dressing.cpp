@@ -1,6 +1,6 @@
 // Dressing on the sample content (release build, headless):
 //  - wearing and taking off 1,000 accessories (hairbands put on a human's head and taken off
-//    again, without animation), per 1,000;
+//    again, without animation), per 1,000, spread over the area or piled on one spot;
 //  - one frame (1/30 s) of the starter area with 40 dressed humans (a hairband and glasses worn,
 //    a costume) and 40 animals, each held in a human's hand, as a fraction of the 33 ms budget.
 #include <benchmark/benchmark.h>
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
@@ -55,16 +56,20 @@ struct DressingGame : benchsupport::SampleScene {
     }
 };
 
-void BM_WearAndTakeOff_1000Accessories(benchmark::State& state) {
+// Wears each of 1,000 hairbands and takes it off again; they lie spread over the area in rows,
+// as a player would leave them, or all piled on one spot. Between rounds (untimed) they go back
+// where they lay and meet one another again.
+void WearAndTakeOff1000(benchmark::State& state, bool piled) {
     DressingGame game(state);
     if (!game.ok) return;
     auto* human = game.Make<game::Human>("Human_Duchess", {1500, -120, 0});
     std::vector<game::Item_Accessory*> hairbands;
-    // Spread over the area in rows, as a player would leave them, not piled on one spot.
+    std::vector<engine::Vector3> places;
     for (int i = 0; i < 1000; i++) {
-        const engine::Vector3 at{100 + 2.8f * static_cast<float>(i), -160 + 60.0f * static_cast<float>(i % 5),
-                                 0};
-        hairbands.push_back(game.Make<game::Item_Accessory>("Acc_FlowerHairband", at));
+        const engine::Vector3 spread{100 + 2.8f * static_cast<float>(i),
+                                     -160 + 60.0f * static_cast<float>(i % 5), 0};
+        places.push_back(piled ? engine::Vector3{900, -160, 0} : spread);
+        hairbands.push_back(game.Make<game::Item_Accessory>("Acc_FlowerHairband", places.back()));
     }
     game.eng->Advance(0.5f);
     for (auto _ : state) {
@@ -72,10 +77,22 @@ void BM_WearAndTakeOff_1000Accessories(benchmark::State& state) {
             human->AddAccessoryToHead(a, false);
             human->RemoveAccessoryFromHead(false);
         }
+        state.PauseTiming();
+        for (size_t i = 0; i < hairbands.size(); i++) hairbands[i]->GetTransform().SetPosition(places[i]);
+        game.eng->Advance(0.5f);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 1000);
+    state.counters["contacts_before"] = static_cast<double>(engine::PhysicsWorld::Get().ContactCount());
+}
+void BM_WearAndTakeOff_1000Accessories(benchmark::State& state) {
+    WearAndTakeOff1000(state, false);
 }
 BENCHMARK(BM_WearAndTakeOff_1000Accessories)->Unit(benchmark::kMillisecond);
+void BM_WearAndTakeOff_1000Accessories_PiledOnOneSpot(benchmark::State& state) {
+    WearAndTakeOff1000(state, true);
+}
+BENCHMARK(BM_WearAndTakeOff_1000Accessories_PiledOnOneSpot)->Unit(benchmark::kMillisecond);
 
 void BM_AreaFrame_40DressedHumans_40HeldAnimals(benchmark::State& state) {
     DressingGame game(state);

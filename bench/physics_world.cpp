@@ -1,9 +1,12 @@
-// One fixed step of a busy scene in our physics world, against Box2D's own world stepping the
-// same shapes as sensors; then line casts and circle overlaps against the same scene.
+// Fixed steps of busy scenes in our physics world, against Box2D's own world stepping the same
+// shapes as sensors; the cost of a step in which nothing moves; the cost of switching colliders
+// off; then line casts and circle overlaps.
 //
-// The scene: 300 falling bodies with 10 colliders each (boxes, circles, hexagons, capsules on
-// child objects) and 200 static colliders (wide boxes, half of them triggers). Every 50 steps the
-// bodies go back to where they started (outside the timing) so the scene stays populated.
+// A scene: falling bodies with 10 colliders each (boxes, circles, hexagons, capsules on child
+// objects) and static colliders (wide boxes, half of them triggers), spread over a field whose
+// size grows with the number of bodies, so that every scene is as crowded as 300 bodies on a
+// 120 x 80 field. Every 50 steps the bodies go back to where they started (outside the timing)
+// so the scene stays populated. Times are of 50 steps; "per_step" is one step's.
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -25,9 +28,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kBodies = 300;
 constexpr int kPartsPerBody = 10;
-constexpr int kStatics = 200;
 constexpr float kDt = 0.02f;
 constexpr int kResetEvery = 50;
 constexpr int kQueries = 1000;
@@ -51,30 +52,38 @@ struct StaticDesc {
 struct SceneDesc {
     std::vector<BodyDesc> bodies;
     std::vector<StaticDesc> statics;
+    bool moving = true;  // false: no velocity and no gravity, nothing ever moves
 };
 
-const SceneDesc& Desc() {
-    static SceneDesc d = [] {
-        SceneDesc s;
-        std::mt19937 rng(1234);
-        auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
-        for (int i = 0; i < kBodies; i++) {
-            BodyDesc b;
-            b.start = {uni(0, 120), uni(10, 80)};
-            b.velocity = {uni(-2, 2), uni(-2, 2)};
-            for (int j = 0; j < kPartsPerBody; j++) {
-                Kind k = static_cast<Kind>(j % 4);
-                Part p{k, {uni(-1.2f, 1.2f), uni(-1.2f, 1.2f)}, uni(0.15f, 0.4f), uni(0.15f, 0.4f)};
-                if (k == Kind::Capsule) p.b = p.a * 2.5f;
-                b.parts.push_back(p);
-            }
-            s.bodies.push_back(b);
+// `bodies` bodies and `statics` static colliders on a field as crowded as the 300-body one.
+SceneDesc MakeDesc(int bodies, int statics, bool moving) {
+    SceneDesc s;
+    s.moving = moving;
+    std::mt19937 rng(1234);
+    auto uni = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    const float spread = std::sqrt(static_cast<float>(bodies) / 300.0f);
+    const float w = 120 * spread, h = 80 * spread;
+    for (int i = 0; i < bodies; i++) {
+        BodyDesc b;
+        b.start = {uni(0, w), uni(h / 8, h)};
+        b.velocity = {uni(-2, 2), uni(-2, 2)};
+        if (!moving) b.velocity = {};
+        for (int j = 0; j < kPartsPerBody; j++) {
+            Kind k = static_cast<Kind>(j % 4);
+            Part p{k, {uni(-1.2f, 1.2f), uni(-1.2f, 1.2f)}, uni(0.15f, 0.4f), uni(0.15f, 0.4f)};
+            if (k == Kind::Capsule) p.b = p.a * 2.5f;
+            b.parts.push_back(p);
         }
-        for (int i = 0; i < kStatics; i++)
-            s.statics.push_back({{uni(0, 120), uni(0, 80)}, uni(1, 3), uni(0.25f, 0.5f), i % 2 == 0});
-        return s;
-    }();
-    return d;
+        s.bodies.push_back(b);
+    }
+    for (int i = 0; i < statics; i++)
+        s.statics.push_back({{uni(0, w), uni(0, h)}, uni(1, 3), uni(0.25f, 0.5f), i % 2 == 0});
+    return s;
+}
+
+// The scenes compared with Box2D: two static colliders for every three bodies.
+SceneDesc CrowdDesc(int bodies) {
+    return MakeDesc(bodies, bodies * 2 / 3, true);
 }
 
 std::vector<Vector2> Hexagon(float r) {
@@ -89,19 +98,20 @@ std::vector<Vector2> Hexagon(float r) {
 // --- our world -------------------------------------------------------------------------------
 
 struct OurScene {
+    SceneDesc desc;
     Engine engine;
     PhysicsWorld* world;
     std::vector<SceneObject*> roots;
     std::vector<RigidBody2D*> bodies;
 
-    OurScene() {
+    explicit OurScene(SceneDesc d) : desc(std::move(d)) {
         world = &engine.AddModule<PhysicsWorld>();
         world->SetGravity({0, -9.81f});
-        const SceneDesc& d = Desc();
-        for (const BodyDesc& bd : d.bodies) {
+        for (const BodyDesc& bd : desc.bodies) {
             SceneObject& root = SceneObject::Create("Body");
             root.GetTransform().SetPosition({bd.start.x, bd.start.y, 0});
             auto& body = root.AddComponent<RigidBody2D>();
+            if (!desc.moving) body.SetGravityScale(0);
             for (const Part& p : bd.parts) {
                 SceneObject& part = SceneObject::Create("Part", &root.GetTransform());
                 part.GetTransform().SetLocalPosition({p.local.x, p.local.y, 0});
@@ -124,7 +134,7 @@ struct OurScene {
             roots.push_back(&root);
             bodies.push_back(&body);
         }
-        for (const StaticDesc& sd : d.statics) {
+        for (const StaticDesc& sd : desc.statics) {
             SceneObject& o = SceneObject::Create("Static");
             o.GetTransform().SetPosition({sd.pos.x, sd.pos.y, 0});
             auto& box = o.AddComponent<BoxCollider2D>();
@@ -132,29 +142,30 @@ struct OurScene {
             box.SetTrigger(sd.trigger);
         }
         Reset();
+        world->FixedStep(kDt);  // the first contacts are found outside the timing
     }
 
     void Reset() {
-        const SceneDesc& d = Desc();
         for (size_t i = 0; i < roots.size(); i++) {
-            roots[i]->GetTransform().SetPosition({d.bodies[i].start.x, d.bodies[i].start.y, 0});
-            bodies[i]->SetVelocity(d.bodies[i].velocity);
+            roots[i]->GetTransform().SetPosition({desc.bodies[i].start.x, desc.bodies[i].start.y, 0});
+            bodies[i]->SetVelocity(desc.bodies[i].velocity);
         }
         world->SyncTransforms();
     }
+    // Out of line, so that a profiler can count the steps alone (callgrind --toggle-collect).
+    [[gnu::noinline]] void Step() { world->FixedStep(kDt); }
+    int Touching() const { return world->ContactCount(); }
 };
-
-OurScene* ours = nullptr;
 
 // --- Box2D's world, as the reference ---------------------------------------------------------
 
 struct Box2DScene {
+    SceneDesc desc;
     b2World world{b2Vec2(0, -9.81f)};
     std::vector<b2Body*> bodies;
 
-    Box2DScene() {
-        const SceneDesc& d = Desc();
-        for (const BodyDesc& bd : d.bodies) {
+    explicit Box2DScene(SceneDesc d) : desc(std::move(d)) {
+        for (const BodyDesc& bd : desc.bodies) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
             def.position.Set(bd.start.x, bd.start.y);
@@ -197,7 +208,7 @@ struct Box2DScene {
             }
             bodies.push_back(body);
         }
-        for (const StaticDesc& sd : d.statics) {
+        for (const StaticDesc& sd : desc.statics) {
             b2BodyDef def;
             def.position.Set(sd.pos.x, sd.pos.y);
             b2Body* body = world.CreateBody(&def);
@@ -209,17 +220,17 @@ struct Box2DScene {
             body->CreateFixture(&fd);
         }
         Reset();
+        world.Step(kDt, 8, 3);
     }
 
     void Reset() {
-        const SceneDesc& d = Desc();
         for (size_t i = 0; i < bodies.size(); i++) {
-            bodies[i]->SetTransform(b2Vec2(d.bodies[i].start.x, d.bodies[i].start.y), 0);
-            bodies[i]->SetLinearVelocity(b2Vec2(d.bodies[i].velocity.x, d.bodies[i].velocity.y));
+            bodies[i]->SetTransform(b2Vec2(desc.bodies[i].start.x, desc.bodies[i].start.y), 0);
+            bodies[i]->SetLinearVelocity(b2Vec2(desc.bodies[i].velocity.x, desc.bodies[i].velocity.y));
         }
     }
-
-    int TouchingContacts() {
+    [[gnu::noinline]] void Step() { world.Step(kDt, 8, 3); }
+    int Touching() {
         int n = 0;
         for (b2Contact* c = world.GetContactList(); c; c = c->GetNext())
             if (c->IsTouching()) n++;
@@ -227,39 +238,115 @@ struct Box2DScene {
     }
 };
 
-Box2DScene* reference = nullptr;
-
-// Steps a scene, putting it back every kResetEvery steps outside the timing; reports the mean
-// number of touching pairs (counted outside the timing too) as a check that both see the same.
-template <class Scene, class StepFn, class CountFn>
-void StepLoop(benchmark::State& state, Scene& scene, StepFn step, CountFn touching) {
-    scene.Reset();
-    int n = 0;
+// Each iteration puts a scene back where it started (outside the timing) and steps it
+// kResetEvery times, so that every iteration sees the same motion from rest to speed; the time of
+// one step is the iteration's over kResetEvery ("per_step"). Reports the number of touching pairs
+// at the end of a run (counted outside the timing) as a check that both worlds see the same.
+template <class Scene>
+void StepLoop(benchmark::State& state, Scene& scene) {
     double contacts = 0;
     for (auto _ : state) {
-        if (++n % kResetEvery == 0) {
-            state.PauseTiming();
-            scene.Reset();
-            state.ResumeTiming();
-        }
-        step();
         state.PauseTiming();
-        contacts += touching();
+        scene.Reset();
+        state.ResumeTiming();
+        for (int i = 0; i < kResetEvery; i++) scene.Step();
+        state.PauseTiming();
+        contacts += scene.Touching();
         state.ResumeTiming();
     }
-    state.counters["contacts"] = contacts / static_cast<double>(n);
+    state.counters["contacts"] = contacts / static_cast<double>(state.iterations());
+    state.counters["bodies"] = static_cast<double>(scene.desc.bodies.size());
+    state.counters["per_step"] = benchmark::Counter(
+        kResetEvery, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void PhysicsWorldStep(benchmark::State& state) {
-    StepLoop(
-        state, *ours, [] { ours->world->FixedStep(kDt); }, [] { return ours->world->ContactCount(); });
+// Our step and Box2D's, on 100, 300 and 1,000 moving bodies.
+void Step_Ours(benchmark::State& state) {
+    OurScene scene(CrowdDesc(static_cast<int>(state.range(0))));
+    StepLoop(state, scene);
 }
+void Step_Box2D(benchmark::State& state) {
+    Box2DScene scene(CrowdDesc(static_cast<int>(state.range(0))));
+    StepLoop(state, scene);
+}
+BENCHMARK(Step_Ours)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Step_Box2D)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void Box2DWorldStep(benchmark::State& state) {
-    StepLoop(
-        state, *reference, [] { reference->world.Step(kDt, 8, 3); },
-        [] { return reference->TouchingContacts(); });
+// A step in which nothing moves against one in which every body moves, on 300 colliders (25
+// bodies, 50 static) and 1,600 (140 bodies, 200 static).
+int StillBodies(int colliders) {
+    return colliders == 300 ? 25 : 140;
 }
+int StillStatics(int colliders) {
+    return colliders == 300 ? 50 : 200;
+}
+void StepNothingMoves(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    OurScene scene(MakeDesc(StillBodies(n), StillStatics(n), false));
+    StepLoop(state, scene);
+    state.counters["colliders"] = scene.world->ColliderCount();
+}
+void StepEverythingMoves(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    OurScene scene(MakeDesc(StillBodies(n), StillStatics(n), true));
+    StepLoop(state, scene);
+    state.counters["colliders"] = scene.world->ColliderCount();
+}
+BENCHMARK(StepNothingMoves)->Arg(300)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepEverythingMoves)->Arg(300)->Arg(1600)->Unit(benchmark::kMicrosecond);
+
+// Switching off 50 colliders that each touch k others, in a world that holds `crowd` further
+// bodies piled on one spot (about crowd^2 / 2 contacts between them). The cost should follow k,
+// not the crowd. Each iteration switches the 50 off (timed), then back on with a step to find
+// their contacts again (untimed).
+void DisableColliders_KContacts_Crowd(benchmark::State& state) {
+    const int k = static_cast<int>(state.range(0));
+    const int crowd = static_cast<int>(state.range(1));
+    constexpr int kProbes = 50;
+    Engine engine;
+    PhysicsWorld& world = engine.AddModule<PhysicsWorld>();
+    for (int i = 0; i < crowd; i++) {
+        SceneObject& o = SceneObject::Create("Crowd");
+        o.GetTransform().SetPosition({-1000 + 0.01f * static_cast<float>(i), 0, 0});
+        o.AddComponent<RigidBody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        o.AddComponent<BoxCollider2D>().SetTrigger(true);
+    }
+    std::vector<BoxCollider2D*> probes;
+    for (int p = 0; p < kProbes; p++) {
+        const float x = 10.0f * static_cast<float>(p);
+        SceneObject& probe = SceneObject::Create("Probe");
+        probe.GetTransform().SetPosition({x, 0, 0});
+        probe.AddComponent<RigidBody2D>().SetBodyType(RigidbodyType2D::Kinematic);
+        auto& box = probe.AddComponent<BoxCollider2D>();
+        box.SetTrigger(true);
+        probes.push_back(&box);
+        for (int i = 0; i < k; i++) {
+            SceneObject& o = SceneObject::Create("Touched");
+            o.GetTransform().SetPosition({x + 0.001f * static_cast<float>(i), 0.5f, 0});
+            o.AddComponent<BoxCollider2D>();
+        }
+    }
+    world.FixedStep(kDt);
+    const int before = world.ContactCount();
+    for (auto _ : state) {
+        for (BoxCollider2D* b : probes) b->SetEnabled(false);
+        state.PauseTiming();
+        for (BoxCollider2D* b : probes) b->SetEnabled(true);
+        world.FixedStep(kDt);
+        state.ResumeTiming();
+    }
+    state.counters["contacts"] = before;
+    state.counters["s_per_collider"] = benchmark::Counter(
+        kProbes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(DisableColliders_KContacts_Crowd)
+    ->Args({10, 100})
+    ->Args({100, 100})
+    ->Args({10, 1000})
+    ->Args({100, 1000})
+    ->Unit(benchmark::kMicrosecond);
+
+// --- queries on the 300-body scene -----------------------------------------------------------
 
 struct Segment {
     Vector2 a, b;
@@ -280,32 +367,30 @@ const std::vector<Segment>& Segments() {
 }
 
 void LineCasts1000(benchmark::State& state) {
-    ours->Reset();
+    OurScene scene(CrowdDesc(300));
     size_t hits = 0;
     for (auto _ : state) {
-        for (const Segment& s : Segments()) hits += ours->world->LineCastAll(s.a, s.b).size();
+        for (const Segment& s : Segments()) hits += scene.world->LineCastAll(s.a, s.b).size();
     }
     state.counters["hits/cast"] =
         static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
 }
 
 void CircleOverlaps1000(benchmark::State& state) {
-    ours->Reset();
+    OurScene scene(CrowdDesc(300));
     size_t hits = 0;
     for (auto _ : state) {
         for (const Segment& s : Segments())
-            hits += ours->world->OverlapCircleAll(s.a, 1.0f + std::fabs(s.b.x - s.a.x) * 0.2f).size();
+            hits += scene.world->OverlapCircleAll(s.a, 1.0f + std::fabs(s.b.x - s.a.x) * 0.2f).size();
     }
     state.counters["hits/query"] =
         static_cast<double>(hits) / static_cast<double>(state.iterations() * kQueries);
 }
 
-BENCHMARK(PhysicsWorldStep)->Unit(benchmark::kMicrosecond);
-BENCHMARK(Box2DWorldStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LineCasts1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CircleOverlaps1000)->Unit(benchmark::kMicrosecond);
 
-// Prints our step as a ratio to Box2D's after the usual table.
+// Prints the ratios the figures are read from after the usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -315,9 +400,21 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        if (times.count("PhysicsWorldStep") && times.count("Box2DWorldStep"))
-            std::printf("fixed step: ours %.1f us, b2World::Step %.1f us: %.2fx\n", times["PhysicsWorldStep"],
-                        times["Box2DWorldStep"], times["PhysicsWorldStep"] / times["Box2DWorldStep"]);
+        for (const char* n : {"100", "300", "1000"}) {
+            const std::string ours = std::string("Step_Ours/") + n, theirs = std::string("Step_Box2D/") + n;
+            if (times.count(ours) && times.count(theirs))
+                std::printf("step of %s bodies: ours %.1f us, b2World::Step %.1f us: %.2fx\n", n, times[ours],
+                            times[theirs], times[ours] / times[theirs]);
+        }
+        if (times.count("Step_Ours/100") && times.count("Step_Ours/1000"))
+            std::printf("1000 bodies against 100: %.2fx\n", times["Step_Ours/1000"] / times["Step_Ours/100"]);
+        for (const char* n : {"300", "1600"}) {
+            const std::string still = std::string("StepNothingMoves/") + n;
+            const std::string moving = std::string("StepEverythingMoves/") + n;
+            if (times.count(still) && times.count(moving))
+                std::printf("%s colliders: a still step %.2f us, a moving one %.1f us: %.3fx\n", n,
+                            times[still], times[moving], times[still] / times[moving]);
+        }
     }
 
 private:
@@ -330,14 +427,8 @@ int main(int argc, char** argv) {
     Log::SetStderr(false);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    auto o = std::make_unique<OurScene>();
-    auto r = std::make_unique<Box2DScene>();
-    ours = o.get();
-    reference = r.get();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    ours = nullptr;
-    reference = nullptr;
     return 0;
 }

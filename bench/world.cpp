@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DockService.h"
 #include "engine/core/Object.h"
-#include "ui/UiObject.h"
 
 namespace engine {
 class SceneObject;
@@ -24,7 +24,7 @@ class Spirit;
 // set-up and the area cache parks found objects in it. It keeps the objects it is given under
 // its dock object (one list per kind, newest first at the index asked) and notes every call made
 // on it in `calls`, so that what the play screen and the cache ask of it can be read back.
-class DockPanel : public UiObject {
+class DockPanel : public DockService {
 public:
     // The dock's own object, switched with the menu.
     engine::Ref<engine::SceneObject> dockObject;
@@ -39,26 +39,26 @@ public:
     std::vector<std::string> calls;
 
     // Whether the transform is the dock panel's own or lies below it.
-    bool IsInParent(const engine::Transform& t) const;
+    bool IsInParent(const engine::Transform& t) const override;
 
-    void InitData();
-    void SetDockActivate(bool active);
+    void InitData() override;
+    void SetDockActivate(bool active) override;
     void Show(bool animate) override;
     void Hide(bool animate) override;
 
     // Nothing when the dock holds the object already; else it goes to the index (clamped to the
     // list) under the dock object.
-    void AddHumanAtIndex(Human* human, int index, bool insert, bool animate);
-    void AddAnimalAtIndex(Animal* animal, int index, bool insert, bool animate);
-    void AddSpiritAtIndex(Spirit* spirit, int index, bool insert, bool animate);
-    void AddItemAtIndex(Item* item, int index, bool insert, bool animate);
+    void AddHumanAtIndex(Human* human, int index, bool insert, bool animate) override;
+    void AddAnimalAtIndex(Animal* animal, int index, bool insert, bool animate) override;
+    void AddSpiritAtIndex(Spirit* spirit, int index, bool insert, bool animate) override;
+    void AddItemAtIndex(Item* item, int index, bool insert, bool animate) override;
     // Gives the object back: under the cache parent while the cache is updating, else into the
     // current area. Nothing when the dock does not hold it.
-    void RemoveHuman(Human* human, bool animate);
-    void RemoveAnimal(Animal* animal, bool animate);
-    void RemoveSpirit(Spirit* spirit, bool animate);
-    void RemoveItem(Item* item, bool animate);
-    void SetAllDockScrollSection(float section);
+    void RemoveHuman(Human* human, bool animate) override;
+    void RemoveAnimal(Animal* animal, bool animate) override;
+    void RemoveSpirit(Spirit* spirit, bool animate) override;
+    void RemoveItem(Item* item, bool animate) override;
+    void SetAllDockScrollSection(float section) override;
 
     // How many calls whose text begins with `prefix` the dock has seen.
     int CountCalls(std::string_view prefix) const;

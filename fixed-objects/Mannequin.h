@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
-#include "world/FixedObject.h"
+#include "items/MannequinService.h"
 
 namespace game {
 
@@ -13,28 +13,28 @@ class Item_Accessory;
 // steps (what the point held let go first; the item's parent, Child mode and its Hold or worn
 // state; let go, back under the area's object parent, Normal and Idle). It refuses nothing and
 // places what it holds on itself, where the stand's own points will be.
-class Mannequin : public FixedObject {
+class Mannequin : public MannequinService {
 public:
     engine::Ref<Item> leftHandItem;
     engine::Ref<Item> rightHandItem;
 
-    void AddItemToLeftHand(Item* item, bool animate);
-    void AddItemToRightHand(Item* item, bool animate);
-    void RemoveItemFromLeftHand(bool animate);
-    void RemoveItemFromRightHand(bool animate);
+    void AddItemToLeftHand(Item* item, bool animate) override;
+    void AddItemToRightHand(Item* item, bool animate) override;
+    void RemoveItemFromLeftHand(bool animate) override;
+    void RemoveItemFromRightHand(bool animate) override;
 
     // The worn accessories, one per wear point.
     engine::Ref<Item> headAccessory, eyeAccessory, leftEarAccessory, rightEarAccessory, backAccessory;
-    void AddAccessoryToHead(Item_Accessory* accessory, bool animate);
-    void AddAccessoryToEye(Item_Accessory* accessory, bool animate);
-    void AddAccessoryToLeftEar(Item_Accessory* accessory, bool animate);
-    void AddAccessoryToRightEar(Item_Accessory* accessory, bool animate);
-    void AddAccessoryToBack(Item_Accessory* accessory, bool animate);
-    void RemoveAccessoryFromHead(bool animate);
-    void RemoveAccessoryFromEye(bool animate);
-    void RemoveAccessoryFromLeftEar(bool animate);
-    void RemoveAccessoryFromRightEar(bool animate);
-    void RemoveAccessoryFromBack(bool animate);
+    void AddAccessoryToHead(Item_Accessory* accessory, bool animate) override;
+    void AddAccessoryToEye(Item_Accessory* accessory, bool animate) override;
+    void AddAccessoryToLeftEar(Item_Accessory* accessory, bool animate) override;
+    void AddAccessoryToRightEar(Item_Accessory* accessory, bool animate) override;
+    void AddAccessoryToBack(Item_Accessory* accessory, bool animate) override;
+    void RemoveAccessoryFromHead(bool animate) override;
+    void RemoveAccessoryFromEye(bool animate) override;
+    void RemoveAccessoryFromLeftEar(bool animate) override;
+    void RemoveAccessoryFromRightEar(bool animate) override;
+    void RemoveAccessoryFromBack(bool animate) override;
 
     std::string_view TypeName() const override { return "Mannequin"; }
 };

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
+#include "app/DockService.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
 #include "characters/DetectorFollow.h"
 #include "characters/RemovalEvents.h"
-#include "dock/DockPanel.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -300,7 +300,7 @@ void Item::CollectChildObject(bool onlySpecialItems, bool animate) {
     if (!stacked) return;
     if ((stacked->allowCollect && !onlySpecialItems) || World::IsAuthentication(stacked)) {
         PlayScreen* screen = GameManager::GetPlayScreen();
-        if (DockPanel* dock = screen ? screen->DockPanel() : nullptr)
+        if (DockService* dock = screen ? screen->DockPanel() : nullptr)
             dock->AddItemAtIndex(stacked, 0, true, animate);
         return;
     }

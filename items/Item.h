@@ -81,7 +81,7 @@ class HangSpot;
 class Human;
 class IdleSpot;
 class KeepSpot;
-class Mannequin;
+class MannequinService;
 class Spirit;
 class WaterArea;
 
@@ -238,7 +238,7 @@ public:
     engine::Ref<Item> itemStackParent;
     engine::Ref<Human> humanHoldParent;
     HumanHoldPoint humanHoldParentPoint = HumanHoldPoint::None;
-    engine::Ref<Mannequin> mannequinHoldParent;
+    engine::Ref<MannequinService> mannequinHoldParent;
     MannequinHoldPoint mannequinHoldParentPoint = MannequinHoldPoint::None;
     character_look::EnhanceEffects enhanceEffects;
 
@@ -261,7 +261,7 @@ public:
     Item* ItemStackParent() const { return itemStackParent.Get(); }
     Human* HumanHoldParent() const;
     HumanHoldPoint HumanHoldParentPoint() const { return humanHoldParentPoint; }
-    Mannequin* MannequinHoldParent() const;
+    MannequinService* MannequinHoldParent() const;
     MannequinHoldPoint MannequinHoldParentPoint() const { return mannequinHoldParentPoint; }
     engine::Transform* Axis() const override;
 
@@ -389,7 +389,7 @@ public:
     virtual void SetParent(WaterArea* area);
     virtual void SetParent(Item* stackParent);
     virtual void SetParent(Human* human, HumanHoldPoint point);
-    virtual void SetParent(Mannequin* mannequin, MannequinHoldPoint point);
+    virtual void SetParent(MannequinService* mannequin, MannequinHoldPoint point);
     void ClearParents() override;
     virtual bool IsHasParent();
     virtual void ReleaseParent();
@@ -469,5 +469,9 @@ protected:
     void Replace(const ItemData& result, Item* ingredient, bool animate, bool mix,
                  TransformationTrigger trigger);
 };
+
+struct AreaKind;
+// What the areas and the area cache do with items (the game registers it at start-up).
+const AreaKind& ItemAreaKind();
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "characters/human/Human.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "fixed-objects/Mannequin.h"
+#include "items/MannequinService.h"
 
 GAME_ENUM_DEFINE_ENTRIES(HumanWearPoint, GAME_HUMAN_WEAR_POINT_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(MannequinWearPoint, GAME_MANNEQUIN_WEAR_POINT_NAMES)
@@ -59,7 +59,7 @@ void Item_Accessory::OnItemInit() {
 Human* Item_Accessory::HumanWearParent() const {
     return humanWearParent.Get();
 }
-Mannequin* Item_Accessory::MannequinWearParent() const {
+MannequinService* Item_Accessory::MannequinWearParent() const {
     return mannequinWearParent.Get();
 }
 
@@ -75,7 +75,7 @@ void Item_Accessory::SetParent(Animal* animal, AnimalWearPoint point) {
     animalWearParentPoint = point;
     ParentChanged();
 }
-void Item_Accessory::SetParent(Mannequin* mannequin, MannequinWearPoint point) {
+void Item_Accessory::SetParent(MannequinService* mannequin, MannequinWearPoint point) {
     ClearParents();
     mannequinWearParent = mannequin;
     mannequinWearParentPoint = point;
@@ -134,7 +134,7 @@ void Item_Accessory::ReleaseParent() {
                 break;
         }
     }
-    if (Mannequin* m = mannequinWearParent.Get()) {
+    if (MannequinService* m = mannequinWearParent.Get()) {
         switch (mannequinWearParentPoint) {
             case MannequinWearPoint::Head:
                 m->RemoveAccessoryFromHead(true);
@@ -177,13 +177,13 @@ void Item_Accessory::ReattachParents(const World::WorldCacheData::ItemCacheData&
                                                                              &Human::AddAccessoryToBack};
     static constexpr void (Animal::*kAnimalPoints[])(Item*, bool) = {
         nullptr, &Animal::AddAccessoryToHead, &Animal::AddAccessoryToEye, &Animal::AddAccessoryToBody};
-    static constexpr void (Mannequin::*kStandPoints[])(Item_Accessory*, bool) = {
+    static constexpr void (MannequinService::*kStandPoints[])(Item_Accessory*, bool) = {
         nullptr,
-        &Mannequin::AddAccessoryToHead,
-        &Mannequin::AddAccessoryToEye,
-        &Mannequin::AddAccessoryToLeftEar,
-        &Mannequin::AddAccessoryToRightEar,
-        &Mannequin::AddAccessoryToBack};
+        &MannequinService::AddAccessoryToHead,
+        &MannequinService::AddAccessoryToEye,
+        &MannequinService::AddAccessoryToLeftEar,
+        &MannequinService::AddAccessoryToRightEar,
+        &MannequinService::AddAccessoryToBack};
     Item::ReattachParents(record, area);
     area.ReturnTo(record.humanWearParent, record.humanWearParentPoint, kHumanPoints, this);
     area.ReturnTo(record.animalWearParent, record.animalWearParentPoint, kAnimalPoints, this);
@@ -304,7 +304,7 @@ void Item_Human_Costume::UsedUp() {
 void Item_Human_Costume::PutOn(Human* /*human*/) {
     UsedUp();
 }
-void Item_Human_Costume::PutOn(Mannequin* /*mannequin*/) {
+void Item_Human_Costume::PutOn(MannequinService* /*mannequin*/) {
     UsedUp();
 }
 

@@ -37,7 +37,7 @@ GAME_ENUM_TRAITS(AccessoryWearState)
 
 namespace game {
 
-class Mannequin;
+class MannequinService;
 
 // A headpiece, glasses, ear ornament, wing or bow. Worn, it hangs on the wearer's point in the
 // Custom state with its wearing look, its own clicks stopped and no spot or hand taking it; it
@@ -95,7 +95,7 @@ public:
     HumanWearPoint humanWearParentPoint = HumanWearPoint::None;
     engine::Ref<Animal> animalWearParent;
     AnimalWearPoint animalWearParentPoint = AnimalWearPoint::None;
-    engine::Ref<Mannequin> mannequinWearParent;
+    engine::Ref<MannequinService> mannequinWearParent;
     MannequinWearPoint mannequinWearParentPoint = MannequinWearPoint::None;
 
     bool AllowHuman() const { return allowHuman; }
@@ -104,7 +104,7 @@ public:
     HumanWearPoint HumanWearParentPoint() const { return humanWearParentPoint; }
     Animal* AnimalWearParent() const { return animalWearParent.Get(); }
     AnimalWearPoint AnimalWearParentPoint() const { return animalWearParentPoint; }
-    Mannequin* MannequinWearParent() const;
+    MannequinService* MannequinWearParent() const;
     MannequinWearPoint MannequinWearParentPoint() const { return mannequinWearParentPoint; }
     // The family of accessory this is (its identity's subtype).
     int Family() const { return data.subtypeId; }
@@ -112,7 +112,7 @@ public:
     using Item::SetParent;
     virtual void SetParent(Human* human, HumanWearPoint point);
     virtual void SetParent(Animal* animal, AnimalWearPoint point);
-    virtual void SetParent(Mannequin* mannequin, MannequinWearPoint point);
+    virtual void SetParent(MannequinService* mannequin, MannequinWearPoint point);
     void ClearParents() override;
     bool IsHasParent() override;
     void ReleaseParent() override;
@@ -163,7 +163,7 @@ public:
     // The wearer took the garment over: nobody waiting for the item's recycling is told, and
     // the item leaves the world.
     virtual void PutOn(Human* human);
-    virtual void PutOn(Mannequin* mannequin);
+    virtual void PutOn(MannequinService* mannequin);
     std::string_view TypeName() const override { return "Item_Human_Costume"; }
 
 protected:

@@ -2,9 +2,6 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
-#include "fixed-objects/Mannequin.h"
-#include "fixed-objects/Toilet.h"
-#include "fixed-objects/WarpGate.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
 #include "items/Item_Styling.h"
@@ -49,11 +46,6 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_HairStylingTool>("Item_HairStylingTool");
     ComponentRegistry::Register<Item_CheekStylingTool>("Item_CheekStylingTool");
     ComponentRegistry::Register<Item_MouthStylingTool>("Item_MouthStylingTool");
-    ComponentRegistry::Register<Toilet>("Toilet");
-    ComponentRegistry::Register<Bed>("Bed");
-    ComponentRegistry::Register<Mannequin>("Mannequin");
-    ComponentRegistry::Register<WarpGate>("WarpGate");
-    engine::BoundOperations::Declare<WarpGate>("WarpGate");
     RegisterMagicItemComponents();
 }
 

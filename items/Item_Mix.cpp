@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
-#include "fixed-objects/Mannequin.h"
+#include "items/MannequinService.h"
 #include "game-data/GameData.h"
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
@@ -40,7 +40,7 @@ struct Holder {
     engine::Ref<Item> stackParent;
     engine::Ref<Human> human;
     HumanHoldPoint humanPoint = HumanHoldPoint::None;
-    engine::Ref<Mannequin> mannequin;
+    engine::Ref<MannequinService> mannequin;
     MannequinHoldPoint mannequinPoint = MannequinHoldPoint::None;
 };
 
@@ -74,7 +74,7 @@ void GiveBack(Item& result, const Holder& h) {
                                         if (to.humanPoint == HumanHoldPoint::RightHand)
                                             human->AddItemToRightHand(r, false);
                                     }
-                                    if (Mannequin* m = to.mannequin.Get()) {
+                                    if (MannequinService* m = to.mannequin.Get()) {
                                         if (to.mannequinPoint == MannequinHoldPoint::LeftHand)
                                             m->AddItemToLeftHand(r, false);
                                         if (to.mannequinPoint == MannequinHoldPoint::RightHand)

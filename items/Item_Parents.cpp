@@ -7,7 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "fixed-objects/Mannequin.h"
+#include "items/MannequinService.h"
 #include "items/Item.h"
 #include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
@@ -50,7 +50,7 @@ WaterArea* Item::WaterAreaParent() const {
 Human* Item::HumanHoldParent() const {
     return humanHoldParent.Get();
 }
-Mannequin* Item::MannequinHoldParent() const {
+MannequinService* Item::MannequinHoldParent() const {
     return mannequinHoldParent.Get();
 }
 
@@ -72,7 +72,7 @@ void Item::SetParent(Item* stackParent) {
 void Item::SetParent(Human* human, HumanHoldPoint point) {
     SetParentTo(humanHoldParent, human, humanHoldParentPoint, point);
 }
-void Item::SetParent(Mannequin* mannequin, MannequinHoldPoint point) {
+void Item::SetParent(MannequinService* mannequin, MannequinHoldPoint point) {
     SetParentTo(mannequinHoldParent, mannequin, mannequinHoldParentPoint, point);
 }
 
@@ -113,7 +113,7 @@ void Item::ReleaseParent() {
         if (humanHoldParentPoint == HumanHoldPoint::LeftHand) h->RemoveItemFromLeftHand(true);
         if (humanHoldParentPoint == HumanHoldPoint::RightHand) h->RemoveItemFromRightHand(true);
     }
-    if (Mannequin* m = mannequinHoldParent.Get()) {
+    if (MannequinService* m = mannequinHoldParent.Get()) {
         if (mannequinHoldParentPoint == MannequinHoldPoint::RightHand) m->RemoveItemFromRightHand(true);
         if (mannequinHoldParentPoint == MannequinHoldPoint::LeftHand) m->RemoveItemFromLeftHand(true);
     }
@@ -134,8 +134,8 @@ void Item::RecordParents(World::WorldCacheData::ItemCacheData& record) {
 void Item::ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area) {
     static constexpr void (Human::*kHands[])(Item*, bool) = {nullptr, &Human::AddItemToLeftHand,
                                                              &Human::AddItemToRightHand};
-    static constexpr void (Mannequin::*kStandHands[])(Item*, bool) = {nullptr, &Mannequin::AddItemToLeftHand,
-                                                                      &Mannequin::AddItemToRightHand};
+    static constexpr void (MannequinService::*kStandHands[])(Item*, bool) = {nullptr, &MannequinService::AddItemToLeftHand,
+                                                                      &MannequinService::AddItemToRightHand};
     area.ReturnTo(record.idleSpotParent, &IdleSpot::AddChildItem, this);
     area.ReturnTo(record.keepSpotParent, &KeepSpot::AddChildItem, this);
     area.ReturnTo(record.hangSpotParent, &HangSpot::AddChildItem, this);

@@ -10,7 +10,7 @@
 
 #include "engine/core/Object.h"
 #include "game-data/GameEnums.h"
-#include "ui/Popup.h"
+#include "ui/MetaServices.h"
 
 namespace engine {
 class SceneObject;
@@ -19,7 +19,7 @@ class Sprite;
 
 namespace game {
 
-class BookPopup : public Popup {
+class BookPopup : public BookService {
 public:
     enum class Tab { None, Human, Animal, Spirit, Item, Food, Sticker };
 
@@ -29,14 +29,14 @@ public:
 
     // Whether any kind has an entry that is discovered but not yet displayed, in the order
     // humans, animals, spirits, special items, special foods, stickers.
-    bool HasNotification() const;
+    bool HasNotification() const override;
 
-    void DisplayHumanData(int index) { Display(Tab::Human, index); }
-    void DisplayAnimalData(int index) { Display(Tab::Animal, index); }
-    void DisplaySpiritData(int index) { Display(Tab::Spirit, index); }
-    void DisplayItemData(int index) { Display(Tab::Item, index); }
-    void DisplayFoodData(int index) { Display(Tab::Food, index); }
-    void DisplayStickerData(StickerCollectionId collection) {
+    void DisplayHumanData(int index) override { Display(Tab::Human, index); }
+    void DisplayAnimalData(int index) override { Display(Tab::Animal, index); }
+    void DisplaySpiritData(int index) override { Display(Tab::Spirit, index); }
+    void DisplayItemData(int index) override { Display(Tab::Item, index); }
+    void DisplayFoodData(int index) override { Display(Tab::Food, index); }
+    void DisplayStickerData(StickerCollectionId collection) override {
         Display(Tab::Sticker, static_cast<int>(collection));
     }
 

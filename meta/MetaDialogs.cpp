@@ -3,13 +3,11 @@
 #include "engine/core/ComponentRegistry.h"
 #include "meta/BookPopup.h"
 
-GAME_ENUM_DEFINE_ENTRIES(VideoRewardType, GAME_VIDEO_REWARD_TYPE_NAMES)
-
 namespace game {
 
 void VideoRewardDialog::DialogAwakeHook() {
     isInitialized = true;
-    MetaDialog::DialogAwakeHook();
+    Hide(false);
 }
 
 void VideoRewardDialog::InitVideoReward(VideoRewardType type) {

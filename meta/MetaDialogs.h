@@ -5,20 +5,10 @@
 // starts hidden and shows and hides. The unlock-area, unlock-zone and gift-unboxing dialogs stay
 // like this for good: this edition opens every area and zone and has no gifts to unbox.
 
-#include <cstdint>
-
-#include "game-data/EnumNames.h"
+#include "ui/MetaServices.h"
 #include "ui/UiDialog.h"
 
-// clang-format off
-#define GAME_VIDEO_REWARD_TYPE_NAMES(X) \
-    X(StarReward) X(HeartReward) X(DiamondReward)
-// clang-format on
-
 namespace game {
-
-// Which currency a refill button offers; indexes GameConfig::VideoReward().rewards.
-GAME_ENUM(VideoRewardType, GAME_VIDEO_REWARD_TYPE_NAMES, 3)
 
 // A dialog at rest is hidden: it hides itself when it is made.
 class MetaDialog : public UiDialog {
@@ -60,16 +50,16 @@ public:
 };
 
 // The refill dialog: remembers which reward it offers; IsForced while it hands one out (the
-// refill buttons open nothing then).
-class VideoRewardDialog : public MetaDialog {
+// refill buttons open nothing then). At rest it is hidden, as the other stand-ins are.
+class VideoRewardDialog : public VideoRewardService {
 public:
     // The VideoRewardType on offer, -1 when none.
     int rewardType = -1;
     bool isForced = false;
     bool isInitialized = false;
 
-    bool IsForced() const { return isForced; }
-    void InitVideoReward(VideoRewardType type);
+    bool IsForced() const override { return isForced; }
+    void InitVideoReward(VideoRewardType type) override;
 
     void DialogAwakeHook() override;
     std::string_view TypeName() const override { return "VideoRewardDialog"; }
@@ -79,7 +69,3 @@ public:
 void RegisterMetaComponents();
 
 }  // namespace game
-
-namespace engine {
-GAME_ENUM_TRAITS(VideoRewardType)
-}

@@ -2,6 +2,8 @@
 
 #include "ui/UiDialog.h"
 
+GAME_ENUM_DEFINE_ENTRIES(VideoRewardType, GAME_VIDEO_REWARD_TYPE_NAMES)
+
 namespace game {
 
 void GameUiControlButton::VisitFields(engine::FieldVisitor& v) {

@@ -5,8 +5,8 @@
 
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
-#include "meta/MetaDialogs.h"
 #include "ui/GatedButton.h"
+#include "ui/MetaServices.h"
 #include "ui/UiButton.h"
 
 namespace game {
@@ -65,12 +65,12 @@ public:
 // The six play-screen dialogs that keep the daily and refill reward dialogs from opening over
 // them, read once from the play screen.
 struct RewardDialogBlockers {
-    engine::Ref<DailyRewardDialog> dailyRewardDialog;
-    engine::Ref<VideoRewardDialog> videoRewardDialog;
-    engine::Ref<ShopDialog> shopDialog;
-    engine::Ref<SecretShopDialog> secretShopDialog;
-    engine::Ref<VideoUnlockDialog> videoUnlockDialog;
-    engine::Ref<UnboxingGiftDialog> unboxingGiftDialog;
+    engine::Ref<UiDialog> dailyRewardDialog;
+    engine::Ref<VideoRewardService> videoRewardDialog;
+    engine::Ref<UiDialog> shopDialog;
+    engine::Ref<UiDialog> secretShopDialog;
+    engine::Ref<UiDialog> videoUnlockDialog;
+    engine::Ref<UiDialog> unboxingGiftDialog;
 
     void CacheDialogs();
     bool AllPresent() const;

@@ -1,12 +1,10 @@
 #include "ui/DiscoveriesDialog.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
-#include "characters/animal/Animal.h"
-#include "characters/human/Human.h"
-#include "characters/spirit/Spirit.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
@@ -20,8 +18,7 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
-#include "items/Item.h"
-#include "meta/BookPopup.h"
+#include "ui/MetaServices.h"
 #include "ui/WorldSeams.h"
 
 GAME_NESTED_ENUM_DEFINE_ENTRIES(DiscoveriesDialog::DiscoveryKind, DiscoveryKind, GAME_DISCOVERY_KIND_NAMES)
@@ -208,26 +205,17 @@ void DiscoveriesDialog::RecycleDisplayed() {
 
 namespace {
 
-// The copy on show is held still and posed: locked, so it neither falls, flies nor answers a
-// touch, and in its preview state.
-template <class Shown>
-bool Pose(engine::SceneObject& copy, DiscoveriesDialog::Preview& out) {
-    Shown* shown = copy.GetComponent<Shown>();
-    if (!shown) return false;
-    shown->LockMode();
-    shown->PreviewState(true);
-    if constexpr (requires { shown->DataName(); }) {
-        out.name = shown->DataName();
-        out.rarity = shown->DataRarityLevel();
-    } else {
-        out.name = shown->data.name;
-        out.rarity = shown->data.RarityLevel();
-    }
-    out.shown = true;
-    return true;
+std::vector<DiscoveriesDialog::Poser>& Posers() {
+    static std::vector<DiscoveriesDialog::Poser> posers;
+    return posers;
 }
 
 }  // namespace
+
+void DiscoveriesDialog::AddPoser(Poser poser) {
+    auto& posers = Posers();
+    if (std::find(posers.begin(), posers.end(), poser) == posers.end()) posers.push_back(poser);
+}
 
 DiscoveriesDialog::Preview DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
     Preview preview;
@@ -236,8 +224,12 @@ DiscoveriesDialog::Preview DiscoveriesDialog::SpawnPreview(engine::SceneObject* 
     engine::SceneObject* copy =
         PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
     if (!copy) return preview;
-    Pose<Human>(*copy, preview) || Pose<Animal>(*copy, preview) || Pose<Spirit>(*copy, preview) ||
-        Pose<Item>(*copy, preview) || Pose<DiscoveryPreview>(*copy, preview);
+    // The copy on show is held still and posed: locked, so it neither falls, flies nor answers a
+    // touch, and in its preview state.
+    bool posed = false;
+    for (Poser pose : Posers())
+        if (!posed) posed = pose(*copy, preview);
+    if (!posed) PoseKind<DiscoveryPreview>(*copy, preview);
     copy->GetTransform().SetLocalPosition({0, 0, 0});
     return preview;
 }
@@ -301,7 +293,7 @@ void DiscoveriesDialog::DialogAwakeHook() {
     isValid = closeUiItem && viewUiItem && displayPoint && rarityIcon && stickerImage && discoveryText;
     if (!isValid) return;
     Popup* book = GameManager::GetPopup(GamePopupId::Book);
-    bookPopup = book ? book->GetSceneObject().GetComponent<BookPopup>() : nullptr;
+    bookPopup = book ? book->GetSceneObject().GetComponent<BookService>() : nullptr;
     Hide(false);
 }
 
@@ -333,7 +325,7 @@ void DiscoveriesDialog::KillTweens() {
 }
 
 void DiscoveriesDialog::HandleViewClick() {
-    BookPopup* book = bookPopup.Get();
+    BookService* book = bookPopup.Get();
     if (discoveryKind != Kind::Idle && discoveryIndex >= 0 && book) {
         book->SetActivate(true);
         switch (discoveryKind) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
+#include "engine/core/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
@@ -25,7 +27,7 @@ class TouchItem;
 
 namespace game {
 
-class BookPopup;
+class BookService;
 class DiscoveryPreview;
 
 // Announces a first find: a live preview of the character or item (or the sticker's picture), a
@@ -46,6 +48,14 @@ public:
         std::string name;
         RarityLevel rarity{};
     };
+    // Poses a shown copy held still (locked, in its preview state) and reads its name and rarity;
+    // false when the copy is not of the poser's kind. Each kind the book shows adds one at
+    // start-up (PoseKind serves any kind with LockMode, PreviewState and data); a copy that none
+    // takes is posed as a DiscoveryPreview.
+    using Poser = bool (*)(engine::SceneObject& copy, Preview& out);
+    static void AddPoser(Poser poser);
+    template <class Shown>
+    static bool PoseKind(engine::SceneObject& copy, Preview& out);
 
     engine::Event<> OnComplete;
     engine::Ref<engine::TouchItem> closeUiItem;
@@ -71,7 +81,7 @@ public:
     // Into the kind's configuration list; for a sticker, its collection.
     int discoveryIndex = -1;
     int stickerIndex = -1;
-    engine::Ref<BookPopup> bookPopup;
+    engine::Ref<BookService> bookPopup;
     bool isValid = false;
 
     engine::TouchItem* CloseUiItem() const { return closeUiItem.Get(); }
@@ -117,6 +127,23 @@ private:
     const engine::AssetName* ShotSound(DiscoveryKind kind) const;
     engine::SceneObject* TemplateOf(DiscoveryKind kind, int index) const;
 };
+
+template <class Shown>
+bool DiscoveriesDialog::PoseKind(engine::SceneObject& copy, Preview& out) {
+    Shown* shown = copy.GetComponent<Shown>();
+    if (!shown) return false;
+    shown->LockMode();
+    shown->PreviewState(true);
+    if constexpr (requires { shown->DataName(); }) {
+        out.name = shown->DataName();
+        out.rarity = shown->DataRarityLevel();
+    } else {
+        out.name = shown->data.name;
+        out.rarity = shown->data.RarityLevel();
+    }
+    out.shown = true;
+    return true;
+}
 
 }  // namespace game
 

@@ -6,7 +6,7 @@
 #include "engine/render/TextMesh.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameData.h"
-#include "meta/BookPopup.h"
+#include "ui/MetaServices.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void BookNotificationPanel::AwakeHook() {
     isValid = notificationIcon.Get() != nullptr;
     if (!isValid) return;
     Popup* book = GameManager::GetPopup(GamePopupId::Book);
-    bookPopup = book ? book->GetSceneObject().GetComponent<BookPopup>() : nullptr;
+    bookPopup = book ? book->GetSceneObject().GetComponent<BookService>() : nullptr;
 }
 
 void BookNotificationPanel::EnableHook() {
@@ -44,7 +44,7 @@ void BookNotificationPanel::DisableHook() {
 }
 
 void BookNotificationPanel::RefreshNotification() {
-    const BookPopup* book = bookPopup.Get();
+    const BookService* book = bookPopup.Get();
     SetIconActive(notificationIcon, book && book->HasNotification());
 }
 

@@ -13,13 +13,13 @@ class TextMesh;
 
 namespace game {
 
-class BookPopup;
+class BookService;
 
 // Shows its icon while the book has entries the player has not yet seen.
 class BookNotificationPanel : public UiObject {
 public:
     engine::Ref<engine::SceneObject> notificationIcon;
-    engine::Ref<BookPopup> bookPopup;  // found when made
+    engine::Ref<BookService> bookPopup;  // found when made
     bool isValid = false;
 
     void RefreshNotification();

@@ -2,7 +2,6 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
-#include "ui/AutoScrollDetector.h"
 #include "ui/ControlButtons.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/LinkButtons.h"
@@ -14,8 +13,6 @@
 #include "ui/SmallPopups.h"
 #include "ui/UiDialog.h"
 #include "ui/WorldSeams.h"
-#include "world/Detector.h"
-#include "world/DraggableObject.h"
 
 namespace game {
 
@@ -51,7 +48,6 @@ void RegisterUiComponents() {
     ComponentRegistry::Register<BookNotificationPanel>("BookNotificationPanel");
     ComponentRegistry::Register<DailyRewardNotificationPanel>("DailyRewardNotificationPanel");
     ComponentRegistry::Register<AreaTimeCounterPanel>("AreaTimeCounterPanel");
-    ComponentRegistry::Register<AutoScrollDetector>("AutoScrollDetector");
 
     ComponentRegistry::Register<InfoPopup>("InfoPopup");
     ComponentRegistry::Register<LoadPopup>("LoadPopup");

@@ -9,14 +9,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/Sprite.h"
-#include "world/AreaKinds.h"
 #include "world/DraggableObject.h"
 #include "world/World.h"
 #include "world/WorldGeometry.h"
 
 namespace game {
 
-using area_kinds::Kind;
 using engine::Vector3;
 
 namespace {
@@ -30,115 +28,7 @@ engine::Transform* TransformOf(const engine::Ref<engine::SceneObject>& o) {
     return obj ? &obj->GetTransform() : nullptr;
 }
 
-template <class T>
-bool IsUnlocked(const Area& area, const T& object) {
-    const GameData::UnlockableData* progress =
-        Kind<T>::Progress(Kind<T>::Id(object), "area " + area.DisplayName());
-    return progress && progress->IsUnlocked;
-}
-
-template <class T>
-int IndexOfRecord(const Area& area, const T* object) {
-    if (area.areaId < 0 || !object) return -1;
-    GameData::WorldData::AreaData* saved = area.SavedArea();
-    if (!saved) return -1;
-    const auto& records = Kind<T>::Records(*saved);
-    for (size_t i = 0; i < records.size(); i++)
-        if (Kind<T>::RecordId(records[i]) == Kind<T>::Id(*object)) return static_cast<int>(i);
-    return -1;
-}
-
-template <class T>
-void AddObject(Area& area, T* object) {
-    if (!object || area_kinds::IndexOfObject(Kind<T>::Children(area), object) >= 0) return;
-    if (Kind<T>::Removing(*object) || !World::IsAuthentication(object)) return;
-    World::RemoveFromAllArea(object);
-    World::RemoveCacheAndData(object);
-    Kind<T>::Children(area).emplace_back(object);
-    Kind<T>::Subscribe(area, *object);
-    if constexpr (!std::is_same_v<T, Item>) {
-        if (area.areaId < 0 || World::IsUpdatingCache()) return;
-        if (!IsUnlocked(area, *object) || IndexOfRecord(area, object) >= 0) return;
-        if (GameData::WorldData::AreaData* saved = area.SavedArea())
-            Kind<T>::Records(*saved).push_back(Kind<T>::MakeRecord(*object, area.GetAreaPosition(*object)));
-    }
-}
-
-template <class T>
-void RemoveObject(Area& area, T* object) {
-    auto& children = Kind<T>::Children(area);
-    const int index = area_kinds::IndexOfObject(children, object);
-    if (index < 0) return;
-    if constexpr (!std::is_same_v<T, Item>) {
-        if (area.areaId >= 0 && !World::IsUpdatingCache() && World::IsAuthentication(object) &&
-            IsUnlocked(area, *object)) {
-            const int record = IndexOfRecord(area, object);
-            if (GameData::WorldData::AreaData* saved = area.SavedArea(); saved && record >= 0) {
-                auto& records = Kind<T>::Records(*saved);
-                records.erase(records.begin() + record);
-            }
-        }
-    }
-    Kind<T>::Unsubscribe(area, *object);
-    children.erase(children.begin() + index);
-}
-
-template <class T>
-void MemoObject(Area& area, T* object) {
-    if (area_kinds::IndexOfObject(Kind<T>::Children(area), object) < 0) return;
-    if (area.areaId < 0 || World::IsUpdatingCache() || !World::IsAuthentication(object)) return;
-    if (!IsUnlocked(area, *object)) return;
-    GameData::WorldData::AreaData* saved = area.SavedArea();
-    if (!saved) return;
-    auto record = Kind<T>::MakeRecord(*object, area.GetAreaPosition(*object));
-    const int index = IndexOfRecord(area, object);
-    auto& records = Kind<T>::Records(*saved);
-    if (index >= 0)
-        records[static_cast<size_t>(index)] = record;
-    else
-        records.push_back(record);
-}
-
-template <class T>
-void MemoAll(Area& area) {
-    // A record may run nothing, but walk a copy all the same.
-    const auto children = Kind<T>::Children(area);
-    for (const auto& c : children)
-        if (T* object = c.Get()) MemoObject(area, object);
-}
-
 }  // namespace
-
-void Area::RecycleItemData::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "itemObject", itemObject);
-    engine::Visit(v, "delay", delay);
-}
-
-void Area::VisitFields(engine::FieldVisitor& v) {
-    Behaviour::VisitFields(v);
-    engine::Visit(v, "areaLength", areaLength);
-    engine::Visit(v, "mainLight", mainLight);
-    engine::Visit(v, "dayIntensity", dayIntensity);
-    engine::Visit(v, "nightIntensity", nightIntensity);
-    engine::Visit(v, "sky", sky);
-    engine::Visit(v, "daySkyColor", daySkyColor);
-    engine::Visit(v, "nightSkyColor", nightSkyColor);
-    engine::VisitAsset(v, "dayMusic", dayMusic, engine::AssetKind::AudioClip);
-    engine::VisitAsset(v, "nightMusic", nightMusic, engine::AssetKind::AudioClip);
-    engine::Visit(v, "effectParent", effectParent);
-    engine::Visit(v, "environmentParent", environmentParent);
-    engine::Visit(v, "draggableObjectParent", draggableObjectParent);
-    engine::Visit(v, "idleSpots", idleSpots);
-    engine::Visit(v, "clingSpots", clingSpots);
-    engine::Visit(v, "sitSpots", sitSpots);
-    engine::Visit(v, "sleepSpots", sleepSpots);
-    engine::Visit(v, "waterAreas", waterAreas);
-    engine::Visit(v, "starterHumans", starterHumans);
-    engine::Visit(v, "starterAnimals", starterAnimals);
-    engine::Visit(v, "starterSpirits", starterSpirits);
-    engine::Visit(v, "recycleItemsData", recycleItemsData);
-    engine::Visit(v, "areaId", areaId);
-}
 
 engine::Transform* Area::EffectParent() const {
     return TransformOf(effectParent);
@@ -172,92 +62,6 @@ GameData::WorldData::AreaData* Area::SavedArea() const {
                              " areas; it keeps no record");
     }
     return nullptr;
-}
-
-// ---- membership and records ----
-
-void Area::AddHuman(Human* human) {
-    AddObject(*this, human);
-}
-void Area::AddAnimal(Animal* animal) {
-    AddObject(*this, animal);
-}
-void Area::AddSpirit(Spirit* spirit) {
-    AddObject(*this, spirit);
-}
-void Area::AddItem(Item* item) {
-    AddObject(*this, item);
-}
-void Area::RemoveHuman(Human* human) {
-    RemoveObject(*this, human);
-}
-void Area::RemoveAnimal(Animal* animal) {
-    RemoveObject(*this, animal);
-}
-void Area::RemoveSpirit(Spirit* spirit) {
-    RemoveObject(*this, spirit);
-}
-void Area::RemoveItem(Item* item) {
-    RemoveObject(*this, item);
-}
-void Area::MemoHuman(Human* human) {
-    MemoObject(*this, human);
-}
-void Area::MemoAnimal(Animal* animal) {
-    MemoObject(*this, animal);
-}
-void Area::MemoSpirit(Spirit* spirit) {
-    MemoObject(*this, spirit);
-}
-void Area::MemoAllHuman() {
-    MemoAll<Human>(*this);
-}
-void Area::MemoAllAnimal() {
-    MemoAll<Animal>(*this);
-}
-void Area::MemoAllSpirit() {
-    MemoAll<Spirit>(*this);
-}
-
-void Area::OnHumanDragEnd(Human& human) {
-    MemoHuman(&human);
-}
-void Area::OnAnimalDragEnd(Animal& animal) {
-    MemoAnimal(&animal);
-}
-void Area::OnSpiritDragEnd(Spirit& spirit) {
-    MemoSpirit(&spirit);
-}
-void Area::OnAnimalRemove(Animal& animal) {
-    RemoveAnimal(&animal);
-}
-void Area::OnSpiritRemove(Spirit& spirit) {
-    RemoveSpirit(&spirit);
-}
-void Area::OnItemRemove(Item& item) {
-    RemoveItem(&item);
-}
-
-int Area::IndexOfHuman(const Human* human) const {
-    return area_kinds::IndexOfObject(childHumans, human);
-}
-int Area::IndexOfAnimal(const Animal* animal) const {
-    return area_kinds::IndexOfObject(childAnimals, animal);
-}
-int Area::IndexOfSpirit(const Spirit* spirit) const {
-    return area_kinds::IndexOfObject(childSpirits, spirit);
-}
-int Area::IndexOfItem(const Item* item) const {
-    return area_kinds::IndexOfObject(childItems, item);
-}
-int Area::IndexOfHumanRecord(const Human* human) const {
-    return IndexOfRecord(*this, human);
-}
-int Area::IndexOfAnimalRecord(const Animal* animal) const {
-    return IndexOfRecord(*this, animal);
-}
-int Area::IndexOfSpiritRecord(const Spirit* spirit) const {
-    return IndexOfRecord(*this, spirit);
 }
 
 // ---- geometry ----

@@ -171,6 +171,15 @@ public:
     // The first-activation set-up, once: the starters placed (and on later visits handed to the
     // spots their records name), then the recycle items.
     void InitArea();
+    // The steps of each kind, which InitData and InitArea run through the kinds' tables (the
+    // kinds' own folders define them).
+    void RestoreHumans();
+    void RestoreAnimals();
+    void RestoreSpirits();
+    void PlaceHumans();
+    void PlaceAnimals();
+    void PlaceSpirits();
+    void InitRecycleItems();
 
     // ---- lights and look ----
     // A prop registers the light it can add (once, at its set-up), and says when it goes on or off.
@@ -218,13 +227,6 @@ public:
     std::string_view TypeName() const override { return "Area"; }
 
 private:
-    void RestoreHumans();
-    void RestoreAnimals();
-    void RestoreSpirits();
-    void PlaceHumans();
-    void PlaceAnimals();
-    void PlaceSpirits();
-    void InitRecycleItems();
     // The light and sky tween ids.
     engine::TweenId LightTweenId() const;
     engine::TweenId SkyTweenId() const;

@@ -1,18 +1,14 @@
 #include "world/World.h"
 
+#include "app/DockService.h"
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
-#include "characters/animal/Animal.h"
-#include "characters/human/Human.h"
-#include "characters/spirit/Spirit.h"
-#include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Services.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData.h"
-#include "items/Item.h"
 
 namespace game {
 
@@ -36,6 +32,7 @@ Area* World::AreaAt(AreaId id) const {
 void World::InitWorld() {
     if (isInitialized) return;
     instance = this;
+    current = this;
     if (PlayScreen* play = GameManager::GetPlayScreen()) dockPanel = play->DockPanel();
     if (engine::SceneObject* cache = cacheObjectParent.Get()) cache->SetActive(false);
     for (auto& a : areas) {
@@ -86,6 +83,16 @@ Area* World::CurrentArea() {
     return w ? w->AreaAt(w->currentWorldArea) : nullptr;
 }
 
+const engine::AssetName* World::CurrentAreaMusic() const {
+    const Area* area = CurrentArea();
+    return area ? &area->GetMusic() : nullptr;
+}
+
+float World::CurrentAreaLength() const {
+    const Area* area = CurrentArea();
+    return area ? area->areaLength : 0.0f;
+}
+
 Area* World::GetAreaParent(const engine::SceneObject& obj) {
     World* w = instance.Get();
     if (!w) return nullptr;
@@ -111,29 +118,7 @@ bool World::IsUpdatingCache() {
     return w && w->isUpdatingCache;
 }
 
-template <class T>
-void World::RemoveEverywhere(T* object, void (Area::*remove)(T*)) {
-    World* w = instance.Get();
-    if (!w || !object) return;
-    // An area's removal may run listeners: walk a copy of the list.
-    const std::vector<engine::Ref<Area>> list = w->areas;
-    for (const auto& a : list)
-        if (Area* area = a.Get()) (area->*remove)(object);
-}
-
-void World::RemoveFromAllArea(Human* human) {
-    RemoveEverywhere(human, &Area::RemoveHuman);
-}
-void World::RemoveFromAllArea(Animal* animal) {
-    RemoveEverywhere(animal, &Area::RemoveAnimal);
-}
-void World::RemoveFromAllArea(Spirit* spirit) {
-    RemoveEverywhere(spirit, &Area::RemoveSpirit);
-}
-void World::RemoveFromAllArea(Item* item) {
-    RemoveEverywhere(item, &Area::RemoveItem);
-}
-
-// The area cache is in World_Cache.cpp.
+// The area cache is in World_Cache.cpp; the operations of each kind (RemoveFromAllArea,
+// RemoveCacheAndData, Authentication ...) are in the kind's own folder.
 
 }  // namespace game

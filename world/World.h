@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/WorldService.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
@@ -19,7 +20,7 @@ namespace game {
 
 class Animal;
 class ClingSpot;
-class DockPanel;
+class DockService;
 class Human;
 class IdleSpot;
 class Item;
@@ -27,7 +28,7 @@ class HangSpot;
 class KeepBookSpot;
 class KeepPlantSpot;
 class KeepSpot;
-class Mannequin;
+class MannequinService;
 class SitSpot;
 class SleepSpot;
 class Spirit;
@@ -45,7 +46,7 @@ enum class MannequinWearPoint : int32_t;
 // registry of the characters and special items present in the world and the cache that parks
 // the objects of the areas not shown. Its static operations answer none or false and change
 // nothing until InitWorld has run.
-class World : public engine::Behaviour {
+class World : public WorldService {
 public:
     // The registry: at most one object per human, animal, spirit or special item id (and one
     // animal per evolution line). Only registered objects enter areas and have their placement,
@@ -118,7 +119,7 @@ public:
             engine::Ref<Item> itemStackParent;
             engine::Ref<Human> humanHoldParent;
             HumanHoldPoint humanHoldParentPoint{};
-            engine::Ref<Mannequin> mannequinHoldParent;
+            engine::Ref<MannequinService> mannequinHoldParent;
             MannequinHoldPoint mannequinHoldParentPoint{};
             // Books only: the shelf holding it; plants only: the plant spot.
             engine::Ref<KeepBookSpot> keepBookSpotParent;
@@ -128,7 +129,7 @@ public:
             HumanWearPoint humanWearParentPoint{};
             engine::Ref<Animal> animalWearParent;
             AnimalWearPoint animalWearParentPoint{};
-            engine::Ref<Mannequin> mannequinWearParent;
+            engine::Ref<MannequinService> mannequinWearParent;
             MannequinWearPoint mannequinWearParentPoint{};
         };
         struct AreaCacheData {
@@ -153,27 +154,30 @@ public:
     WorldAuthenticationData authenticationData;
     WorldCacheData cacheData;
     bool isUpdatingCache = false;
-    engine::Ref<DockPanel> dockPanel;
+    engine::Ref<DockService> dockPanel;
     AreaId currentWorldArea = AreaId::FrontManor;
     bool isInitialized = false;
 
     static engine::Ref<World> instance;
 
-    AreaId StarterArea() const { return starterArea; }
-    float StarterAreaSection() const { return starterAreaSection; }
+    AreaId StarterArea() const override { return starterArea; }
+    float StarterAreaSection() const override { return starterAreaSection; }
     TimeCycle StarterCycle() const { return starterCycle; }
-    AreaId CurrentWorldArea() const { return currentWorldArea; }
+    AreaId CurrentWorldArea() const override { return currentWorldArea; }
 
     // Once per scene, after the save store has loaded: the cache records, every area's restore
     // (in list order), and the saved cycle on a first run.
-    void InitWorld();
+    void InitWorld() override;
     // Makes `area` current, tells the bus while the old area is still shown, hides every area,
     // updates the cache and shows the new area one fixed physics step later (unscaled). A second
     // switch before that starts a second delayed showing; each shows the area current then.
-    void SwitchArea(AreaId area);
+    void SwitchArea(AreaId area) override;
     // Stores the cycle in the save and tells the bus, also when it does not change.
-    void SwitchTimeCycle(TimeCycle cycle);
-    void HideAllArea();
+    void SwitchTimeCycle(TimeCycle cycle) override;
+    void HideAllArea() override;
+    // Of the current area (CurrentArea): none and 0 without one.
+    const engine::AssetName* CurrentAreaMusic() const override;
+    float CurrentAreaLength() const override;
 
     static Area* CurrentArea();
     // The first area that holds the object, else the current area.
@@ -221,10 +225,6 @@ public:
 private:
     void ActivateCurrentArea();
     Area* AreaAt(AreaId id) const;
-    template <class T>
-    static void RemoveEverywhere(T* object, void (Area::*remove)(T*));
-    template <class T>
-    static void RemoveCacheRecords(T* object);
     void ReturnCachedObjects(Area& area, WorldCacheData::AreaCacheData& cache);
     void ParkArea(Area& area, WorldCacheData::AreaCacheData& cache);
 };

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"

@@ -84,7 +84,7 @@ GAME_ENUM_TRAITS(AnimalProduceTrigger)
 namespace game {
 
 class Area;
-class Bed;
+class BedService;
 class FixedObject;
 class RendererDetector;
 class ClingSpot;
@@ -96,7 +96,7 @@ class KeepSpot;
 class SitSpot;
 class SleepSpot;
 class Spirit;
-class Toilet;
+class ToiletService;
 class WaterArea;
 
 // The names of the nine rows of every animal presentation table.
@@ -622,9 +622,9 @@ public:
     virtual void LightSleep();
     virtual void DeepSleep();
     virtual void WakeUp();
-    virtual void StartUseBed(Bed* bed);
+    virtual void StartUseBed(BedService* bed);
     virtual void StopUseBed();
-    virtual void StartUseToilet(Toilet* toilet);
+    virtual void StartUseToilet(ToiletService* toilet);
     virtual void StopUseToilet();
     virtual void OnDay();
     virtual void OnNight();
@@ -815,5 +815,9 @@ protected:
     // A click lets a free animal excrete what it wants to or produce, and wakes a sleeping one.
     void ClickReaction() override;
 };
+
+struct AreaKind;
+// What the areas and the area cache do with animals (the game registers it at start-up).
+const AreaKind& AnimalAreaKind();
 
 }  // namespace game

@@ -2,13 +2,13 @@
 // least the animal needs where the item kind does not exist yet (accessories).
 #include "characters/animal/AnimalSeams.h"
 
+#include "app/DockService.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
+#include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
-#include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
-#include "fixed-objects/Toilet.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item.h"
 #include "items/Item_Accessory.h"
@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-DockPanel* Dock() {
+DockService* Dock() {
     PlayScreen* screen = GameManager::GetPlayScreen();
     return screen ? screen->DockPanel() : nullptr;
 }
@@ -79,16 +79,16 @@ AnimalSeams MakeDefaults() {
             human.AddAnimalToLeftHand(&animal, false);
     };
     s.addItemToDock = [](Item& item) {
-        if (DockPanel* dock = Dock()) dock->AddItemAtIndex(&item, 0, true, true);
+        if (DockService* dock = Dock()) dock->AddItemAtIndex(&item, 0, true, true);
     };
     s.addHumanToDock = [](Human& human) {
-        if (DockPanel* dock = Dock()) dock->AddHumanAtIndex(&human, 0, true, true);
+        if (DockService* dock = Dock()) dock->AddHumanAtIndex(&human, 0, true, true);
     };
     s.addAnimalToDock = [](Animal& animal) {
-        if (DockPanel* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, true, true);
+        if (DockService* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, true, true);
     };
     s.dropPooInToilet = [](Animal& animal, Item& poo) {
-        auto* toilet = dynamic_cast<Toilet*>(animal.usingToilet.Get());
+        auto* toilet = dynamic_cast<ToiletService*>(animal.usingToilet.Get());
         if (!toilet) return false;
         toilet->DropPoo(&poo);
         return true;

@@ -28,14 +28,14 @@ void Animal::WakeUp() {
 
 // The bed and the toilet are furniture kinds that are not built yet; the animal keeps the flags
 // that its wants and its sleep read.
-void Animal::StartUseBed(Bed* bed) {
+void Animal::StartUseBed(BedService* bed) {
     isUsingBed = bed != nullptr;
 }
 void Animal::StopUseBed() {
     usingBed = nullptr;
     isUsingBed = false;
 }
-void Animal::StartUseToilet(Toilet* toilet) {
+void Animal::StartUseToilet(ToiletService* toilet) {
     isUsingToilet = toilet != nullptr;
 }
 void Animal::StopUseToilet() {

@@ -86,7 +86,7 @@ class Transform;
 namespace game {
 
 class Animal;
-class Bed;
+class BedService;
 class Detector;
 class IdleSpot;
 class Item;
@@ -100,7 +100,7 @@ class KeepSpot;
 class SitSpot;
 class SleepSpot;
 class Spirit;
-class Toilet;
+class ToiletService;
 class WaterArea;
 
 // The human character: a draggable object that spots, water areas, beds and toilets hold, that
@@ -323,8 +323,8 @@ public:
     engine::Ref<SitSpot> sitSpotParent;
     engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
-    engine::Ref<Toilet> usingToilet;
-    engine::Ref<Bed> usingBed;
+    engine::Ref<ToiletService> usingToilet;
+    engine::Ref<BedService> usingBed;
     int eatTimes = 0;
     std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
     bool isForceHideMind = false;
@@ -542,9 +542,9 @@ public:
     virtual void DropPooItem();
     virtual void FinishExcrete();
     virtual void DeepSleep();
-    virtual void StartUseToilet(Toilet* toilet);
+    virtual void StartUseToilet(ToiletService* toilet);
     virtual void StopUseToilet();
-    virtual void StartUseBed(Bed* bed);
+    virtual void StartUseBed(BedService* bed);
     virtual void StopUseBed();
     virtual bool IsHateFood(Item_Food* food);
     virtual void StartEatCooldown(float seconds);
@@ -750,5 +750,9 @@ protected:
               StatusEffect cured, const CareRewardConfig& reward);
     bool IsMirrored() const;
 };
+
+struct AreaKind;
+// What the areas and the area cache do with humans (the game registers it at start-up).
+const AreaKind& HumanAreaKind();
 
 }  // namespace game

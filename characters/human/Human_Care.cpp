@@ -2,6 +2,7 @@
 // cooldowns and the wants they meet.
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
+#include "characters/FurnitureServices.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -9,7 +10,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
-#include "fixed-objects/Toilet.h"
 #include "game-data/ItemConfig.h"
 #include "items/Item_Food.h"
 #include "world/Area.h"
@@ -225,7 +225,7 @@ void Human::DropPooItem() {
         if (Item* made = PoolExtensions::Spawn(pooTemplate, area ? area->DraggableObjectParent() : nullptr,
                                                at, engine::Quaternion{})) {
             made->Init();
-            if (Toilet* toilet = usingToilet.Get())
+            if (ToiletService* toilet = usingToilet.Get())
                 toilet->DropPoo(made);
             else
                 DropToDragObjectParent(made, true);
@@ -257,7 +257,7 @@ void Human::DeepSleep() {
     SetWant(HumanWantType::None, false);
 }
 
-void Human::StartUseToilet(Toilet* toilet) {
+void Human::StartUseToilet(ToiletService* toilet) {
     isUsingToilet = true;
     usingToilet = toilet;
 }
@@ -267,7 +267,7 @@ void Human::StopUseToilet() {
     usingToilet = nullptr;
 }
 
-void Human::StartUseBed(Bed* bed) {
+void Human::StartUseBed(BedService* bed) {
     isUsingBed = true;
     usingBed = bed;
 }

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string_view>
 
+#include "app/DockService.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
-#include "dock/DockPanel.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
@@ -322,7 +322,7 @@ void Human::CollectChildObject(bool onlySpecialItems, bool animate) {
         const bool registered = item ? World::IsAuthentication(item) : World::IsAuthentication(animal);
         if ((allowCollect && !onlySpecialItems) || registered) {
             PlayScreen* screen = GameManager::GetPlayScreen();
-            DockPanel* dock = screen ? screen->DockPanel() : nullptr;
+            DockService* dock = screen ? screen->DockPanel() : nullptr;
             if (dock && item) dock->AddItemAtIndex(item, 0, true, animate);
             if (dock && animal) dock->AddAnimalAtIndex(animal, 0, true, animate);
             continue;

@@ -259,4 +259,8 @@ public:
     std::string_view TypeName() const override { return "Spirit_Fairy"; }
 };
 
+struct AreaKind;
+// What the areas and the area cache do with spirits (the game registers it at start-up).
+const AreaKind& SpiritAreaKind();
+
 }  // namespace game

@@ -25,6 +25,7 @@ namespace engine {
 // one, unknown parameters and states are refused with a warning (unless `logWarnings` is off).
 class Animator : public Behaviour {
 public:
+    Animator() { IgnoreContacts(); }
     const std::string& GetControllerName() const { return controller.name; }
     // Binds the named controller at once (layers start on their default states).
     void SetController(std::string controllerName);

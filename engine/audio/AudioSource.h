@@ -17,6 +17,7 @@ struct AudioClip;
 // disabling stops everything.
 class AudioSource : public Behaviour {
 public:
+    AudioSource() { IgnoreContacts(); }
     const std::string& GetClip() const { return clip.name; }
     void SetClip(std::string clipName) { clip.name = std::move(clipName); }
     float GetVolume() const { return volume; }

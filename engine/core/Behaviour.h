@@ -27,6 +27,10 @@ public:
     // Types with a lower order wake, enable and update before others (0 by default).
     virtual int ExecutionOrder() const { return 0; }
 
+    // Whether the physics world tells it of contacts (see below). The engine's own components,
+    // which never handle them, say no, so that a contact costs only the behaviours that may.
+    bool HearsContacts() const { return hearsContacts; }
+
     // Routines: the first step runs synchronously; all of a behaviour's routines stop when its
     // object is deactivated or destroyed (disabling the behaviour alone does not stop them).
     // Starting on an inactive object is refused with a log line (an empty handle).
@@ -57,7 +61,7 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Physics contacts, delivered after each fixed step to behaviours on the collider's own
-    // object (and on its body's object).
+    // object (and on its body's object) that hear contacts.
     virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
@@ -69,6 +73,10 @@ public:
 
     int RunningRoutineCount() const { return routineCount; }
 
+protected:
+    // For types that never handle contacts.
+    void IgnoreContacts() { hearsContacts = false; }
+
 private:
     friend class Lifecycle;
     friend class Engine;
@@ -79,7 +87,16 @@ private:
     bool started = false;
     bool startQueued = false;
     bool destroyNoticed = false;  // OnDestroy ran (it runs once)
+    bool hearsContacts = true;
     int routineCount = 0;
 };
+
+// The component as a Behaviour, or null: what dynamic_cast<Behaviour*> gives, without its cost.
+inline Behaviour* AsBehaviour(Component* c) {
+    return c && c->IsBehaviour() ? static_cast<Behaviour*>(c) : nullptr;
+}
+inline const Behaviour* AsBehaviour(const Component* c) {
+    return c && c->IsBehaviour() ? static_cast<const Behaviour*>(c) : nullptr;
+}
 
 }  // namespace engine

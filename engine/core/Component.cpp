@@ -21,7 +21,9 @@ std::unique_ptr<Component> Component::CreateSameType() const {
     return c;
 }
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() {
+    isBehaviour = true;
+}
 Behaviour::~Behaviour() = default;
 
 void Behaviour::SetEnabled(bool e) {

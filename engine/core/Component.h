@@ -43,6 +43,9 @@ public:
     virtual std::string_view TypeName() const { return {}; }
 
     bool IsAwake() const { return awoken; }
+    // Whether this is a Behaviour (see AsBehaviour in Behaviour.h): a flag, cheaper than a
+    // dynamic_cast where the engine walks every component of many objects.
+    bool IsBehaviour() const { return isBehaviour; }
 
     // A fresh instance of this component's type (for copies); null if the type cannot be made.
     std::unique_ptr<Component> CreateSameType() const;
@@ -63,9 +66,11 @@ private:
     friend class Transform;
     friend class Lifecycle;
     friend class Engine;
+    friend class Behaviour;
     SceneObject* owner = nullptr;
     ComponentRegistry::Factory factory = nullptr;
     bool awoken = false;
+    bool isBehaviour = false;
 };
 
 }  // namespace engine

@@ -328,7 +328,7 @@ void Engine::TearDownComponent(Component& c) {
     if (pendingComponents.erase(&c) == 0) return;
     SceneObject& o = c.GetSceneObject();
     if (o.tornDown) return;  // its object's teardown covers it
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = AsBehaviour(&c);
     if (b) {
         if (b->enableCalled) Lifecycle::DisableBehaviour(*b);
         b->StopAllRoutines();
@@ -340,6 +340,7 @@ void Engine::TearDownComponent(Component& c) {
         Unregister(b);
     }
     c.OnTeardown();
+    std::erase_if(o.contactHearers, [&c](const Behaviour* h) { return h == &c; });
     auto& list = o.components;
     for (auto it = list.begin(); it != list.end(); ++it)
         if (it->get() == &c) {
@@ -373,11 +374,11 @@ void Engine::RunTeardownCallbacks(SceneObject& root, std::vector<SceneObject*>& 
     // children first.
     for (auto& list : comps)
         for (Component* c : list)
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enableCalled) Lifecycle::DisableBehaviour(*b);
+            if (auto* b = AsBehaviour(c); b && b->enableCalled) Lifecycle::DisableBehaviour(*b);
     for (size_t i = 0; i < subtree.size(); i++) {
         subtree[i]->activeInHierarchy = false;
         for (Component* c : comps[i]) {
-            if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (auto* b = AsBehaviour(c)) {
                 b->StopAllRoutines();
                 invokes->CancelAll(*b);
             }
@@ -386,7 +387,7 @@ void Engine::RunTeardownCallbacks(SceneObject& root, std::vector<SceneObject*>& 
     }
     for (size_t i = subtree.size(); i-- > 0;)
         for (Component* c : comps[i])
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->IsAwake() && !b->destroyNoticed) {
+            if (auto* b = AsBehaviour(c); b && b->IsAwake() && !b->destroyNoticed) {
                 b->destroyNoticed = true;
                 b->OnDestroy();
             }
@@ -416,7 +417,7 @@ void Engine::FreeTornDown(std::vector<SceneObject*>& dying) {
             SceneObject* o = *it;
             for (auto& c : o->components) {
                 c->MarkDestroyed();
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (auto* b = AsBehaviour(c.get())) {
                     b->StopAllRoutines();
                     invokes->CancelAll(*b);
                     Unregister(b);
@@ -482,7 +483,7 @@ void Destroy(SceneObject& object) {
 void Destroy(Component& component) {
     if (component.IsDestroyed()) return;
     component.MarkDestroyed();
-    if (auto* b = dynamic_cast<Behaviour*>(&component)) b->StopAllRoutines();
+    if (auto* b = AsBehaviour(&component)) b->StopAllRoutines();
     Engine::Current().QueueDestroy(component);
 }
 

@@ -26,10 +26,12 @@ public:
     template <class C>
     void Remove(C* owner, void (C::*method)(Args...)) {
         Entry key = MakeEntry(owner, method);
+        // Marked, not erased: the entries after it stay where they are (many objects leaving a
+        // long list at once would otherwise move it over and over).
         Modify([&](List& l) {
             for (auto it = l.rbegin(); it != l.rend(); ++it) {
-                if (it->Same(key)) {
-                    l.erase(std::next(it).base());
+                if (it->Same(key) && it->Live()) {
+                    it->removed = true;
                     return;
                 }
             }
@@ -49,8 +51,8 @@ public:
     void RemoveFunction(int token) {
         Modify([&](List& l) {
             for (auto it = l.begin(); it != l.end(); ++it)
-                if (it->token == token) {
-                    l.erase(it);
+                if (it->token == token && !it->removed) {
+                    it->removed = true;
                     return;
                 }
         });
@@ -87,7 +89,8 @@ private:
         size_t methodSize = 0;
         int token = 0;
         std::function<void(Args...)> fn;
-        bool Live() const { return !hasOwner || owner; }
+        bool removed = false;
+        bool Live() const { return !removed && (!hasOwner || owner); }
         bool Same(const Entry& o) const {
             return token == 0 && o.token == 0 && ownerAddress == o.ownerAddress && methodSize == o.methodSize &&
                    std::memcmp(method, o.method, methodSize) == 0;
@@ -106,22 +109,30 @@ private:
         e.methodSize = sizeof(M);
         return e;
     }
-    // Copy on write: a raise in progress keeps its own snapshot of the old list.
+    // Copy on write: a raise in progress keeps its own snapshot of the old list, so a change
+    // made then goes to a copy. Otherwise the list changes in place, and listeners removed or
+    // whose owner is gone are dropped whenever it has doubled since they were last dropped.
     template <class F>
     void Modify(F&& f) {
-        auto next = std::make_shared<List>();
-        if (list) {
-            // Listeners of destroyed owners go now: they never run again, and a later object
-            // at the same address must not be taken for them.
-            next->reserve(list->size() + 1);
-            for (const Entry& e : *list)
-                if (e.Live()) next->push_back(e);
+        if (!list || list.use_count() > 1) {
+            auto next = std::make_shared<List>();
+            if (list) {
+                next->reserve(list->size() + 1);
+                for (const Entry& e : *list)
+                    if (e.Live()) next->push_back(e);
+            }
+            f(*next);
+            list = std::move(next);
+        } else {
+            f(*list);
+            if (list->size() < dropDeadAt) return;
+            std::erase_if(*list, [](const Entry& e) { return !e.Live(); });
         }
-        f(*next);
-        list = std::move(next);
+        dropDeadAt = 2 * list->size() + 8;
     }
 
-    std::shared_ptr<const List> list;
+    std::shared_ptr<List> list;
+    size_t dropDeadAt = 8;
     int nextToken = 0;
 };
 

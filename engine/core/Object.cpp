@@ -50,6 +50,7 @@ Object::~Object() {
 void Object::MarkDestroyed() {
     if (destroyed) return;
     destroyed = true;
+    destroyMarks++;
     detail::ObjectSlot& e = Store().slots[slot];
     e.generation++;
     if (e.generation == 0) e.generation = 1;

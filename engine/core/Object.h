@@ -43,12 +43,16 @@ public:
     // Internal (lifecycle): marks the object gone for every handle; the memory stays until
     // teardown at the end of the frame.
     void MarkDestroyed();
+    // Moves on whenever any object is marked destroyed: a consumer that saw the same value last
+    // time knows nothing was destroyed since.
+    static uint64_t DestroyMarks() { return destroyMarks; }
 
 private:
     std::string objectName;
     int instanceId;
     uint32_t slot;
     bool destroyed = false;
+    static inline uint64_t destroyMarks = 1;
 };
 
 // A weak handle that reads as null once its object is destroyed.

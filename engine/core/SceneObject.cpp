@@ -54,7 +54,7 @@ void Lifecycle::Sync(const std::vector<SceneObject*>& roots) {
             if (!o.ActiveInHierarchy() || o.IsDestroyed()) return false;
             for (auto& c : o.Components()) {
                 if (c->IsDestroyed()) continue;
-                auto* b = dynamic_cast<Behaviour*>(c.get());
+                auto* b = AsBehaviour(c.get());
                 bool needs = !c->awoken || (b && b->enabled && !b->enableCalled);
                 if (needs) due.emplace_back(c.get());
             }
@@ -62,14 +62,14 @@ void Lifecycle::Sync(const std::vector<SceneObject*>& roots) {
         });
     }
     std::stable_sort(due.begin(), due.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
-        auto* ba = dynamic_cast<Behaviour*>(a.Get());
-        auto* bb = dynamic_cast<Behaviour*>(b.Get());
+        auto* ba = AsBehaviour(a.Get());
+        auto* bb = AsBehaviour(b.Get());
         return (ba ? ba->ExecutionOrder() : 0) < (bb ? bb->ExecutionOrder() : 0);
     });
     for (auto& ref : due) {
         Component* c = ref.Get();
         if (!c || !c->GetSceneObject().ActiveInHierarchy()) continue;
-        auto* b = dynamic_cast<Behaviour*>(c);
+        auto* b = AsBehaviour(c);
         if (!c->awoken) {
             c->awoken = true;
             if (b) {
@@ -129,11 +129,11 @@ void Lifecycle::RefreshActive(SceneObject& object) {
     for (SceneObject* o : changed)
         for (auto& c : o->Components()) comps.emplace_back(c.get());
     for (auto& ref : comps) {
-        auto* b = dynamic_cast<Behaviour*>(ref.Get());
+        auto* b = AsBehaviour(ref.Get());
         if (b && b->enableCalled && !b->GetSceneObject().ActiveInHierarchy()) DisableBehaviour(*b);
     }
     for (auto& ref : comps) {
-        auto* b = dynamic_cast<Behaviour*>(ref.Get());
+        auto* b = AsBehaviour(ref.Get());
         if (b && b->routineCount > 0 && !b->GetSceneObject().ActiveInHierarchy()) b->StopAllRoutines();
     }
     for (auto& ref : comps)
@@ -153,7 +153,7 @@ void Lifecycle::MarkDestroyedRecursive(SceneObject& object) {
             c->MarkDestroyed();
             // A destroyed object's routines end at once: the scheduler never resumes a routine
             // whose owner is gone, so it need not check each time.
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) b->StopAllRoutines();
+            if (auto* b = AsBehaviour(c.get())) b->StopAllRoutines();
         }
         return true;
     });
@@ -165,6 +165,7 @@ SceneObject::SceneObject(Scene& owner, std::string n) : transform(*this), scene(
 
 SceneObject::~SceneObject() {
     // Components go first, in reverse order of adding, while the object is still whole.
+    contactHearers.clear();
     while (!components.empty()) components.pop_back();
 }
 
@@ -194,6 +195,7 @@ void SceneObject::SetLayer(int l) {
         Log::Warning("SceneObject: layer " + std::to_string(l) + " out of range on \"" + GetName() + "\"");
         return;
     }
+    if (layer != l) layerChanges++;
     layer = l;
 }
 
@@ -212,6 +214,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     c->owner = this;
     if (IsDestroyed()) c->MarkDestroyed();  // reads as gone with its object
     components.push_back(std::move(component));
+    if (auto* b = AsBehaviour(c); b && b->HearsContacts()) contactHearers.push_back(b);
     c->OnAttached();
     if (activeInHierarchy && !IsDestroyed()) Lifecycle::Sync({this});
 }

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Component;
+class Behaviour;
 class Scene;
 
 // An object in a scene: name, tag, layer, its own active flag and the derived active-in-
@@ -37,6 +38,9 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
     int GetLayer() const { return layer; }
     void SetLayer(int l);
+    // Moves on whenever any object's layer changes: a consumer that saw the same value last time
+    // knows every layer is as it was.
+    static uint64_t LayerChanges() { return layerChanges; }
 
     bool ActiveSelf() const { return activeSelf; }
     bool ActiveInHierarchy() const { return activeInHierarchy; }
@@ -114,6 +118,9 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    // Its behaviours that hear of contacts, in the order of Components(): what a contact is
+    // delivered to, without looking at every component.
+    const std::vector<Behaviour*>& ContactHearers() const { return contactHearers; }
 
     // Internal: wires a new component into the object and runs its lifecycle as due.
     void Attach(std::unique_ptr<Component> component);
@@ -142,10 +149,12 @@ private:
     size_t sceneIndex = 0;
     std::string tag = "Untagged";
     int layer = 0;
+    static inline uint64_t layerChanges = 1;
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool tornDown = false;  // its teardown callbacks ran; freed at the end of this teardown
     std::vector<std::unique_ptr<Component>> components;
+    std::vector<Behaviour*> contactHearers;
 };
 
 }  // namespace engine

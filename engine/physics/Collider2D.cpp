@@ -10,14 +10,18 @@
 
 namespace engine {
 
-Collider2D::Collider2D(ColliderShape2D type) : shapeType(type) {}
+Collider2D::Collider2D(ColliderShape2D type) : shapeType(type) {
+    IgnoreContacts();
+}
 
 Collider2D::~Collider2D() {
     if (world && slot >= 0) world->RemoveCollider(*this, false);
 }
 
 void Collider2D::SetTrigger(bool trigger) {
+    if (isTrigger == trigger) return;
     isTrigger = trigger;
+    ShapeChanged();
 }
 
 void Collider2D::SetOffset(Vector2 o) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
+#include <deque>
 #include <utility>
 
 #include "engine/core/Behaviour.h"
@@ -43,36 +45,144 @@ b2AABB SweptBox(const WorldShape& s, b2Vec2 sweep) {
     return box;
 }
 
+// A free slot of a table, or a new one at its end.
+template <class T>
+int TakeSlot(std::vector<T>& table, std::vector<int>& free) {
+    if (free.empty()) {
+        table.emplace_back();
+        return static_cast<int>(table.size()) - 1;
+    }
+    const int slot = free.back();
+    free.pop_back();
+    return slot;
+}
+
+// What a leaf of the tree stands for: a static collider (its slot) or a body (its slot, with all
+// the colliders that move with it).
+void* LeafData(int slot, bool body) {
+    return reinterpret_cast<void*>(static_cast<intptr_t>(slot) * 2 + (body ? 1 : 0));
+}
+
+// Sorts by an unsigned 32-bit key, equal keys kept in order: 11 bits a pass, three passes, for
+// long lists (a collider leaving a pile ends thousands of contacts at once); short ones as usual.
+template <class T, class Key>
+void SortByKey(std::vector<T>& items, Key key) {
+    if (items.size() < 256) {
+        std::stable_sort(items.begin(), items.end(), [&](const T& x, const T& y) { return key(x) < key(y); });
+        return;
+    }
+    std::vector<T> other(items.size());
+    for (int shift = 0; shift < 33; shift += 11) {
+        std::array<size_t, 2049> start{};
+        for (const T& x : items) start[((key(x) >> shift) & 2047u) + 1]++;
+        for (size_t i = 1; i < start.size(); i++) start[i] += start[i - 1];
+        for (const T& x : items) other[start[(key(x) >> shift) & 2047u]++] = x;
+        items.swap(other);
+    }
+}
+
+bool Inside(const b2AABB& outer, const b2AABB& inner) {
+    return outer.lowerBound.x <= inner.lowerBound.x && outer.lowerBound.y <= inner.lowerBound.y &&
+           inner.upperBound.x <= outer.upperBound.x && inner.upperBound.y <= outer.upperBound.y;
+}
+
+// How far rounding can move a box's edges: the world box and the box the shape test compares
+// (relative to one shape's origin) may differ by a few units in the last place.
+float RoundingAllowance(const b2AABB& box) {
+    const float reach = std::max(std::max(std::fabs(box.lowerBound.x), std::fabs(box.lowerBound.y)),
+                                 std::max(std::fabs(box.upperBound.x), std::fabs(box.upperBound.y)));
+    return 64.0f * FLT_EPSILON * reach + FLT_MIN;
+}
+
+// The box grown by the rounding allowance: shapes whose grown boxes are apart never touch.
+b2AABB Grown(const b2AABB& box) {
+    const float r = RoundingAllowance(box);
+    b2AABB g;
+    g.lowerBound = box.lowerBound - b2Vec2(r, r);
+    g.upperBound = box.upperBound + b2Vec2(r, r);
+    return g;
+}
+
+// The enlarged box a collider keeps in the tree: the shape's box grown by a quarter of its size
+// all round, and stretched eight times the last step's motion ahead, so that a collider moving
+// steadily leaves it only every several steps. The rounding allowance keeps it strictly larger
+// than the box even for a tiny shape far from the origin, so a pair whose shapes touch within
+// rounding always has overlapping enlarged boxes.
+b2AABB Enlarged(const b2AABB& box, b2Vec2 motion) {
+    const b2Vec2 size = box.upperBound - box.lowerBound;
+    const float m = 0.25f * std::max(size.x, size.y) + RoundingAllowance(box);
+    b2AABB fat;
+    fat.lowerBound = box.lowerBound - b2Vec2(m, m);
+    fat.upperBound = box.upperBound + b2Vec2(m, m);
+    const b2Vec2 ahead = 8.0f * motion;
+    (ahead.x < 0 ? fat.lowerBound.x : fat.upperBound.x) += ahead.x;
+    (ahead.y < 0 ? fat.lowerBound.y : fat.upperBound.y) += ahead.y;
+    return fat;
+}
+
 }  // namespace
 
+// The world keeps, between steps, every pair of colliders whose enlarged boxes overlap and that
+// may meet (a "candidate", touching or not), each on the contact lists of both its colliders.
+// A step looks only at what changed: colliders that moved, were swept, changed shape, kind,
+// layer or body, or came and went. A collider that leaves its enlarged box gets a new one and
+// asks the tree for the candidates it gained (a body's colliders together); the shapes of a
+// candidate are tested again only when one of its colliders changed. So a still world costs next
+// to nothing, and switching a collider off costs its own contacts.
 struct PhysicsWorld::Impl {
     struct ColliderEntry {
         Collider2D* collider = nullptr;  // null: a free slot
         int id = 0;
         bool stale = true;  // shape or body to be picked up again
         bool problemLogged = false;
-        int body = -1;  // body slot, -1 for a static collider
-        int proxy = -1;
-        b2Vec2 sweep{0, 0};  // this step's motion by integration
+        bool requery = false;  // listed in `requery`
+        bool gone = false;     // destroyed, as last looked at
+        int body = -1;         // body slot, -1 for a static collider
+        int part = -1;         // its place in its body's list of colliders
+        int proxy = -1;        // a static collider's leaf in the tree
+        int contacts = -1;     // the first of its candidates
+        int contactCount = 0;  // how many it has
+        b2Vec2 sweep{0, 0};    // this step's motion by integration
         WorldShape shape;
     };
-    // What the pair search reads of each collider, packed tight; refreshed at each step.
+    // What the pair search reads of each collider, packed tight.
     struct Hot {
-        b2AABB box;  // swept over the step
-        int body;
-        int id;
-        bool live;  // a valid shape, not destroyed
-        bool trigger;
-        uint8_t layer;
+        b2AABB fat;    // the enlarged box, as in the tree
+        b2AABB tight;  // the shape's box over the step, grown by the rounding allowance
+        int body = -1;
+        int id = 0;
+        bool usable = false;   // a valid shape, not destroyed
+        bool changed = false;  // listed in `changed`
+        bool trigger = false;
+        uint8_t layer = 0;
     };
+    // A body has one leaf in the tree for all its colliders: its box takes in their enlarged
+    // boxes, so that a body whose colliders move together costs the tree one leaf.
     struct BodyEntry {
         RigidBody2D* body = nullptr;  // null: a free slot
+        std::vector<int> parts;       // the colliders that move with it
+        int proxy = -1;
+        b2AABB fat{};                 // its leaf's box
+        bool leafStale = false;       // listed in `staleLeaves`
+        uint64_t seenVersion = 0;     // its transform's version when its colliders last followed it
     };
-    struct Pair {
-        uint64_t key;
-        int a, b;           // collider slots, `a` the lower instance id
-        uint8_t delivered;  // bit 0: a got its enter; bit 1: b did
-        bool operator<(const Pair& o) const { return key < o.key; }
+    // A candidate pair. Side 0 is the collider with the lower instance id; `next` and `prev`
+    // link it into each side's contact list.
+    struct Contact {
+        int slot[2];
+        int next[2];
+        int prev[2];
+        uint64_t key = 0;         // the pair and its kind as last touching (valid while touching)
+        uint32_t stamp = 0;       // the step that last tested it
+        uint32_t generation = 0;  // moves on when the contact goes, so a stale handle fails
+        bool touching = false;
+        uint8_t delivered = 0;  // bit 0: side 0 got its enter; bit 1: side 1 did
+    };
+    // A contact as an enter names it: it still stands only while the same contact touches as
+    // the same kind.
+    struct ContactHandle {
+        int index = -1;
+        uint32_t generation = 0;
     };
     struct Event {
         uint64_t key;
@@ -81,8 +191,10 @@ struct PhysicsWorld::Impl {
         Collider2D* b;
         uint8_t delivered;  // exits: which sides had their enter
         bool enter;
+        ContactHandle contact;  // enters
     };
 
+    PhysicsWorld* owner = nullptr;
     Vector2 gravity{0.0f, -9.81f};
     std::array<std::string, kLayerCount> layerNames{};
     std::array<uint32_t, kLayerCount> layerMatrix{};
@@ -96,7 +208,6 @@ struct PhysicsWorld::Impl {
     std::vector<uint64_t> seen;
     std::vector<int> dirty;  // slots whose shape fields changed
     std::vector<Hot> hot;
-    std::vector<std::vector<int>> bodyParts;  // per body slot, its usable colliders this step
     int colliderCount = 0;
     std::vector<BodyEntry> bodies;
     std::vector<int> freeBodies;
@@ -104,12 +215,65 @@ struct PhysicsWorld::Impl {
     bool stepping = false;
 
     b2DynamicTree tree;
-    std::vector<Pair> pairs;  // current contacts, sorted by key
-    std::vector<Pair> next;
+    // What the next step looks at: colliders whose candidates are to be tested again, and those
+    // that are to ask the tree for new candidates (a new enlarged box, layer or body; these are
+    // always in `changed` too).
+    std::vector<int> changed;
+    std::vector<int> requery;
+    std::vector<int> swept;   // colliders with a sweep from the last step
+    bool requeryAll = false;  // the layer matrix changed: every collider asks again
+    uint64_t seenMarks = 0;  // destruction marks and layer changes as last looked at
+    uint64_t seenLayers = 0;
+
+    std::vector<Contact> contacts;
+    std::vector<int> freeContacts;
+    int touchingCount = 0;
+    // Per collider slot, for finding which colliders one already has a candidate with.
+    std::vector<uint32_t> partners;
+    uint32_t markStamp = 0;
+    std::vector<int> found;  // what one ask of the tree found
+    std::vector<int> slid;   // colliders moved along with their bodies this step
+    std::vector<int> staleLeaves;  // bodies whose leaves are to be brought up to date
+    std::vector<uint32_t> refits;  // per body slot: the step its colliders get new boxes
+    uint32_t refitStamp = 0;
+    uint32_t stamp = 0;
+    std::vector<Event> exits, enters;
+    std::deque<std::vector<Ref<Behaviour>>> receiverLists;
+    size_t deliveries = 0;  // deliveries in progress
 
     Impl() {
         layerNames[0] = "Default";
         layerMatrix.fill(kAllLayers);
+    }
+
+    ColliderEntry& Entry(int slot) { return colliders[static_cast<size_t>(slot)]; }
+    Hot& HotOf(int slot) { return hot[static_cast<size_t>(slot)]; }
+
+    // --- what the next step looks at -----------------------------------------------------
+
+    void NoteChanged(int slot) {
+        Hot& h = HotOf(slot);
+        if (h.changed) return;
+        h.changed = true;
+        changed.push_back(slot);
+    }
+    void NoteRequery(int slot) {
+        NoteChanged(slot);
+        ColliderEntry& e = Entry(slot);
+        if (e.requery) return;
+        e.requery = true;
+        requery.push_back(slot);
+    }
+    void RefreshHot(int slot) {
+        const ColliderEntry& e = Entry(slot);
+        Hot& h = HotOf(slot);
+        h.usable = e.collider && e.shape.valid && !e.gone;
+        h.body = e.body;
+        h.id = e.id;
+        if (e.collider) h.trigger = e.collider->IsTrigger();
+    }
+    static uint8_t LayerOf(const Collider2D& c) {
+        return static_cast<uint8_t>(c.GetSceneObject().GetLayer() & (kLayerCount - 1));
     }
 
     // --- shapes -------------------------------------------------------------------------
@@ -119,13 +283,44 @@ struct PhysicsWorld::Impl {
         return {p.x, p.y};
     }
 
-    void UpdateProxy(int slot, b2Vec2 displacement) {
-        ColliderEntry& e = colliders[static_cast<size_t>(slot)];
-        b2AABB box = SweptBox(e.shape, e.sweep);
-        if (e.proxy < 0)
-            e.proxy = tree.CreateProxy(box, reinterpret_cast<void*>(static_cast<intptr_t>(slot)));
+    // Gives the collider a new enlarged box when its shape has left its box, or (for a shape that
+    // changed, not one that slid along) shrunk well inside it; the collider then asks the tree
+    // for what it may have gained.
+    void UpdateProxy(int slot, b2Vec2 motion, bool reshaped) {
+        ColliderEntry& e = Entry(slot);
+        Hot& h = HotOf(slot);
+        const b2AABB box = SweptBox(e.shape, e.sweep);
+        h.tight = Grown(box);
+        const bool inTree = e.body >= 0 ? h.usable : e.proxy >= 0;
+        if (inTree && Inside(h.fat, box)) {
+            if (!reshaped) return;
+            const b2AABB fresh = Enlarged(box, motion);
+            if (h.fat.GetPerimeter() <= 2.0f * fresh.GetPerimeter()) return;
+        }
+        Refit(slot, box, motion);
+    }
+
+    // A new enlarged box around `box` (the swept shape box): a static collider's leaf moves at
+    // once, a body's at the next FlushLeaves.
+    void Refit(int slot, const b2AABB& box, b2Vec2 motion) {
+        ColliderEntry& e = Entry(slot);
+        Hot& h = HotOf(slot);
+        h.fat = Enlarged(box, motion);
+        if (e.body >= 0)
+            StaleLeaf(e.body);
         else
-            tree.MoveProxy(e.proxy, box, displacement);
+            PlaceLeaf(e.proxy, h.fat, LeafData(slot, false));
+        NoteRequery(slot);
+    }
+
+    // Puts a leaf into the tree anew with this box. The tree grows every box it is given by its
+    // own fixed extension: it is given the box shrunk by that much, so that it keeps ours.
+    void PlaceLeaf(int& proxy, const b2AABB& box, void* data) {
+        if (proxy >= 0) tree.DestroyProxy(proxy);
+        b2AABB given;
+        given.lowerBound = box.lowerBound + b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        given.upperBound = box.upperBound - b2Vec2(b2_aabbExtension, b2_aabbExtension);
+        proxy = tree.CreateProxy(given, data);
     }
 
     void DropProxy(ColliderEntry& e) {
@@ -133,19 +328,110 @@ struct PhysicsWorld::Impl {
         e.proxy = -1;
     }
 
+    void StaleLeaf(int body) {
+        BodyEntry& be = bodies[static_cast<size_t>(body)];
+        if (be.leafStale) return;
+        be.leafStale = true;
+        staleLeaves.push_back(body);
+    }
+
+    // Brings the leaves of the bodies whose colliders changed up to date: a box around their
+    // usable colliders' enlarged boxes, none without any.
+    void FlushLeaves() {
+        for (const int body : staleLeaves) {
+            BodyEntry& be = bodies[static_cast<size_t>(body)];
+            if (!be.leafStale) continue;
+            be.leafStale = false;
+            if (!be.body) continue;
+            bool any = false;
+            b2AABB box{};
+            for (const int part : be.parts) {
+                const Hot& h = HotOf(part);
+                if (!h.usable) continue;
+                if (any)
+                    box.Combine(h.fat);
+                else
+                    box = h.fat;
+                any = true;
+            }
+            if (!any) {
+                if (be.proxy >= 0) tree.DestroyProxy(be.proxy);
+                be.proxy = -1;
+                continue;
+            }
+            if (be.proxy >= 0 && Inside(be.fat, box) && be.fat.GetPerimeter() <= 2.0f * box.GetPerimeter())
+                continue;
+            be.fat = box;
+            PlaceLeaf(be.proxy, be.fat, LeafData(body, true));
+        }
+        staleLeaves.clear();
+    }
+
+    // The colliders behind a leaf of the tree.
+    template <class F>
+    void ForLeaf(int32 proxy, F&& f) {
+        const auto data = reinterpret_cast<intptr_t>(tree.GetUserData(proxy));
+        const int slot = static_cast<int>(data / 2);
+        if ((data & 1) == 0) {
+            f(slot);
+            return;
+        }
+        for (const int part : bodies[static_cast<size_t>(slot)].parts) f(part);
+    }
+
+    // Moves a collider from one body's list to another's (or to none, a static collider).
+    void SetBody(int slot, int body) {
+        ColliderEntry& e = Entry(slot);
+        if (e.body == body) return;
+        if (e.body >= 0) {
+            BodyEntry& old = bodies[static_cast<size_t>(e.body)];
+            const int last = old.parts.back();
+            old.parts[static_cast<size_t>(e.part)] = last;
+            Entry(last).part = e.part;
+            old.parts.pop_back();
+            StaleLeaf(e.body);
+        } else {
+            DropProxy(e);
+        }
+        e.body = body;
+        e.part = -1;
+        HotOf(slot).body = body;
+        if (body >= 0) {
+            BodyEntry& now = bodies[static_cast<size_t>(body)];
+            e.part = static_cast<int>(now.parts.size());
+            now.parts.push_back(slot);
+            StaleLeaf(body);
+        }
+        // Its box goes into its new place in the tree when its shape is next rebuilt.
+        HotOf(slot).usable = false;
+        NoteRequery(slot);
+    }
+
     void Rebake(int slot) {
-        ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+        ColliderEntry& e = Entry(slot);
         const Collider2D& c = *e.collider;
         const Matrix4x4& m = c.GetTransform().LocalToWorldMatrix();
         b2Vec2 origin = e.body >= 0 ? BodyPosition(e.body) : b2Vec2(m.m[3][0], m.m[3][1]);
         std::string problem;
         BakeResult r = BakeShape(c, m, origin, e.shape, problem);
+        NoteChanged(slot);
         if (r == BakeResult::Ok) {
             e.problemLogged = false;
-            UpdateProxy(slot, b2Vec2(0, 0));
+            const bool placed = e.body >= 0 ? HotOf(slot).usable : e.proxy >= 0;
+            RefreshHot(slot);
+            // A write by code is a jump, not a motion to look ahead along.
+            if (placed) {
+                UpdateProxy(slot, b2Vec2(0, 0), true);
+            } else {
+                const b2AABB box = SweptBox(e.shape, e.sweep);
+                HotOf(slot).tight = Grown(box);
+                Refit(slot, box, b2Vec2(0, 0));
+            }
             return;
         }
         DropProxy(e);
+        if (e.body >= 0) StaleLeaf(e.body);
+        RefreshHot(slot);
         // A zero scale (a pop-in tween from nothing) is a passing state, not a content fault.
         if (r != BakeResult::ZeroScale && !e.problemLogged) {
             Log::Error("Physics: " + problem + " on \"" + ObjectPath(c.GetSceneObject()) +
@@ -161,14 +447,15 @@ struct PhysicsWorld::Impl {
     }
 
     // Picks up what changed on one collider since it was last seen: its transform (or an
-    // ancestor's), its shape fields, its body.
+    // ancestor's), its shape fields, its kind, its body.
     void SyncEntry(int slot, PhysicsWorld& self) {
         const auto i = static_cast<size_t>(slot);
         const uint64_t version = xforms[i]->Version();
         if (!colliders[i].stale && version == seen[i]) return;
         // A moved transform may have been re-parented: the body is looked up again too.
         colliders[i].stale = false;
-        colliders[i].body = FindBody(colliders[i].collider->GetAttachedRigidbody(), self);
+        const int body = FindBody(colliders[i].collider->GetAttachedRigidbody(), self);
+        SetBody(slot, body);
         colliders[i].sweep = b2Vec2(0, 0);
         Rebake(slot);
         seen[i] = version;
@@ -176,7 +463,7 @@ struct PhysicsWorld::Impl {
 
     // The collider rebuilds its shape and looks up its body at the next sync.
     void MarkDirty(int slot) {
-        ColliderEntry& e = colliders[static_cast<size_t>(slot)];
+        ColliderEntry& e = Entry(slot);
         if (!e.stale) dirty.push_back(slot);
         e.stale = true;
     }
@@ -187,35 +474,61 @@ struct PhysicsWorld::Impl {
             std::vector<int> batch;
             batch.swap(dirty);
             for (int slot : batch)
-                if (colliders[static_cast<size_t>(slot)].collider) SyncEntry(slot, self);
+                if (Entry(slot).collider) SyncEntry(slot, self);
         }
         // Nothing anywhere moved since the last full look: every collider is as it was seen.
         const uint64_t global = Transform::GlobalVersion();
-        if (global == seenGlobal) return;
-        const size_t n = xforms.size();
-        for (size_t i = 0; i < n; i++)
-            if (const Transform* t = xforms[i]; t && t->Version() != seen[i])
-                SyncEntry(static_cast<int>(i), self);
-        seenGlobal = global;
+        if (global != seenGlobal) {
+            const size_t n = xforms.size();
+            for (size_t i = 0; i < n; i++)
+                if (const Transform* t = xforms[i]; t && t->Version() != seen[i])
+                    SyncEntry(static_cast<int>(i), self);
+            seenGlobal = global;
+        }
+        FlushLeaves();
     }
     uint64_t seenGlobal = 0;
 
     bool Usable(const ColliderEntry& e) const {
-        return e.collider && e.proxy >= 0 && e.shape.valid && !Gone(*e.collider);
+        return e.collider && e.shape.valid && !Gone(*e.collider);
+    }
+    // Whether a query with this layer mask and depth range (inclusive) finds the collider; the
+    // tests that read only this table come first.
+    static bool Seen(const ColliderEntry& e, uint32_t layerMask, float minDepth, float maxDepth) {
+        return e.collider && e.shape.valid && e.shape.z >= minDepth && e.shape.z <= maxDepth &&
+               ((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) != 0 && !Gone(*e.collider);
+    }
+
+    // Destruction marks and layer changes reach no collider directly: when either happened
+    // anywhere since the last look, every collider is looked at.
+    void PollMarks() {
+        const uint64_t marks = Object::DestroyMarks();
+        const uint64_t layers = SceneObject::LayerChanges();
+        if (marks == seenMarks && layers == seenLayers && !requeryAll) return;
+        for (size_t i = 0; i < colliders.size(); i++) {
+            ColliderEntry& e = colliders[i];
+            if (!e.collider) continue;
+            const int slot = static_cast<int>(i);
+            const bool gone = Gone(*e.collider);
+            const uint8_t layer = LayerOf(*e.collider);
+            if (gone != e.gone || layer != HotOf(slot).layer || requeryAll) {
+                e.gone = gone;
+                HotOf(slot).layer = layer;
+                RefreshHot(slot);
+                NoteRequery(slot);
+            }
+        }
+        seenMarks = marks;
+        seenLayers = layers;
+        requeryAll = false;
     }
 
     // --- bodies -------------------------------------------------------------------------
 
     void AddBody(RigidBody2D& b, PhysicsWorld& self) {
         if (b.world == &self && b.slot >= 0) return;
-        int slot;
-        if (!freeBodies.empty()) {
-            slot = freeBodies.back();
-            freeBodies.pop_back();
-        } else {
-            slot = static_cast<int>(bodies.size());
-            bodies.emplace_back();
-        }
+        const int slot = TakeSlot(bodies, freeBodies);
+        bodies[static_cast<size_t>(slot)] = BodyEntry{};
         bodies[static_cast<size_t>(slot)].body = &b;
         b.world = &self;
         b.slot = slot;
@@ -226,13 +539,16 @@ struct PhysicsWorld::Impl {
 
     void RemoveBody(RigidBody2D& b) {
         if (b.slot < 0) return;
-        bodies[static_cast<size_t>(b.slot)].body = nullptr;
+        BodyEntry& be = bodies[static_cast<size_t>(b.slot)];
+        if (be.proxy >= 0) tree.DestroyProxy(be.proxy);
+        be.proxy = -1;
         // Colliders that moved with it look their body up again before anything reads them.
-        for (size_t i = 0; i < colliders.size(); i++)
-            if (colliders[i].collider && colliders[i].body == b.slot) {
-                colliders[i].body = -1;
-                MarkDirty(static_cast<int>(i));
-            }
+        while (!be.parts.empty()) {
+            const int part = be.parts.back();
+            SetBody(part, -1);
+            MarkDirty(part);
+        }
+        be.body = nullptr;
         freeBodies.push_back(b.slot);
         b.slot = -1;
     }
@@ -258,137 +574,337 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The colliders swept at the last step are swept no more (until they move again).
+    void ClearSweeps() {
+        for (int slot : swept) {
+            ColliderEntry& e = Entry(slot);
+            if (!e.collider || (e.sweep.x == 0 && e.sweep.y == 0)) continue;
+            e.sweep = b2Vec2(0, 0);
+            NoteChanged(slot);
+        }
+        swept.clear();
+    }
+
+    // One collider of a body after integration: slid along with its body when its transform
+    // moved and its shape can be, rebuilt otherwise.
+    void FollowBody(int slot, PhysicsWorld& self) {
+        const auto i = static_cast<size_t>(slot);
+        const uint64_t version = xforms[i]->Version();
+        if (version == seen[i]) return;
+        ColliderEntry& e = colliders[i];
+        if (e.body < 0 || !e.shape.valid) {
+            SyncEntry(slot, self);
+            return;
+        }
+        b2Vec2 origin = BodyPosition(e.body);
+        b2Vec2 d = origin - e.shape.origin;
+        e.shape.origin = origin;
+        e.sweep = d;
+        seen[i] = version;
+        if (d.x == 0 && d.y == 0) return;
+        swept.push_back(slot);
+        NoteChanged(slot);
+        slid.push_back(slot);
+        const b2AABB box = SweptBox(e.shape, d);
+        HotOf(slot).tight = Grown(box);
+        if (!Inside(HotOf(slot).fat, box)) refits[static_cast<size_t>(e.body)] = refitStamp;
+    }
+
     // After integration, the colliders whose transform moved moved only with their bodies (all
     // other writes were picked up before it): slide their shapes along without rebuilding them.
     void FollowBodies(PhysicsWorld& self) {
-        for (size_t i = 0; i < colliders.size(); i++) {
-            if (!xforms[i]) continue;
-            const uint64_t version = xforms[i]->Version();
-            if (version == seen[i]) continue;
-            ColliderEntry& e = colliders[i];
-            if (e.body < 0 || !e.shape.valid) {
-                SyncEntry(static_cast<int>(i), self);
-                continue;
+        const uint64_t global = Transform::GlobalVersion();
+        if (global == seenGlobal) return;
+        slid.clear();
+        refitStamp++;
+        refits.resize(bodies.size());
+        // Only a body's own transform or an ancestor's moved its colliders, and that moved the
+        // body's transform too: the colliders of bodies that did not move are not looked at (a
+        // world of still colliders costs its bodies, not its colliders).
+        for (size_t b = 0; b < bodies.size(); b++) {
+            if (!bodies[b].body) continue;
+            const uint64_t bodyVersion = bodies[b].body->GetTransform().Version();
+            if (bodyVersion == bodies[b].seenVersion) continue;
+            bodies[b].seenVersion = bodyVersion;
+            // A collider that cannot slide along is rebuilt, which may move it to another body
+            // (and add bodies to the table).
+            for (size_t p = 0; p < bodies[b].parts.size();) {
+                const int slot = bodies[b].parts[p];
+                const size_t before = bodies[b].parts.size();
+                FollowBody(slot, self);
+                if (bodies[b].parts.size() == before && bodies[b].parts[p] == slot) p++;
             }
-            b2Vec2 origin = BodyPosition(e.body);
-            b2Vec2 d = origin - e.shape.origin;
-            e.shape.origin = origin;
-            e.sweep = d;
-            seen[i] = version;
-            UpdateProxy(static_cast<int>(i), d);
         }
+        // The colliders of a body move together: when one has left its box, all of them get new
+        // boxes, and ask the tree together.
+        for (const int slot : slid) {
+            const ColliderEntry& e = Entry(slot);
+            if (refits[static_cast<size_t>(e.body)] == refitStamp) Refit(slot, SweptBox(e.shape, e.sweep), e.sweep);
+        }
+        FlushLeaves();
+        // Every collider has seen every change so far.
+        seenGlobal = Transform::GlobalVersion();
     }
 
     // --- contacts -----------------------------------------------------------------------
 
-    const Pair* FindPair(uint64_t key) const {
-        auto it = std::lower_bound(pairs.begin(), pairs.end(), Pair{key, 0, 0, 0});
-        return it != pairs.end() && it->key == key ? &*it : nullptr;
+    int SideOf(const Contact& c, int slot) const { return c.slot[0] == slot ? 0 : 1; }
+
+    Contact* Live(ContactHandle h, uint64_t key) {
+        if (h.index < 0) return nullptr;
+        Contact& c = contacts[static_cast<size_t>(h.index)];
+        return c.generation == h.generation && c.touching && c.key == key ? &c : nullptr;
     }
-    Pair* FindPair(uint64_t key) { return const_cast<Pair*>(std::as_const(*this).FindPair(key)); }
-
-    bool WasTouching(uint64_t key) const { return FindPair(key) != nullptr; }
-
-    void ComputePairs() {
-        hot.resize(colliders.size());
-        bodyParts.resize(bodies.size());
-        for (auto& parts : bodyParts) parts.clear();
-        for (size_t i = 0; i < colliders.size(); i++) {
-            const ColliderEntry& e = colliders[i];
-            Hot& h = hot[i];
-            h.live = Usable(e);
-            if (!h.live) continue;
-            h.box = SweptBox(e.shape, e.sweep);
-            h.body = e.body;
-            h.id = e.id;
-            h.trigger = e.collider->IsTrigger();
-            h.layer = static_cast<uint8_t>(e.collider->GetSceneObject().GetLayer() & (kLayerCount - 1));
-            if (e.body >= 0) bodyParts[static_cast<size_t>(e.body)].push_back(static_cast<int>(i));
+    // The candidate of two colliders, looked for among the shorter list of the two.
+    Contact* Between(int slotA, int slotB) {
+        if (Entry(slotB).contactCount < Entry(slotA).contactCount) std::swap(slotA, slotB);
+        for (int c = Entry(slotA).contacts; c >= 0;) {
+            Contact& k = contacts[static_cast<size_t>(c)];
+            const int side = SideOf(k, slotA);
+            if (k.slot[1 - side] == slotB) return &k;
+            c = k.next[side];
         }
-        next.clear();
-        // Static colliders never meet each other, so only bodies look, each once for all of its
-        // colliders; a pair of bodies is looked at by the one in the lower slot.
-        struct Query {
+        return nullptr;
+    }
+
+    bool MayMeet(const Hot& a, const Hot& b) const {
+        return a.body != b.body && (a.body >= 0 || b.body >= 0) && ((layerMatrix[a.layer] >> b.layer) & 1u) != 0;
+    }
+
+    void Link(int c, int side) {
+        Contact& k = contacts[static_cast<size_t>(c)];
+        ColliderEntry& e = Entry(k.slot[side]);
+        k.prev[side] = -1;
+        k.next[side] = e.contacts;
+        if (e.contacts >= 0) {
+            Contact& first = contacts[static_cast<size_t>(e.contacts)];
+            first.prev[SideOf(first, k.slot[side])] = c;
+        }
+        e.contacts = c;
+        e.contactCount++;
+    }
+    void Unlink(int c, int side) {
+        Contact& k = contacts[static_cast<size_t>(c)];
+        const int slot = k.slot[side];
+        if (k.prev[side] >= 0) {
+            Contact& p = contacts[static_cast<size_t>(k.prev[side])];
+            p.next[SideOf(p, slot)] = k.next[side];
+        } else {
+            Entry(slot).contacts = k.next[side];
+        }
+        if (k.next[side] >= 0) {
+            Contact& n = contacts[static_cast<size_t>(k.next[side])];
+            n.prev[SideOf(n, slot)] = k.prev[side];
+        }
+        Entry(slot).contactCount--;
+    }
+
+    void AddContact(int slotA, int slotB) {
+        if (HotOf(slotB).id < HotOf(slotA).id) std::swap(slotA, slotB);
+        const int c = TakeSlot(contacts, freeContacts);
+        Contact& k = contacts[static_cast<size_t>(c)];
+        k.slot[0] = slotA;
+        k.slot[1] = slotB;
+        k.stamp = 0;
+        k.touching = false;
+        k.delivered = 0;
+        Link(c, 0);
+        Link(c, 1);
+    }
+
+    void DropContact(int c) {
+        Contact& k = contacts[static_cast<size_t>(c)];
+        if (k.touching) touchingCount--;
+        k.touching = false;
+        k.generation++;
+        Unlink(c, 0);
+        Unlink(c, 1);
+        k.slot[0] = k.slot[1] = -1;
+        freeContacts.push_back(c);
+    }
+
+    // Marks the colliders `slot` already has a candidate with.
+    void MarkPartners(int slot) {
+        if (++markStamp == 0) {
+            std::fill(partners.begin(), partners.end(), 0);
+            markStamp = 1;
+        }
+        for (int c = Entry(slot).contacts; c >= 0;) {
+            const Contact& k = contacts[static_cast<size_t>(c)];
+            const int side = SideOf(k, slot);
+            partners[static_cast<size_t>(k.slot[1 - side])] = markStamp;
+            c = k.next[side];
+        }
+    }
+
+    // Asks the tree, for each collider that may have gained candidates, what its enlarged box
+    // overlaps now; those it has no candidate with yet become candidates. The colliders of one
+    // body ask together, once, with the box around all of theirs.
+    void FindCandidates() {
+        struct Collect {
             Impl* w;
             int body;
-            const std::vector<int>* parts;
+            std::vector<int>* out;
             bool QueryCallback(int32 proxy) {
-                const int j = static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy)));
-                const Hot& other = w->hot[static_cast<size_t>(j)];
-                if (!other.live || other.body == body || (other.body >= 0 && other.body < body)) return true;
-                for (int i : *parts)
-                    if (b2TestOverlap(w->hot[static_cast<size_t>(i)].box, other.box)) w->Consider(i, j);
+                w->ForLeaf(proxy, [this](int j) {
+                    const Hot& h = w->HotOf(j);
+                    if (h.usable && (body < 0 ? h.body >= 0 : h.body != body)) out->push_back(j);
+                });
                 return true;
             }
         };
-        for (size_t b = 0; b < bodyParts.size(); b++) {
-            const std::vector<int>& parts = bodyParts[b];
-            if (parts.empty()) continue;
-            b2AABB box = hot[static_cast<size_t>(parts[0])].box;
-            for (int i : parts) box.Combine(hot[static_cast<size_t>(i)].box);
-            Query q{this, static_cast<int>(b), &parts};
+        partners.resize(colliders.size());
+        size_t n = 0;
+        for (const int slot : requery) {
+            ColliderEntry& e = Entry(slot);
+            if (!e.requery) continue;
+            e.requery = false;
+            if (e.collider && HotOf(slot).usable) requery[n++] = slot;
+        }
+        requery.resize(n);
+        std::sort(requery.begin(), requery.end(), [this](int x, int y) {
+            const int bx = HotOf(x).body, by = HotOf(y).body;
+            return bx != by ? bx < by : x < y;
+        });
+        for (size_t i = 0; i < requery.size();) {
+            const int body = HotOf(requery[i]).body;
+            size_t end = i + 1;
+            if (body >= 0)
+                while (end < requery.size() && HotOf(requery[end]).body == body) end++;
+            b2AABB box = HotOf(requery[i]).fat;
+            for (size_t k = i + 1; k < end; k++) box.Combine(HotOf(requery[k]).fat);
+            found.clear();
+            Collect q{this, body, &found};
             tree.Query(&q, box);
+            for (size_t k = i; k < end; k++) {
+                const int slot = requery[k];
+                MarkPartners(slot);
+                const Hot& a = HotOf(slot);
+                for (const int j : found) {
+                    if (j == slot || partners[static_cast<size_t>(j)] == markStamp) continue;
+                    if (MayMeet(a, HotOf(j)) && b2TestOverlap(a.fat, HotOf(j).fat)) AddContact(slot, j);
+                }
+            }
+            i = end;
         }
-        std::sort(next.begin(), next.end());
+        requery.clear();
     }
 
-    void Consider(int i, int j) {
-        const Hot& ha = hot[static_cast<size_t>(i)];
-        const Hot& hb = hot[static_cast<size_t>(j)];
-        if (((layerMatrix[ha.layer] >> hb.layer) & 1u) == 0) return;
-        const ColliderEntry& a = colliders[static_cast<size_t>(i)];
-        const ColliderEntry& b = colliders[static_cast<size_t>(j)];
-        const bool trigger = ha.trigger || hb.trigger;
-        const uint64_t key = PairKey(ha.id, hb.id, trigger);
-        bool touching = ShapesOverlap(a.shape, b.shape);
-        if (!touching && trigger) {
-            // A fast body could step over a thin trigger: a pair that was apart before this
-            // step counts as touching when the motion swept one shape over the other.
-            b2Vec2 d = a.sweep - b.sweep;
-            if ((d.x != 0 || d.y != 0) && !WasTouching(key))
-                touching = ShapesOverlapSwept(a.shape, d, b.shape);
-        }
-        if (!touching) return;
-        if (ha.id < hb.id)
-            next.push_back(Pair{key, i, j, 0});
-        else
-            next.push_back(Pair{key, j, i, 0});
+    // Whether the shapes of a candidate touch now, read from the side of the lower instance id.
+    // `was` is whether they touched as this kind at the last step.
+    bool ShapesTouch(const Contact& k, bool trigger, bool was) {
+        const ColliderEntry& a = Entry(k.slot[0]);
+        const ColliderEntry& b = Entry(k.slot[1]);
+        if (ShapesOverlap(a.shape, b.shape)) return true;
+        if (!trigger || was) return false;
+        // A fast body could step over a thin trigger: a pair that was apart before this step
+        // counts as touching when the motion swept one shape over the other.
+        const b2Vec2 d = a.sweep - b.sweep;
+        return (d.x != 0 || d.y != 0) && ShapesOverlapSwept(a.shape, d, b.shape);
     }
 
-    // Compares the new pairs with the last step's; the new set becomes current.
-    std::vector<Event> Diff() {
-        std::vector<Event> exits, enters;
-        size_t p = 0, n = 0;
-        auto eventOf = [this](const Pair& pr, bool enter) {
-            Collider2D* a = colliders[static_cast<size_t>(pr.a)].collider;
-            Collider2D* b = colliders[static_cast<size_t>(pr.b)].collider;
-            return Event{pr.key, Ref<Collider2D>(a), Ref<Collider2D>(b), a, b, pr.delivered, enter};
-        };
-        while (p < pairs.size() || n < next.size()) {
-            if (n == next.size() || (p < pairs.size() && pairs[p].key < next[n].key)) {
-                exits.push_back(eventOf(pairs[p++], false));
-            } else if (p == pairs.size() || next[n].key < pairs[p].key) {
-                enters.push_back(eventOf(next[n++], true));
-            } else {
-                next[n++].delivered = pairs[p++].delivered;
+    Event EventOf(uint64_t key, int c, uint8_t delivered, bool enter) {
+        const Contact& k = contacts[static_cast<size_t>(c)];
+        Collider2D* a = Entry(k.slot[0]).collider;
+        Collider2D* b = Entry(k.slot[1]).collider;
+        return Event{key, Ref<Collider2D>(a), Ref<Collider2D>(b), a, b, delivered, enter, {c, k.generation}};
+    }
+
+    // Tests a candidate again and notes the exit and the enter it makes; a candidate whose
+    // colliders may no longer meet, or whose boxes came apart, goes.
+    void Retest(int c) {
+        Contact& k = contacts[static_cast<size_t>(c)];
+        const Hot& a = HotOf(k.slot[0]);
+        const Hot& b = HotOf(k.slot[1]);
+        const bool keep = a.usable && b.usable && MayMeet(a, b) && b2TestOverlap(a.fat, b.fat);
+        const bool trigger = a.trigger || b.trigger;
+        const uint64_t key = PairKey(a.id, b.id, trigger);
+        const bool was = k.touching && k.key == key;
+        const bool now = keep && b2TestOverlap(a.tight, b.tight) && ShapesTouch(k, trigger, was);
+        if (!(was && now)) {
+            if (k.touching) {
+                exits.push_back(EventOf(k.key, c, k.delivered, false));
+                touchingCount--;
+            }
+            k.touching = now;
+            if (now) {
+                k.key = key;
+                k.delivered = 0;
+                touchingCount++;
+                enters.push_back(EventOf(key, c, 0, true));
             }
         }
-        pairs.swap(next);
-        exits.insert(exits.end(), enters.begin(), enters.end());
-        return exits;
+        if (!keep) DropContact(c);
+    }
+
+    // Tests again every candidate of every collider that changed, each once; then the step's
+    // exits, then its enters, each in key order.
+    std::vector<Event> TestChanged() {
+        stamp++;
+        exits.clear();
+        enters.clear();
+        if (changed.size() * 4 > colliders.size()) {
+            // Much of the world changed: one pass over all candidates, in memory order.
+            for (size_t c = 0; c < contacts.size(); c++) {
+                const Contact& k = contacts[c];
+                if (k.slot[0] >= 0 && (HotOf(k.slot[0]).changed || HotOf(k.slot[1]).changed))
+                    Retest(static_cast<int>(c));
+            }
+        } else {
+            for (const int slot : changed) {
+                if (!HotOf(slot).changed || !Entry(slot).collider) continue;
+                for (int c = Entry(slot).contacts; c >= 0;) {
+                    Contact& k = contacts[static_cast<size_t>(c)];
+                    const int next = k.next[SideOf(k, slot)];
+                    if (k.stamp != stamp) {
+                        k.stamp = stamp;
+                        Retest(c);
+                    }
+                    c = next;
+                }
+            }
+        }
+        for (const int slot : changed) HotOf(slot).changed = false;
+        changed.clear();
+        auto byKey = [](const Event& x, const Event& y) { return x.key < y.key; };
+        std::sort(exits.begin(), exits.end(), byKey);
+        std::sort(enters.begin(), enters.end(), byKey);
+        std::vector<Event> events;
+        events.reserve(exits.size() + enters.size());
+        events.insert(events.end(), exits.begin(), exits.end());
+        events.insert(events.end(), enters.begin(), enters.end());
+        return events;
     }
 
     // --- delivery -----------------------------------------------------------------------
 
-    static void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
+    // The collider's body as last picked up while that still holds (nothing about it changed
+    // since), else looked up.
+    RigidBody2D* AttachedBody(const Collider2D& c) {
+        if (c.world == owner && c.slot >= 0) {
+            const auto i = static_cast<size_t>(c.slot);
+            const ColliderEntry& e = colliders[i];
+            if (e.collider == &c && !e.stale && xforms[i]->Version() == seen[i]) {
+                if (e.body < 0) return nullptr;
+                RigidBody2D* b = bodies[static_cast<size_t>(e.body)].body;
+                if (b && !b->IsDestroyed()) return b;
+            }
+        }
+        return c.GetAttachedRigidbody();
+    }
+
+    // The behaviours that hear of a collider's contacts: those on its own object, then those on
+    // its body's object (none on an inactive object).
+    void Receivers(Collider2D& c, std::vector<Ref<Behaviour>>& out) {
         out.clear();
         SceneObject& own = c.GetSceneObject();
-        for (const auto& comp : own.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
-        RigidBody2D* body = c.GetAttachedRigidbody();
-        if (body && &body->GetSceneObject() != &own)
-            for (const auto& comp : body->GetSceneObject().Components())
-                if (auto* b = dynamic_cast<Behaviour*>(comp.get())) out.emplace_back(b);
+        auto take = [&out](const SceneObject& o) {
+            for (Behaviour* b : o.ContactHearers()) out.emplace_back(b);
+        };
+        if (own.ActiveInHierarchy()) take(own);
+        RigidBody2D* body = AttachedBody(c);
+        if (body && &body->GetSceneObject() != &own && body->GetSceneObject().ActiveInHierarchy())
+            take(body->GetSceneObject());
     }
 
     static Vector2 VelocityOf(RigidBody2D* b) { return b ? b->GetVelocity() : Vector2{}; }
@@ -397,32 +913,44 @@ struct PhysicsWorld::Impl {
     // Each call re-checks that the receiver still stands: a callback may have disabled,
     // deactivated or destroyed anything, or ended the contact. `sideBit` marks the receiving
     // side in the pair's delivered mask (for enters).
-    void Deliver(Collider2D& self, Collider2D& other, bool trigger, bool enter, uint64_t key,
-                 uint8_t sideBit) {
+    // `otherBody` is the other collider's body (for a collision's record).
+    void Deliver(Collider2D& self, Collider2D& other, RigidBody2D* otherBody, bool trigger, bool enter,
+                 uint64_t key, uint8_t sideBit, ContactHandle contact) {
         const Ref<Collider2D> selfRef(self);
         auto stands = [&]() {
             if (!selfRef || self.slot < 0) return false;
             if (enter) {
-                const Pair* p = FindPair(key);
+                const Contact* p = Live(contact, key);
                 return p && (p->delivered & sideBit);
             }
             return true;
         };
         if (enter) {
-            Pair* p = FindPair(key);
+            Contact* p = Live(contact, key);
             if (!p || !selfRef || self.slot < 0 || Gone(other)) return;
             p->delivered |= sideBit;
         } else if (!stands()) {
             return;
         }
-        std::vector<Ref<Behaviour>> receivers;
+        // One list per depth of delivery (a callback may end contacts, which delivers again),
+        // kept, so that a delivery allocates nothing.
+        if (deliveries == receiverLists.size()) receiverLists.emplace_back();
+        std::vector<Ref<Behaviour>>& receivers = receiverLists[deliveries];
+        struct Depth {
+            size_t& n;
+            explicit Depth(size_t& d) : n(d) { n++; }
+            ~Depth() { n--; }
+            Depth(const Depth&) = delete;
+            Depth& operator=(const Depth&) = delete;
+        } depth(deliveries);
         Receivers(self, receivers);
+        if (receivers.empty()) return;
         Collision2D collision;
         if (!trigger) {
             collision.collider = &other;
             collision.otherCollider = &self;
-            collision.rigidbody = other.GetAttachedRigidbody();
-            collision.otherRigidbody = self.GetAttachedRigidbody();
+            collision.rigidbody = otherBody;
+            collision.otherRigidbody = AttachedBody(self);
             collision.relativeVelocity =
                 VelocityOf(collision.rigidbody) - VelocityOf(collision.otherRigidbody);
         }
@@ -443,6 +971,9 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // The body a collision record names for this collider (none is needed for a trigger).
+    RigidBody2D* BodyFor(const Collider2D& c, bool trigger) { return trigger ? nullptr : AttachedBody(c); }
+
     void Dispatch(const std::vector<Event>& events) {
         const uint64_t teardownsAtStart = teardowns;
         // An exit may name a collider destroyed since the step (its memory stays until the end of
@@ -454,13 +985,17 @@ struct PhysicsWorld::Impl {
         for (const Event& ev : events) {
             const bool trigger = (ev.key & 1u) != 0;
             if (ev.enter) {
-                if (Collider2D* a = ev.refA.Get(); a && ev.refB) Deliver(*a, *ev.b, trigger, true, ev.key, 1);
-                if (Collider2D* b = ev.refB.Get(); b && ev.refA) Deliver(*b, *ev.a, trigger, true, ev.key, 2);
+                if (Collider2D* a = ev.refA.Get(); a && ev.refB)
+                    Deliver(*a, *ev.b, BodyFor(*ev.b, trigger), trigger, true, ev.key, 1, ev.contact);
+                if (Collider2D* b = ev.refB.Get(); b && ev.refA)
+                    Deliver(*b, *ev.a, BodyFor(*ev.a, trigger), trigger, true, ev.key, 2, ev.contact);
             } else {
                 Collider2D* a = named(ev.refA, ev.a);
                 Collider2D* b = named(ev.refB, ev.b);
-                if ((ev.delivered & 1) && ev.refA && b) Deliver(*ev.a, *b, trigger, false, ev.key, 1);
-                if ((ev.delivered & 2) && ev.refB && a) Deliver(*ev.b, *a, trigger, false, ev.key, 2);
+                if ((ev.delivered & 1) && ev.refA && b)
+                    Deliver(*ev.a, *b, BodyFor(*b, trigger), trigger, false, ev.key, 1, {});
+                if ((ev.delivered & 2) && ev.refB && a)
+                    Deliver(*ev.b, *a, BodyFor(*a, trigger), trigger, false, ev.key, 2, {});
             }
         }
     }
@@ -469,6 +1004,7 @@ struct PhysicsWorld::Impl {
 // --- module -------------------------------------------------------------------------------
 
 PhysicsWorld::PhysicsWorld() : impl(std::make_unique<Impl>()) {
+    impl->owner = this;
     if (Engine* e = Engine::CurrentOrNull(); e && !cachedWorld) {
         cachedWorld = this;
         cachedEngine = e;
@@ -564,6 +1100,8 @@ void PhysicsWorld::SetLayerCollision(int layerA, int layerB, bool meet) {
         return;
     }
     auto& m = impl->layerMatrix;
+    // Every collider asks again at the next step for what it may meet now.
+    if (GetLayerCollision(layerA, layerB) != meet) impl->requeryAll = true;
     if (meet) {
         m[static_cast<size_t>(layerA)] |= 1u << layerB;
         m[static_cast<size_t>(layerB)] |= 1u << layerA;
@@ -594,7 +1132,7 @@ int PhysicsWorld::ColliderCount() const {
     return impl->colliderCount;
 }
 int PhysicsWorld::ContactCount() const {
-    return static_cast<int>(impl->pairs.size());
+    return impl->touchingCount;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -608,11 +1146,12 @@ void PhysicsWorld::FixedStep(float dt) {
     if (w.stepping) return;
     w.stepping = true;
     w.SyncAll(*this);
-    for (auto& e : w.colliders) e.sweep = b2Vec2(0, 0);
+    w.ClearSweeps();
     w.Integrate(dt);
     w.FollowBodies(*this);
-    w.ComputePairs();
-    std::vector<Impl::Event> events = w.Diff();
+    w.PollMarks();
+    w.FindCandidates();
+    std::vector<Impl::Event> events = w.TestChanged();
     // A callback asking for another step inside this one gets nothing.
     w.Dispatch(events);
     w.stepping = false;
@@ -623,13 +1162,9 @@ void PhysicsWorld::FixedStep(float dt) {
 void PhysicsWorld::AddCollider(Collider2D& c) {
     Impl& w = *impl;
     if (c.slot >= 0) return;
-    int slot;
-    if (!w.freeColliders.empty()) {
-        slot = w.freeColliders.back();
-        w.freeColliders.pop_back();
-    } else {
-        slot = static_cast<int>(w.colliders.size());
-        w.colliders.emplace_back();
+    const int slot = TakeSlot(w.colliders, w.freeColliders);
+    if (w.hot.size() < w.colliders.size()) {
+        w.hot.emplace_back();
         w.xforms.push_back(nullptr);
         w.seen.push_back(0);
     }
@@ -639,6 +1174,9 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     e = Impl::ColliderEntry{};
     e.collider = &c;
     e.id = c.GetInstanceID();
+    e.gone = Gone(c);
+    w.HotOf(slot) = Impl::Hot{};
+    w.HotOf(slot).layer = Impl::LayerOf(c);
     c.world = this;
     c.slot = slot;
     w.colliderCount++;
@@ -650,35 +1188,56 @@ void PhysicsWorld::RemoveCollider(Collider2D& c, bool notify) {
     Impl& w = *impl;
     if (c.slot < 0) return;
     const int slot = c.slot;
-    Impl::ColliderEntry& e = w.colliders[static_cast<size_t>(slot)];
+    Impl::ColliderEntry& e = w.Entry(slot);
+    RigidBody2D* const body = w.AttachedBody(c);  // while the world still holds it
+
+    // Its contacts end now; the other side hears of it at once, this side hears nothing.
+    // The other side is named by its slot and instance id (read off the key): it still stands at
+    // its turn when that slot still holds it and it is not destroyed.
+    struct Ended {
+        uint64_t key;
+        int slot;
+        uint8_t bit;
+    };
+    std::vector<Ended> ended;
+    ended.reserve(static_cast<size_t>(e.contactCount));
+    while (e.contacts >= 0) {
+        const int k = e.contacts;
+        const Impl::Contact& p = w.contacts[static_cast<size_t>(k)];
+        const int side = w.SideOf(p, slot);
+        const uint8_t bit = side == 0 ? 2 : 1;  // the other side's
+        if (p.touching && (p.delivered & bit)) {
+            ended.push_back({p.key, p.slot[1 - side], bit});
+        }
+        w.DropContact(k);
+    }
+    // Each key holds this collider's id and the other's, the lower first: in key order is in
+    // the order of the other's id.
+    const auto own = static_cast<uint32_t>(e.id);
+    SortByKey(ended, [own](const Ended& x) {
+        const auto lo = static_cast<uint32_t>(x.key >> 33), hi = static_cast<uint32_t>((x.key >> 1) & 0xFFFFFFFFu);
+        return lo == own ? hi : lo;
+    });
+
+    if (e.body >= 0) {
+        w.SetBody(slot, -1);
+    }
     w.DropProxy(e);
     e.collider = nullptr;
     e.shape.pieces.clear();
+    w.RefreshHot(slot);
     w.xforms[static_cast<size_t>(slot)] = nullptr;
     w.freeColliders.push_back(slot);
     c.slot = -1;
     w.colliderCount--;
-
-    // Its contacts end now; the other side hears of it at once, this side hears nothing.
-    struct Ended {
-        Ref<Collider2D> other;
-        uint64_t key;
-        uint8_t bit;
-    };
-    std::vector<Ended> ended;
-    auto kept = std::remove_if(w.pairs.begin(), w.pairs.end(), [&](const Impl::Pair& p) {
-        if (p.a != slot && p.b != slot) return false;
-        const bool otherIsA = p.b == slot;
-        const uint8_t bit = otherIsA ? 1 : 2;
-        if (p.delivered & bit)
-            ended.push_back({Ref<Collider2D>(w.colliders[static_cast<size_t>(otherIsA ? p.a : p.b)].collider),
-                             p.key, bit});
-        return true;
-    });
-    w.pairs.erase(kept, w.pairs.end());
     if (!notify || !w.exitOnDisable) return;
-    for (const Ended& x : ended)
-        if (Collider2D* other = x.other.Get()) w.Deliver(*other, c, (x.key & 1u) != 0, false, x.key, x.bit);
+    for (const Ended& x : ended) {
+        // The key holds both instance ids, the lower first.
+        const auto lo = static_cast<int>(x.key >> 33), hi = static_cast<int>((x.key >> 1) & 0xFFFFFFFFu);
+        const Impl::ColliderEntry& o = w.Entry(x.slot);
+        if (o.collider && o.id == (lo == e.id ? hi : lo) && !Gone(*o.collider))
+            w.Deliver(*o.collider, c, body, (x.key & 1u) != 0, false, x.key, x.bit, {});
+    }
 }
 
 void PhysicsWorld::MarkShapeChanged(Collider2D& c) {
@@ -706,8 +1265,8 @@ bool PhysicsWorld::ColliderBounds(const Collider2D& c, Bounds& out) {
 }
 
 bool PhysicsWorld::Touching(const Collider2D& a, const Collider2D& b) const {
-    return impl->FindPair(PairKey(a.GetInstanceID(), b.GetInstanceID(), false)) ||
-           impl->FindPair(PairKey(a.GetInstanceID(), b.GetInstanceID(), true));
+    const Impl::Contact* k = impl->Between(a.slot, b.slot);
+    return k && k->touching;
 }
 
 void PhysicsWorld::AddBody(RigidBody2D& b) {
@@ -723,9 +1282,6 @@ void PhysicsWorld::NoteTeardown() {
 // --- queries ------------------------------------------------------------------------------
 
 namespace {
-bool InDepth(float z, float minDepth, float maxDepth) {
-    return z >= minDepth && z <= maxDepth;
-}
 bool Finite(Vector2 v) {
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
@@ -748,9 +1304,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
 
     auto consider = [&](int slot) {
         const Impl::ColliderEntry& e = w.colliders[static_cast<size_t>(slot)];
-        if (!w.Usable(e)) return;
-        if (((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) == 0) return;
-        if (!InDepth(e.shape.z, minDepth, maxDepth)) return;
+        if (!w.Seen(e, layerMask, minDepth, maxDepth)) return;
         RaycastHit2D hit;
         hit.collider = e.collider;
         if (ShapeContains(e.shape, p1)) {
@@ -774,7 +1328,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
             Impl* w;
             decltype(consider)* f;
             bool QueryCallback(int32 proxy) {
-                (*f)(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+                w->ForLeaf(proxy, *f);
                 return true;
             }
         } q{&w, &consider};
@@ -786,7 +1340,7 @@ std::vector<RaycastHit2D> PhysicsWorld::LineCastAll(Vector2 start, Vector2 end, 
             Impl* w;
             decltype(consider)* f;
             float RayCastCallback(const b2RayCastInput& in, int32 proxy) {
-                (*f)(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+                w->ForLeaf(proxy, *f);
                 return in.maxFraction;
             }
         } q{&w, &consider};
@@ -824,7 +1378,7 @@ void CollectInBox(Impl& w, const b2AABB& box, uint32_t layerMask, float minDepth
         Impl* w;
         std::vector<int>* out;
         bool QueryCallback(int32 proxy) {
-            out->push_back(static_cast<int>(reinterpret_cast<intptr_t>(w->tree.GetUserData(proxy))));
+            w->ForLeaf(proxy, [this](int slot) { out->push_back(slot); });
             return true;
         }
     } q{&w, &out};
@@ -832,10 +1386,7 @@ void CollectInBox(Impl& w, const b2AABB& box, uint32_t layerMask, float minDepth
     w.tree.Query(&q, box);
     auto bad = [&](int slot) {
         const auto& e = w.colliders[static_cast<size_t>(slot)];
-        if (!w.Usable(e)) return true;
-        if (((layerMask >> (e.collider->GetSceneObject().GetLayer() & 31)) & 1u) == 0) return true;
-        if (!InDepth(e.shape.z, minDepth, maxDepth)) return true;
-        return !test(e.shape);
+        return !w.Seen(e, layerMask, minDepth, maxDepth) || !test(e.shape);
     };
     out.erase(std::remove_if(out.begin(), out.end(), bad), out.end());
 }

@@ -34,13 +34,15 @@ struct RaycastHit2D {
 // The 2D physics of one engine: colliders and bodies, the per-step contacts, and queries.
 //
 // Each fixed step: code-written transforms are picked up, dynamic bodies integrate, then the
-// complete set of overlapping pairs is computed and compared with the previous step's, and only
-// then exits, then enters are delivered (ordered by the pair's collider instance ids) to the
-// behaviours on each collider's object and on its body's object (disabled behaviours included,
-// so that one can switch itself on in response; behaviours on inactive objects hear nothing). A pair counts
-// when both colliders are enabled on active objects, belong to different bodies, at least one has a body, and
-// the layer matrix lets their layers meet; either side a trigger makes it a trigger contact, otherwise it is
-// a collision contact. Contacts are reported, never resolved. Depth (z) never matters for contacts.
+// overlapping pairs are brought up to date completely (only what moved or changed is looked at
+// again) and compared with the previous step's, and only then exits, then enters are delivered
+// (ordered by the pair's collider instance ids) to the behaviours on each collider's object and on
+// its body's object that hear contacts (the engine's own components do not; disabled behaviours
+// do, so that one can switch itself on in response; behaviours on inactive objects hear nothing).
+// A pair counts when both colliders are enabled on active objects, belong to different bodies, at
+// least one has a body, and the layer matrix lets their layers meet; either side a trigger makes
+// it a trigger contact, otherwise it is a collision contact. Contacts are reported, never
+// resolved. Depth (z) never matters for contacts.
 //
 // A body's colliders are swept along the step's integrated motion against triggers they were
 // apart from at the previous step, so a fast fall still enters (and at the next step leaves) a

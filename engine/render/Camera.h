@@ -22,6 +22,7 @@ public:
 // is the distance from the camera along its view, so screen z 0 lies in the camera's plane.
 class Camera : public Behaviour {
 public:
+    Camera() { IgnoreContacts(); }
     // Half the visible height in world units.
     float GetOrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size);

@@ -8,6 +8,7 @@ namespace engine {
 // A 2D light: an intensity and a colour that the front end applies to what it draws.
 class Light2D : public Behaviour {
 public:
+    Light2D() { IgnoreContacts(); }
     float GetIntensity() const { return intensity; }
     void SetIntensity(float i) { intensity = i; }
     Color GetColor() const { return color; }

@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Renderer::Renderer() = default;
+Renderer::Renderer() {
+    IgnoreContacts();
+}
 Renderer::~Renderer() = default;
 
 void Renderer::OnAttached() { LiveList<Renderer>::Of().Add(*this); }

@@ -11,6 +11,7 @@ namespace engine {
 // among other renderers; inside it the renderers sort by their own keys.
 class SortingGroup : public Behaviour {
 public:
+    SortingGroup() { IgnoreContacts(); }
     const std::string& GetSortingLayerName() const { return sortingLayerName; }
     // An unknown name is kept but sorts as "Default" (logged once).
     void SetSortingLayerName(std::string name);

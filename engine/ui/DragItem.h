@@ -21,6 +21,7 @@ class TouchItem;
 // the following until the next press.
 class DragItem : public Behaviour {
 public:
+    DragItem() { IgnoreContacts(); }
     TouchItem* GetUiItem() const;
     void SetUiItem(TouchItem* item);
 

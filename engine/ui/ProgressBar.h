@@ -13,6 +13,7 @@ class Sprite;
 // OnProgressComplete is raised when the value reaches 1 from below.
 class ProgressBar : public Behaviour {
 public:
+    ProgressBar() { IgnoreContacts(); }
     Event<> OnProgressComplete;
 
     float GetValue() const { return value; }

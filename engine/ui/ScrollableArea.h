@@ -27,6 +27,7 @@ struct EnumTraits<ScrollAxes> {
 // with the last speed, slowing to rest (when inertia is allowed).
 class ScrollableArea : public Behaviour {
 public:
+    ScrollableArea() { IgnoreContacts(); }
     Event<> OnScroll;
 
     SceneObject* GetContentContainer() const { return contentContainer.Get(); }

@@ -13,6 +13,7 @@ class TouchItem;
 // every change.
 class ToggleButton : public Behaviour {
 public:
+    ToggleButton() { IgnoreContacts(); }
     Event<> OnToggle;
 
     bool IsOn() const { return isOn; }

@@ -29,6 +29,7 @@ class Collider2D;
 // passed to its parent ends with it, silently too.
 class TouchItem : public Behaviour {
 public:
+    TouchItem() { IgnoreContacts(); }
     Event<> OnDown;
     Event<> OnRelease;
     Event<> OnClick;

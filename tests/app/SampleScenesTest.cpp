@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/AppManager.h"
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
@@ -30,7 +30,7 @@ TEST_F(SampleScenesTest, GameSceneHoldsWhatTheGameManagerExpects) {
     GameManager* gm = GameManager::instance.Get();
     ASSERT_NE(gm, nullptr);
     ASSERT_NE(gm->mainCamera.Get(), nullptr);
-    game::World* world = gm->world.Get();
+    auto* world = dynamic_cast<game::World*>(gm->world.Get());
     ASSERT_NE(world, nullptr);
     ASSERT_EQ(world->areas.size(), static_cast<size_t>(game::kAreaIdCount));
     for (int i = 0; i < game::kAreaIdCount; i++) {

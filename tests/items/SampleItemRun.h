@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -4,7 +4,7 @@
 
 #include "UiSceneFixture.h"
 #include "engine/physics/RigidBody2D.h"
-#include "ui/AutoScrollDetector.h"
+#include "world/AutoScrollDetector.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
 

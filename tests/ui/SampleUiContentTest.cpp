@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Assets.h"

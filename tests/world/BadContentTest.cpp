@@ -2,12 +2,12 @@
 // once and goes on.
 #include <gtest/gtest.h>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "support/TempDir.h"
 #include "tests/world/WorldFixture.h"
-#include "world/WorldChecks.h"
+#include "game/WorldChecks.h"
 
 using game::AreaId;
 using worldtest::DraggableSetup;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "characters/human/Human.h"
 #include "engine/content/Assets.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "dock/DockPanel.h"
 #include "engine/audio/AudioMixer.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/GameManager.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"

@@ -18,7 +18,7 @@
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/DraggableObject.h"
-#include "world/WorldChecks.h"
+#include "game/WorldChecks.h"
 
 namespace validate {
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppManager.h"
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "engine/content/Assets.h"
 #include "engine/content/ContentRead.h"
 #include "engine/content/JsonReader.h"
@@ -18,7 +18,7 @@
 #include "game-data/GameDataChecks.h"
 #include "tools/validate/KindChecks.h"
 #include "tools/validate/ReachChecks.h"
-#include "world/WorldChecks.h"
+#include "game/WorldChecks.h"
 
 namespace validate {
 

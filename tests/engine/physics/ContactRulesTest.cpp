@@ -100,7 +100,8 @@ TEST_F(PhysicsTest, ABodyAddedOrRemovedLaterChangesWhatItsCollidersMeet) {
     EXPECT_EQ(Take(), (Lines{"Lid TriggerExit Spot", "Spot TriggerExit Lid"}));
 }
 
-TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeCountsAtTheNextStep) {
+// A layer or matrix change counts at the next step though nothing moves.
+TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeOfEitherCountsAtTheNextStep) {
     Mover("A", {}, true);
     SceneObject& b = Obj("B");
     b.SetLayer(9);
@@ -110,6 +111,12 @@ TEST_F(PhysicsTest, LayerMatrixKeepsPairsApartAndAChangeCountsAtTheNextStep) {
     Step();
     EXPECT_EQ(Take(), Lines{});
     b.SetLayer(10);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
+    world.SetLayerCollision(0, 10, false);
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerExit B", "B TriggerExit A"}));
+    world.SetLayerCollision(10, 0, true);
     Step();
     EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
 }
@@ -153,6 +160,24 @@ TEST_F(PhysicsTest, ADisabledBehaviourStillHearsItsCollidersContacts) {
     Fixed("B");
     Step();
     EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "B TriggerEnter A"}));
+}
+
+// The world keeps each object's hearing behaviours in a list of its own: one added after the
+// collider hears from then on, one destroyed hears no more (and is not called once freed).
+TEST_F(PhysicsTest, BehavioursAddedOrDestroyedLaterHearOnlyWhileTheyAreThere) {
+    SceneObject& a = Mover("A", {}, true);
+    Contacts& first = *a.GetComponent<Contacts>();
+    SceneObject& b = Mover("B", {5, 0, 0});
+    Step();
+    Listen(a);
+    b.GetTransform().SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerEnter B", "A TriggerEnter B", "B TriggerEnter A"}));
+    Destroy(first);
+    eng.RunFrames(1);
+    b.GetTransform().SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"A TriggerExit B", "B TriggerExit A"}));
 }
 
 TEST_F(PhysicsTest, TriggerFlagChangeEndsTheOldContactAndStartsTheNewKind) {

@@ -85,20 +85,41 @@ TEST_F(PhysicsTest, ChildCollidersFollowTheirFallingBody) {
     EXPECT_FALSE(box.OverlapPoint({0, 2.0f}));
 }
 
+// A thin field, and an item above it falling two units a step: one step takes it from 1.3 to
+// -0.7, over the field and out.
+class ThinField : public PhysicsTest {
+protected:
+    RigidBody2D* body = nullptr;
+    void SetUp() override {
+        SceneObject& field = Obj("Field", {0, 0, 200});
+        Box(field, {10, 0.1f}, true);
+        Listen(field);
+        SceneObject& item = Obj("Item", {0, 1.3f, 0});
+        body = &Body(item, RigidbodyType2D::Dynamic, 0);
+        Box(item, {0.4f, 0.4f});
+        Listen(item);
+        body->SetVelocity({0, -100});
+    }
+};
+
 // A body falling faster than a trigger is thick must still meet it.
-TEST_F(PhysicsTest, AFastFallStillEntersAThinTrigger) {
-    SceneObject& field = Obj("Field", {0, 0, 200});
-    Box(field, {10, 0.1f}, true);
-    Listen(field);
-    SceneObject& item = Obj("Item", {0, 1.3f, 0});
-    auto& body = Body(item, RigidbodyType2D::Dynamic, 0);
-    Box(item, {0.4f, 0.4f});
-    Listen(item);
-    body.SetVelocity({0, -100});  // two units a step
-    Step();                       // from 1.3 to -0.7: over the field and out
+TEST_F(ThinField, AFastFallStillEntersAThinTrigger) {
+    Step();
     EXPECT_EQ(Take(), (Lines{"Field TriggerEnter Item", "Item TriggerEnter Field"}));
     Step();
     EXPECT_EQ(Take(), (Lines{"Field TriggerExit Item", "Item TriggerExit Field"}));
+}
+
+// The sweep counts for the step it happened in only: a body stopped right after stepping over a
+// trigger leaves it at the next step, though nothing moves then.
+TEST_F(ThinField, ASweptEnterEndsAtTheNextStepEvenWhenTheBodyStops) {
+    Step();
+    ASSERT_EQ(Take(), (Lines{"Field TriggerEnter Item", "Item TriggerEnter Field"}));
+    body->SetVelocity({});
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Field TriggerExit Item", "Item TriggerExit Field"}));
+    Step();
+    EXPECT_EQ(Take(), Lines{});
 }
 
 TEST_F(PhysicsTest, TheSweepLeavesSolidPairsAndTeleportsAlone) {

@@ -1,4 +1,4 @@
-#include "world/WorldChecks.h"
+#include "game/WorldChecks.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +7,9 @@
 
 #include "app/ShellComponents.h"
 #include "characters/CharacterComponents.h"
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "characters/spirit/Spirit.h"
 #include "engine/content/Assets.h"
 #include "engine/content/BoundOperations.h"
 #include "engine/content/ProjectSettings.h"
@@ -16,10 +19,14 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "fixed-objects/FixedObjectComponents.h"
 #include "game-data/GameData.h"
+#include "game/WorldComponents.h"
+#include "items/Item.h"
 #include "meta/MetaDialogs.h"
+#include "ui/DiscoveriesDialog.h"
 #include "ui/UiComponents.h"
-#include "world/WorldComponents.h"
+#include "world/AreaKind.h"
 
 namespace game {
 
@@ -29,9 +36,24 @@ void GameHost::RegisterComponents() {
     RegisterShellComponents();
     RegisterWorldComponents();
     RegisterCharacterComponents();
+    RegisterFixedObjectComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
     engine::DeclareEngineOperations();
+    RegisterAreaKinds();
+    // The kinds the discoveries dialog poses, tried in this order.
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Human>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Animal>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Spirit>);
+    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Item>);
+}
+
+void GameHost::RegisterAreaKinds() {
+    // The order in which every area restores, places, parks and brings back its objects.
+    AddAreaKind(HumanAreaKind());
+    AddAreaKind(AnimalAreaKind());
+    AddAreaKind(SpiritAreaKind());
+    AddAreaKind(ItemAreaKind());
 }
 
 void GameHost::SetUpEngine(engine::Engine& eng) {

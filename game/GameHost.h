@@ -18,6 +18,9 @@ public:
 
     // Every engine and game component type, under the names content files use.
     static void RegisterComponents();
+    // The kinds of travelling object the areas and the area cache walk, in their order (part of
+    // RegisterComponents).
+    static void RegisterAreaKinds();
     // Applies the project settings (clocks, frame rate, screen, physics layers and gravity,
     // application identity) and adds the physics, input, touch, visibility and audio modules.
     static void SetUpEngine(engine::Engine& engine);

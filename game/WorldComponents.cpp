@@ -1,4 +1,4 @@
-#include "world/WorldComponents.h"
+#include "game/WorldComponents.h"
 
 #include "characters/human/Human.h"
 #include "dock/DockPanel.h"
@@ -14,6 +14,7 @@
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
 #include "world/Area.h"
+#include "world/AutoScrollDetector.h"
 #include "world/BlockArea.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -30,6 +31,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<Area>("Area");
     ComponentRegistry::Register<DraggableObject>("DraggableObject");
     ComponentRegistry::Register<Detector>("Detector");
+    ComponentRegistry::Register<AutoScrollDetector>("AutoScrollDetector");
     ComponentRegistry::Register<RendererDetector>("RendererDetector");
     ComponentRegistry::Register<AbilityPoint>("AbilityPoint");
     ComponentRegistry::Register<BlockArea>("BlockArea");

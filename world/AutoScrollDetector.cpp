@@ -1,4 +1,4 @@
-#include "ui/AutoScrollDetector.h"
+#include "world/AutoScrollDetector.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,20 @@
+#include "fixed-objects/FixedObjectComponents.h"
+
+#include "engine/content/BoundOperations.h"
+#include "engine/core/ComponentRegistry.h"
+#include "fixed-objects/Mannequin.h"
+#include "fixed-objects/Toilet.h"
+#include "fixed-objects/WarpGate.h"
+
+namespace game {
+
+void RegisterFixedObjectComponents() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<Toilet>("Toilet");
+    ComponentRegistry::Register<Bed>("Bed");
+    ComponentRegistry::Register<Mannequin>("Mannequin");
+    ComponentRegistry::Register<WarpGate>("WarpGate");
+    engine::BoundOperations::Declare<WarpGate>("WarpGate");
+}
+
+}  // namespace game

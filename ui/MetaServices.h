@@ -1,0 +1,51 @@
+#pragma once
+
+// What the play screen, its buttons, the book notification panel and the discoveries dialog ask of
+// the discovery book and the refill dialog. The book and the dialog (meta/) implement these; the
+// play screen and the UI hold them by them, so that nothing below meta/ includes it.
+
+#include <cstdint>
+
+#include "game-data/EnumNames.h"
+#include "game-data/GameEnums.h"
+#include "ui/Popup.h"
+#include "ui/UiDialog.h"
+
+// clang-format off
+#define GAME_VIDEO_REWARD_TYPE_NAMES(X) \
+    X(StarReward) X(HeartReward) X(DiamondReward)
+// clang-format on
+
+namespace game {
+
+// Which currency a refill button offers; indexes GameConfig::VideoReward().rewards.
+GAME_ENUM(VideoRewardType, GAME_VIDEO_REWARD_TYPE_NAMES, 3)
+
+// The discovery book: the popup registered as Book.
+class BookService : public Popup {
+public:
+    // Whether any tab has an entry that is discovered but not yet displayed.
+    virtual bool HasNotification() const = 0;
+    // Switches to the tab of that kind and shows the entry with that configuration index.
+    virtual void DisplayHumanData(int index) = 0;
+    virtual void DisplayAnimalData(int index) = 0;
+    virtual void DisplaySpiritData(int index) = 0;
+    virtual void DisplayItemData(int index) = 0;
+    virtual void DisplayFoodData(int index) = 0;
+    virtual void DisplayStickerData(StickerCollectionId collection) = 0;
+};
+
+// The refill dialog that the refill buttons open.
+class VideoRewardService : public UiDialog {
+public:
+    // Set while it hands out a reward: the refill buttons open nothing then.
+    virtual bool IsForced() const = 0;
+    // Builds the dialog for the reward; the caller shows it afterwards.
+    virtual void InitVideoReward(VideoRewardType type) = 0;
+};
+
+}  // namespace game
+
+namespace engine {
+GAME_ENUM_TRAITS(VideoRewardType)
+}
