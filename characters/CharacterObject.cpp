@@ -4,6 +4,7 @@
 
 #include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
+#include "characters/DropToParent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -23,6 +24,14 @@ namespace {
 constexpr float kRecycleDelay = 1;
 }  // namespace
 
+void FoodWantReward::VisitFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
+    engine::Visit(v, "normalRewardValue", normalRewardValue);
+    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
+    engine::Visit(v, "matchRewardValue", matchRewardValue);
+    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
+}
+
 void CharacterObject::VisitFields(engine::FieldVisitor& v) {
     DraggableObject::VisitFields(v);
     engine::Visit(v, "anim", anim);
@@ -34,6 +43,29 @@ void CharacterObject::VisitFields(engine::FieldVisitor& v) {
 engine::Transform* CharacterObject::Axis() const {
     engine::Animator* a = anim.Get();
     return a ? &a->GetTransform() : nullptr;
+}
+
+// ---- the body's visibility ----
+
+void CharacterObject::OnRendererVisible() {
+    EnableAnimators();
+    RefreshAnimator(false);
+}
+
+void CharacterObject::OnRendererInvisible() {
+    DisableAnimators();
+}
+
+void CharacterObject::FollowRenderer(bool follow) {
+    RendererDetector* r = rendererDetector.Get();
+    if (!r) return;
+    if (follow) {
+        r->OnRendererBecameVisible.Add(this, &CharacterObject::OnRendererVisible);
+        r->OnRendererBecameInvisible.Add(this, &CharacterObject::OnRendererInvisible);
+    } else {
+        r->OnRendererBecameVisible.Remove(this, &CharacterObject::OnRendererVisible);
+        r->OnRendererBecameInvisible.Remove(this, &CharacterObject::OnRendererInvisible);
+    }
 }
 
 // ---- the look ----
@@ -97,6 +129,43 @@ void CharacterObject::TriggerAnimate() {
                                    });
 }
 
+void CharacterObject::TouchStartHook() {
+    Announce(CharacterMoment::TouchStart, true);
+}
+
+void CharacterObject::DragStartHook() {
+    ShowState(true);
+    Announce(CharacterMoment::DragStart, true);
+}
+
+void CharacterObject::DragEndHook() {
+    if (SnapsToAxisAfterDrag()) SnapToAxis();
+    Announce(CharacterMoment::DragEnd, true);
+}
+
+void CharacterObject::ClickHook() {
+    ClickReaction();
+    Announce(CharacterMoment::Click, true);
+}
+
+void CharacterObject::TouchEndHook() {
+    ShowState(true);
+    Announce(CharacterMoment::TouchEnd, true);
+}
+
+void CharacterObject::StateEntered(bool selfAction, bool interaction, bool animate) {
+    if (selfAction)
+        EnableSelfAction();
+    else
+        DisableSelfAction();
+    if (interaction)
+        EnableInteraction();
+    else
+        DisableInteraction();
+    ShowState(animate);
+    Announce(CharacterMoment::StateChange, animate);
+}
+
 void CharacterObject::Flip(float direction, bool force) {
     character_look::Flip(*this, direction, force, [this] { ApplyRotation(false); });
 }
@@ -113,6 +182,21 @@ void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect, engine::Tra
 
 void CharacterObject::PlayShotEffect(engine::ParticleEffect* effect) {
     PlayShotEffect(effect, ShotEffects::AreaEffectParent(GetSceneObject()));
+}
+
+// ---- drops ----
+
+void CharacterObject::DropToDragObjectParent(Item* item, bool animate) {
+    if (item) game::DropToDragObjectParent(*this, *item, animate);
+}
+void CharacterObject::DropToDragObjectParent(Human* human, bool animate) {
+    if (human) game::DropToDragObjectParent(*this, *human, animate);
+}
+void CharacterObject::DropToDragObjectParent(Animal* animal, bool animate) {
+    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
+}
+void CharacterObject::DropToDragObjectParent(Spirit* spirit, bool animate) {
+    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
 }
 
 // ---- rewards ----
@@ -182,6 +266,19 @@ void CharacterObject::ScheduleDelayedCall(float seconds, void (CharacterObject::
                                 })
         .SetId(DelayedCallTweenId())
         .SetIgnoreTimeScale(true);
+}
+
+void CharacterObject::RemoveInStages() {
+    if (isRemoving) return;
+    isRemoving = true;
+    ReleaseForRemoval();
+    RaiseRemove();
+    DisableFocusZPosition();
+    BeforeRemovalStop();
+    CancelTimers();
+    KillTweens();
+    AfterRemovalStop();
+    LockForRemoval();
 }
 
 void CharacterObject::LockForRemoval() {

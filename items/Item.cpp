@@ -7,6 +7,8 @@
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
+#include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -178,18 +180,12 @@ void Item::DestroyHook() {
 }
 
 void Item::EnableHook() {
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Add(this, &Item::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Add(this, &Item::HandleSpecialTriggerExit);
-    }
+    FollowDetector(specialDetector, this, true, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
     SubscribeItemDetectors();
 }
 
 void Item::DisableHook() {
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Remove(this, &Item::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Remove(this, &Item::HandleSpecialTriggerExit);
-    }
+    FollowDetector(specialDetector, this, false, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
     UnsubscribeItemDetectors();
 }
 
@@ -216,46 +212,25 @@ void Item::Deauthenticate() {
 }
 
 void Item::EnableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(true);
+    SetDetectorOn(specialDetector, true);
 }
 
 void Item::DisableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(false);
+    SetDetectorOn(specialDetector, false);
 }
 
 // ---- touch hooks ----
 
-void Item::TouchStartHook() {
-    OnItemTouchStart();
-    itemEvents.OnTouchStart.Raise(*this);
+GAME_CHARACTER_ANNOUNCE(Item, itemEvents)
+
+void Item::ShowState(bool animate) {
+    ApplyStateVisuals(animate);
 }
 
-void Item::DragStartHook() {
-    ApplyStateVisuals(true);
-    OnItemDragStart();
-    itemEvents.OnDragStart.Raise(*this);
-}
-
-void Item::DragEndHook() {
-    SnapToAxis();
-    OnItemDragEnd();
-    itemEvents.OnDragEnd.Raise(*this);
-}
-
-void Item::ClickHook() {
+void Item::ClickReaction() {
     if (currentState != ItemState::Preview && currentState != ItemState::Collect &&
         currentState != ItemState::Hang)
         Transformation(TransformationTrigger::OnClick, true);
-    OnItemClick();
-    itemEvents.OnClick.Raise(*this);
-}
-
-void Item::TouchEndHook() {
-    ApplyStateVisuals(true);
-    OnItemTouchEnd();
-    itemEvents.OnTouchEnd.Raise(*this);
 }
 
 // ---- the special detector ----
@@ -303,26 +278,18 @@ void Item::RemoveChildObjects() {
 }
 
 void Item::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
+    RemoveInStages();
+}
+
+void Item::ReleaseForRemoval() {
     RemoveChildObjects();
-    OnItemRemove();
-    itemEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
-    CancelTimers();
-    KillTweens();
+}
+
+void Item::AfterRemovalStop() {
     OnItemRemoveEnd();
-    LockForRemoval();
 }
 
-bool Item::HasRecycleListeners() {
-    return itemEvents.HasOnRecycle();
-}
-
-void Item::RaiseRecycle() {
-    OnItemRecycle();
-    itemEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Item, itemEvents)
 
 void Item::ResetForReuse() {
     CharacterObject::ResetForReuse();
@@ -345,17 +312,7 @@ void Item::CollectChildObject(bool onlySpecialItems, bool animate) {
 void Item::EnterState(ItemState state, bool animate) {
     previousState = currentState;
     currentState = state;
-    if (state == ItemState::Idle)
-        EnableSelfAction();
-    else
-        DisableSelfAction();
-    if (state == ItemState::Preview || state == ItemState::Collect)
-        DisableInteraction();
-    else
-        EnableInteraction();
-    ApplyStateVisuals(animate);
-    OnItemStateChange(animate);
-    itemEvents.OnStateChange.Raise(*this, animate);
+    StateEntered(state == ItemState::Idle, state != ItemState::Preview && state != ItemState::Collect, animate);
 }
 
 #define GAME_ITEM_STATE_SETTER(Row, row, S) \

@@ -136,17 +136,7 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
     // The item's events; each raise calls the listeners in the order they were added.
-    struct ItemEvent {
-        engine::Event<Item&> OnClick;
-        engine::Event<Item&> OnDragStart;
-        engine::Event<Item&> OnDragEnd;
-        engine::Event<Item&> OnTouchStart;
-        engine::Event<Item&> OnTouchEnd;
-        engine::Event<Item&> OnRemove;
-        // At the end of a removal, instead of the return to the pool.
-        engine::Event<Item&> OnRecycle;
-        engine::Event<Item&, bool> OnStateChange;
-        engine::Event<Item&> OnParentChange;
+    struct ItemEvent : RemovableEvents<Item> {
         // The old item and what replaced it.
         engine::Event<Item&, Item&> OnMixUp;
         engine::Event<Item&, TransformationTrigger, Item&> OnTransformation;
@@ -306,11 +296,6 @@ public:
     void DestroyHook() override;
     void ScheduleTouchRefresh() override;
     void KillTweens() override;
-    void TouchStartHook() override;
-    void DragStartHook() override;
-    void DragEndHook() override;
-    void ClickHook() override;
-    void TouchEndHook() override;
     void RefreshChildMode() override;
     void EnableSpecialDetectors() override;
     void DisableSpecialDetectors() override;
@@ -405,7 +390,7 @@ public:
     virtual void SetParent(Item* stackParent);
     virtual void SetParent(Human* human, HumanHoldPoint point);
     virtual void SetParent(MannequinService* mannequin, MannequinHoldPoint point);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual bool IsHasParent();
     virtual void ReleaseParent();
     // The area cache: what holds the item now, copied into its record when its area is parked;
@@ -415,10 +400,6 @@ public:
     virtual void RecordParents(World::WorldCacheData::ItemCacheData& record);
     virtual void ReattachParents(const World::WorldCacheData::ItemCacheData& record, Area& area);
     virtual bool VerifyParentSize();
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
     // What every holder does when it lets an item go: its moves stopped, back under the area's
     // object parent facing right (unless it turns with drags), no parent, Normal and Idle.
     static void LetGo(Item& item, bool animate);
@@ -456,18 +437,7 @@ public:
     virtual engine::AssetName GetStackItemShotSound();
     virtual engine::AssetName GetMixUpShotSound();
     virtual engine::AssetName GetTransformationShotSound();
-    engine::ParticleEffect* GetClickEffect() override;
-    engine::ParticleEffect* GetDragStartEffect() override;
-    engine::ParticleEffect* GetDragEndEffect() override;
-    engine::ParticleEffect* GetTouchStartEffect() override;
-    engine::ParticleEffect* GetTouchEndEffect() override;
-    engine::ParticleEffect* GetDropEffect() override;
-    engine::AssetName GetClickSound() override;
-    engine::AssetName GetDragStartSound() override;
-    engine::AssetName GetDragEndSound() override;
-    engine::AssetName GetTouchStartSound() override;
-    engine::AssetName GetTouchEndSound() override;
-    engine::AssetName GetDropSound() override;
+    GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS)
     virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect,
                                   engine::Vector3 position);
     virtual void AddEnhanceEffect(const std::string& key, engine::ParticleEffect* effect);
@@ -479,10 +449,16 @@ public:
     }
 
 protected:
+    void ReleaseForRemoval() override;
+    void RaiseRemove() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
     void EnterState(ItemState state, bool animate);
-    void ParentChanged();
+    void Announce(CharacterMoment moment, bool animate) override;
+    void ShowState(bool animate) override;
+    // A click turns an item that is out in the world into what its click transformation makes.
+    void ClickReaction() override;
     bool IsMirrored() const;
     bool IsInteractable() const {
         return isEnableDestroyCommand;

@@ -135,9 +135,7 @@ void Item_Book::ApplyLoopSound() {
 }
 
 void Item_Book::SetParent(KeepBookSpot* spot) {
-    ClearParents();
-    keepBookSpotParent = spot;
-    ParentChanged();
+    SetParentTo(keepBookSpotParent, spot);
 }
 
 void Item_Book::ReleaseParent() {

@@ -7,6 +7,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/Log.h"
+#include "characters/WeightedPick.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
@@ -152,20 +153,7 @@ void Item_Food::ApplyFoodEffect(const FoodEffectData& effect, Animal* eater) {
 }
 
 Item_Food::FoodEffectData Item_Food::PickFoodEffect() {
-    if (totalEffectChance <= 0) {
-        totalEffectChance = 0;
-        for (float c : foodEffectChances) totalEffectChance += c;
-    }
-    const float roll = engine::Random::Shared().Range(0.0f, totalEffectChance);
-    size_t index = 0;
-    float sum = 0;
-    for (size_t i = 0; i < foodEffectChances.size(); i++) {
-        sum += foodEffectChances[i];
-        if (sum >= roll) {
-            index = i;
-            break;
-        }
-    }
+    const size_t index = PickWeighted(foodEffectChances, totalEffectChance);
     return index < foodEffectsData.size() ? foodEffectsData[index] : FoodEffectData{};
 }
 

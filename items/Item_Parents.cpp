@@ -2,7 +2,6 @@
 // its root stands, and one item carried on its stack point.
 #include <algorithm>
 
-#include "characters/DropToParent.h"
 #include "characters/human/Human.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -55,47 +54,26 @@ MannequinService* Item::MannequinHoldParent() const {
     return mannequinHoldParent.Get();
 }
 
-void Item::ParentChanged() {
-    OnItemParentChange();
-    itemEvents.OnParentChange.Raise(*this);
-}
-
 void Item::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Item::SetParent(KeepSpot* spot) {
-    ClearParents();
-    keepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(keepSpotParent, spot);
 }
 void Item::SetParent(HangSpot* spot) {
-    ClearParents();
-    hangSpotParent = spot;
-    ParentChanged();
+    SetParentTo(hangSpotParent, spot);
 }
 void Item::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 void Item::SetParent(Item* stackParent) {
-    ClearParents();
-    itemStackParent = stackParent;
-    ParentChanged();
+    SetParentTo(itemStackParent, stackParent);
 }
 void Item::SetParent(Human* human, HumanHoldPoint point) {
-    ClearParents();
-    humanHoldParent = human;
-    if (human) humanHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(humanHoldParent, human, humanHoldParentPoint, point);
 }
 void Item::SetParent(MannequinService* mannequin, MannequinHoldPoint point) {
-    ClearParents();
-    mannequinHoldParent = mannequin;
-    if (mannequin) mannequinHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(mannequinHoldParent, mannequin, mannequinHoldParentPoint, point);
 }
 
 void Item::ClearParents() {
@@ -174,18 +152,6 @@ bool Item::VerifyParentSize() {
     return true;
 }
 
-void Item::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Item::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Item::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Item::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 float Item::GetRootBaseY() {
     DraggableObject* root = GetDragObjectParent();

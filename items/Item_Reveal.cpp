@@ -6,7 +6,6 @@
 #include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
 #include "characters/spirit/Spirit.h"
-#include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/GameData.h"
@@ -79,23 +78,6 @@ void Discover(std::vector<R>& records, int id, std::string_view owner, const cha
 }
 
 }  // namespace
-
-size_t IndexForRoll(const std::vector<float>& chances, float roll) {
-    float sum = 0;
-    for (size_t i = 0; i < chances.size(); i++) {
-        sum += chances[i];
-        if (roll <= sum) return i;
-    }
-    return 0;
-}
-
-size_t PickWeighted(const std::vector<float>& chances, float& total) {
-    if (total <= 0) {
-        total = 0;
-        for (float c : chances) total += c;
-    }
-    return IndexForRoll(chances, engine::Random::Shared().Range(0.0f, total));
-}
 
 Animal* AnimalTemplate(const AnimalData& kind, std::string_view owner, std::string_view field) {
     return TemplateOf<Animal>(AnimalConfig::Prefab().GetPrefab(kind), kind, owner, field, "animal");

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/WeightedPick.h"
 #include "engine/core/Math.h"
 #include "game-data/GameEnums.h"
 #include "game-data/IdentityRecords.h"
@@ -27,11 +28,10 @@ class Spirit;
 
 namespace item_reveal {
 
-// The index chosen by a weighted draw: `total` caches the sum of `chances` once it is positive; a
-// roll in [0, total] picks the first index whose running sum reaches it, index 0 when none does.
-size_t PickWeighted(const std::vector<float>& chances, float& total);
-// The same walk for a given roll (the draw above without the random number).
-size_t IndexForRoll(const std::vector<float>& chances, float roll);
+// The weighted draw over a list of chances and its walk for a given roll, shared with the
+// characters' wants.
+using game::IndexForRoll;
+using game::PickWeighted;
 
 // The entry of `list` at `index`; an all-zero record, with a log line naming `owner` and `field`,
 // when the list is too short.

@@ -5,7 +5,8 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
-#include "characters/DropToParent.h"
+#include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -39,25 +40,6 @@ GAME_ENUM_DEFINE_ENTRIES(AnimalProduceTrigger, GAME_ANIMAL_PRODUCE_TRIGGER_NAMES
 namespace game {
 
 namespace {
-
-// Subscribes or unsubscribes a handler to a detector's trigger enter and exit.
-void FollowDetector(const engine::Ref<Detector>& detector, Animal* animal, bool follow,
-                    void (Animal::*enter)(engine::Collider2D&), void (Animal::*exit)(engine::Collider2D&)) {
-    Detector* d = detector.Get();
-    if (!d) return;
-    if (follow) {
-        d->OnDetectorTriggerEnter.Add(animal, enter);
-        d->OnDetectorTriggerExit.Add(animal, exit);
-    } else {
-        d->OnDetectorTriggerEnter.Remove(animal, enter);
-        d->OnDetectorTriggerExit.Remove(animal, exit);
-    }
-}
-
-void SetDetectorOn(const engine::Ref<Detector>& detector, bool on) {
-    if (Detector* d = detector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
-}
 
 // A body point without its detector cannot notice what is brought to it; the rest still works.
 void ReportMissingDetectors(const Animal& animal) {
@@ -154,19 +136,7 @@ void Animal::AnimalControlSpot::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "clingSpot", clingSpot);
 }
 
-void Animal::AnimalShotEffect::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
-    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
-
-void Animal::AnimalShotSound::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
-    GAME_ANIMAL_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
+GAME_CHARACTER_SHOT_RECORD_VISITS(Animal, AnimalShotEffect, AnimalShotSound, GAME_ANIMAL_ACTION_EVENTS)
 
 void Animal::VisitFields(engine::FieldVisitor& v) {
     CharacterObject::VisitFields(v);
@@ -278,10 +248,7 @@ void Animal::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Animal::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Add(this, &Animal::OnRendererVisible);
-        r->OnRendererBecameInvisible.Add(this, &Animal::OnRendererInvisible);
-    }
+    FollowRenderer(true);
     FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
                    &Animal::OnHeadDetectorExit);
     FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
@@ -295,10 +262,7 @@ void Animal::EnableHook() {
 
 void Animal::DisableHook() {
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Animal::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Remove(this, &Animal::OnRendererVisible);
-        r->OnRendererBecameInvisible.Remove(this, &Animal::OnRendererInvisible);
-    }
+    FollowRenderer(false);
     FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
                    &Animal::OnHeadDetectorExit);
     FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
@@ -309,15 +273,6 @@ void Animal::DisableHook() {
                    &Animal::OnMouthDetectorExit);
     GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
     OnAnimalDisable();
-}
-
-void Animal::OnRendererVisible() {
-    EnableAnimators();
-    RefreshAnimator(false);
-}
-
-void Animal::OnRendererInvisible() {
-    DisableAnimators();
 }
 
 void Animal::OnSwitchTimeCycleEvent() {
@@ -357,29 +312,20 @@ void Animal::CancelTimers() {
 // ---- removal ----
 
 void Animal::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
-    ReleaseChildObjects();
-    OnAnimalRemove();
-    animalEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
+    RemoveInStages();
+}
+
+void Animal::BeforeRemovalStop() {
     DisableForceStopEvoluton();
     DisableForceHideMind();
-    CancelTimers();
-    KillTweens();
+}
+
+void Animal::AfterRemovalStop() {
     ResetActions();
     ResetAnimator();
-    LockForRemoval();
 }
 
-bool Animal::HasRecycleListeners() {
-    return animalEvents.HasOnRecycleListeners();
-}
-
-void Animal::RaiseRecycle() {
-    OnAnimalRecycle();
-    animalEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Animal, animalEvents)
 
 void Animal::ResetForReuse() {
     CharacterObject::ResetForReuse();
@@ -429,60 +375,32 @@ void Animal::DisableForceStopEvoluton() {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_ANIMAL_ACTION_GETTERS(f, F)                                                              \
-    engine::ParticleEffect* Animal::Get##F##ShotEffect() {                                            \
-        return shotEffects.useGlobalSettings ? character_look::EffectOf(AnimalConfig::ShotEffect().f) \
-                                             : shotEffects.f.Get();                                   \
-    }                                                                                                 \
-    engine::AssetName Animal::Get##F##ShotSound() {                                                   \
-        return shotSounds.useGlobalSettings ? AnimalConfig::ShotSound().f : shotSounds.f;             \
-    }
-GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
-#undef GAME_ANIMAL_ACTION_GETTERS
-
 #define GAME_SHOT_OWNER Animal
 #define GAME_SHOT_CONFIG AnimalConfig
+GAME_ANIMAL_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
 
 // ---- parents ----
 
-void Animal::ParentChanged() {
-    OnAnimalParentChange();
-    animalEvents.OnParentChange.Raise(*this);
-}
-
 void Animal::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Animal::SetParent(SitSpot* spot) {
-    ClearParents();
-    sitSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sitSpotParent, spot);
 }
 void Animal::SetParent(SleepSpot* spot) {
-    ClearParents();
-    sleepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sleepSpotParent, spot);
 }
 void Animal::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 void Animal::SetParent(ClingSpot* spot) {
-    ClearParents();
-    clingSpotParent = spot;
-    ParentChanged();
+    SetParentTo(clingSpotParent, spot);
 }
 void Animal::SetParent(Human* human, HumanHoldPoint point) {
-    ClearParents();
-    humanHoldParent = human;
-    if (human) humanHoldParentPoint = point;
-    ParentChanged();
+    SetParentTo(humanHoldParent, human, humanHoldParentPoint, point);
 }
 
 void Animal::ClearParents() {
@@ -535,17 +453,5 @@ void Animal::ReattachParents(const World::WorldCacheData::AnimalCacheData& recor
 
 // ---- dropping released children ----
 
-void Animal::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Animal::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Animal::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Animal::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 }  // namespace game

@@ -213,14 +213,7 @@ public:
     // What the animal wants, how often and for how long, what meeting each want pays, and the
     // want of the moment with what is still needed to meet it. Reward ranges include both ends.
     struct AnimalWant {
-        struct Food {
-            game::CurrencyType normalRewardCurrencyType = game::CurrencyType::Heart;
-            Vector2Int normalRewardValue{1, 1};
-            game::CurrencyType matchRewardCurrencyType = game::CurrencyType::Heart;
-            Vector2Int matchRewardValue{1, 1};
-            int matchRewardTimes = 5;
-            void VisitFields(engine::FieldVisitor& v);
-        };
+        using Food = FoodWantReward;
         // A want met by a number of strokes (brushing, teeth brushing, soap).
         struct Strokes : CareRewardConfig {
             int requireTimes = 5;
@@ -307,37 +300,12 @@ public:
     using AnimalLoopSound = StateTable<engine::AssetName, AnimalStateRows>;
     // One-shot effects (templates) and sounds per action; with useGlobalSettings the entries of
     // AnimalConfig are played instead.
-    struct AnimalShotEffect {
-        bool useGlobalSettings = true;
-#define GAME_ANIMAL_ACTION_EFFECT(f, F) engine::Ref<engine::ParticleEffect> f;
-        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_EFFECT)
-#undef GAME_ANIMAL_ACTION_EFFECT
-        void VisitFields(engine::FieldVisitor& v);
-    };
-    struct AnimalShotSound {
-        bool useGlobalSettings = true;
-#define GAME_ANIMAL_ACTION_SOUND(f, F) engine::AssetName f;
-        GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_SOUND)
-#undef GAME_ANIMAL_ACTION_SOUND
-        void VisitFields(engine::FieldVisitor& v);
-    };
+    GAME_CHARACTER_SHOT_RECORDS(AnimalShotEffect, AnimalShotSound, GAME_ANIMAL_ACTION_EVENTS)
     // The animal's events, each passing the animal.
-    struct AnimalEvent {
-        engine::Event<Animal&> OnClick;
-        engine::Event<Animal&> OnDragStart;
-        engine::Event<Animal&> OnDragEnd;
-        engine::Event<Animal&> OnTouchStart;
-        engine::Event<Animal&> OnTouchEnd;
-        engine::Event<Animal&> OnRemove;
-        // At the end of a removal, instead of the return to the pool.
-        engine::Event<Animal&> OnRecycle;
-        engine::Event<Animal&, bool> OnStateChange;
-        engine::Event<Animal&> OnParentChange;
+    struct AnimalEvent : RemovableEvents<Animal> {
         // The old animal and the one that replaced it.
         engine::Event<Animal&, Animal&> OnEvolution;
         engine::Event<Animal&, Animal&> OnRollbackEvolution;
-
-        bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
     };
 
     // ---- set on the template ----
@@ -485,8 +453,8 @@ public:
     void Init() override;
     virtual void InitAnimal();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     virtual void InitPointSortingOrders();
     virtual void Remove();
     // Puts a pooled animal back as a fresh one would be: Normal mode, sorting order 0, no status,
@@ -503,28 +471,11 @@ public:
     void DisableHook() override;
     void CancelTimers() override;
     // Handlers.
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void OnSwitchTimeCycleEvent();
 
     // ---- one-shot effects and sounds ----
-#define GAME_ANIMAL_ACTION_GETTERS(f, F)                  \
-    virtual engine::ParticleEffect* Get##F##ShotEffect(); \
-    virtual engine::AssetName Get##F##ShotSound();
-    GAME_ANIMAL_ACTION_EVENTS(GAME_ANIMAL_ACTION_GETTERS)
-#undef GAME_ANIMAL_ACTION_GETTERS
-    engine::ParticleEffect* GetClickEffect() override;
-    engine::ParticleEffect* GetDragStartEffect() override;
-    engine::ParticleEffect* GetDragEndEffect() override;
-    engine::ParticleEffect* GetTouchStartEffect() override;
-    engine::ParticleEffect* GetTouchEndEffect() override;
-    engine::ParticleEffect* GetDropEffect() override;
-    engine::AssetName GetClickSound() override;
-    engine::AssetName GetDragStartSound() override;
-    engine::AssetName GetDragEndSound() override;
-    engine::AssetName GetTouchStartSound() override;
-    engine::AssetName GetTouchEndSound() override;
-    engine::AssetName GetDropSound() override;
+    GAME_ANIMAL_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_DECLARATIONS)
+    GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS)
     // At the axis's world position, under the parent or the area's effect parent.
 
     // ---- states and presentation ----
@@ -553,17 +504,12 @@ public:
     virtual void ApplyLoopEffect();
     virtual void ApplyLoopSound();
     virtual void ApplyShadow(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual bool HasStateImage();
     // The content editor's preview; nothing while the game runs.
     virtual void StateSimulation(AnimalState state);
 
-    void TouchStartHook() override;
-    void DragStartHook() override;
-    void DragEndHook() override;
-    void ClickHook() override;
-    void TouchEndHook() override;
     void ScheduleTouchRefresh() override;
     void RefreshChildMode() override;
     void EnableSpecialDetectors() override;
@@ -576,7 +522,7 @@ public:
     virtual void SetParent(WaterArea* area);
     virtual void SetParent(ClingSpot* spot);
     virtual void SetParent(Human* human, HumanHoldPoint point);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual bool IsHasParent();
     virtual void ReleaseParent();
     // The area cache: what holds the animal now, copied into its record when its area is parked;
@@ -586,10 +532,6 @@ public:
     virtual void ReattachParents(const World::WorldCacheData::AnimalCacheData& record, Area& area);
 
     // ---- dropping released children ----
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
 
     // ---- size, extents, axis and flip ----
     virtual bool IsSideways();
@@ -858,6 +800,9 @@ protected:
                    std::function<void(Animal&)> finish);
 
     void Deauthenticate() override;
+    void RaiseRemove() override;
+    void BeforeRemovalStop() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
     // The state setters' common steps.
@@ -865,9 +810,10 @@ protected:
     // The footprint of the current state as the extents measure it.
     character_look::Footprint CurrentFootprint(bool ignoreFlip);
     bool IsMirrored() const;
-    // The steps of the removal's delayed calls.
-    // Raises OnParentChange after the extension point.
-    void ParentChanged();
+    void Announce(CharacterMoment moment, bool animate) override;
+    void ShowState(bool animate) override;
+    // A click lets a free animal excrete what it wants to or produce, and wakes a sleeping one.
+    void ClickReaction() override;
 };
 
 struct AreaKind;

@@ -49,17 +49,7 @@ void SwitchMode(Item* item, DraggableMode mode) {
 void Animal::EnterState(AnimalState state, bool movement, bool destroy, bool animate) {
     previousState = currentState;
     currentState = state;
-    if (movement)
-        EnableSelfAction();
-    else
-        DisableSelfAction();
-    if (destroy)
-        EnableInteraction();
-    else
-        DisableInteraction();
-    RefreshState(animate);
-    OnAnimalStateChange(animate);
-    animalEvents.OnStateChange.Raise(*this, animate);
+    StateEntered(movement, destroy, animate);
 }
 
 void Animal::IdleState(bool animate) {
@@ -252,24 +242,13 @@ void Animal::StateSimulation(AnimalState /*state*/) {}
 
 // ---- hooks of the draggable base ----
 
-void Animal::TouchStartHook() {
-    OnAnimalTouchStart();
-    animalEvents.OnTouchStart.Raise(*this);
+GAME_CHARACTER_ANNOUNCE(Animal, animalEvents)
+
+void Animal::ShowState(bool animate) {
+    RefreshState(animate);
 }
 
-void Animal::DragStartHook() {
-    RefreshState(true);
-    OnAnimalDragStart();
-    animalEvents.OnDragStart.Raise(*this);
-}
-
-void Animal::DragEndHook() {
-    SnapToAxis();
-    OnAnimalDragEnd();
-    animalEvents.OnDragEnd.Raise(*this);
-}
-
-void Animal::ClickHook() {
+void Animal::ClickReaction() {
     if (IsFreeState() && !HasStatus()) {
         if (currentWant == AnimalWantType::Excrete)
             Excrete(true);
@@ -279,14 +258,6 @@ void Animal::ClickHook() {
         WakeUp();
         EmotionDisplay(Emotion::Frightened, true);
     }
-    OnAnimalClick();
-    animalEvents.OnClick.Raise(*this);
-}
-
-void Animal::TouchEndHook() {
-    RefreshState(true);
-    OnAnimalTouchEnd();
-    animalEvents.OnTouchEnd.Raise(*this);
 }
 
 void Animal::ScheduleTouchRefresh() {

@@ -2,8 +2,9 @@
 // cooldown family, the reward payout and the mind bubble.
 #include <algorithm>
 
-#include "app/PoolExtensions.h"
 #include "characters/animal/Animal.h"
+#include "characters/MindBubble.h"
+#include "characters/WeightedPick.h"
 #include "characters/animal/AnimalSeams.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -17,14 +18,6 @@
 namespace game {
 
 // ---- records ----
-
-void Animal::AnimalWant::Food::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
-    engine::Visit(v, "normalRewardValue", normalRewardValue);
-    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
-    engine::Visit(v, "matchRewardValue", matchRewardValue);
-    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
-}
 
 void Animal::AnimalWant::Strokes::VisitFields(engine::FieldVisitor& v, std::string_view timesName) {
     engine::Visit(v, timesName, requireTimes);
@@ -146,27 +139,15 @@ void Animal::ApplyWant(AnimalWantType want, bool forced, bool timers) {
 }
 
 int Animal::RandomWant() {
-    std::vector<float>& chances = wants.chances;
-    if (wants.wantSomethingChanceRange <= 0) {
-        float sum = 0;
-        for (float c : chances) sum += std::max(0.0f, c);
-        wants.wantSomethingChanceRange = sum;
+    const std::vector<float>& chances = wants.chances;
+    const size_t i = PickWeighted(chances, wants.wantSomethingChanceRange, NegativeWeights::AsNone);
+    if (i >= static_cast<size_t>(kAnimalWantTypeCount)) {
+        engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" wants.chances has " +
+                             std::to_string(chances.size()) + " entries; entry " + std::to_string(i) +
+                             " names no want, so it wants nothing");
+        return 0;
     }
-    const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
-    float running = 0;
-    for (size_t i = 0; i < chances.size(); i++) {
-        running += std::max(0.0f, chances[i]);
-        if (running >= r) {
-            if (i >= static_cast<size_t>(kAnimalWantTypeCount)) {
-                engine::Log::Warning("Animal : \"" + GetSceneObject().GetName() + "\" wants.chances has " +
-                                     std::to_string(chances.size()) + " entries; entry " + std::to_string(i) +
-                                     " names no want, so it wants nothing");
-                return 0;
-            }
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    return static_cast<int>(i);
 }
 
 FoodData Animal::RandomFavFood() {
@@ -276,19 +257,12 @@ void Animal::RefreshMind() {
         return;
     }
     RefreshMindIcon();
-    if (currentWant == AnimalWantType::None && !isPoisonedStatus && !isSickStatus)
-        dialog->SetActive(false);
-    else if (isBurnedStatus)
-        dialog->SetActive(false);
-    else
-        dialog->SetActive(!isFrozenStatus);
+    dialog->SetActive(mind_bubble::Shows(currentWant != AnimalWantType::None, isPoisonedStatus, isSickStatus,
+                                         isBurnedStatus, isFrozenStatus));
 }
 
 void Animal::RefreshMindIcon() {
-    if (engine::SceneObject* point = mindPoint.Get()) {
-        const std::vector<engine::Transform*> previews = point->GetTransform().Children();
-        for (engine::Transform* child : previews) PoolExtensions::Recycle(&child->GetSceneObject());
-    }
+    mind_bubble::ClearPreviews(mindPoint.Get());
     engine::SpriteRenderer* icon = mindIcon.Get();
     const AnimalConfig::MindConfig::MindIconConfig& pictures = AnimalConfig::Mind().Icon();
     auto show = [icon](const Texture2dString& picture) {
@@ -299,11 +273,8 @@ void Animal::RefreshMindIcon() {
     switch (currentWant) {
         case AnimalWantType::Food: {
             show(Texture2dString());
-            engine::SceneObject* point = mindPoint.Get();
             engine::SceneObject* prefab = AnimalSeams::Current().itemTemplate(wants.requireFoodData);
-            if (!point || !prefab) return;
-            engine::SceneObject* preview = PoolExtensions::Spawn(prefab, &point->GetTransform(),
-                                                                 point->GetTransform().GetPosition(), {});
+            engine::SceneObject* preview = mind_bubble::SpawnPreview(mindPoint.Get(), prefab);
             if (!preview) return;
             if (Item* item = preview->GetComponent<Item>()) {
                 item->LockMode();

@@ -2,12 +2,12 @@
 // one-shot effects and sounds, the parents, the drops of what it lets go, its size and extents.
 #include "characters/human/Human.h"
 #include "characters/CharacterLook.h"
+#include "characters/DetectorFollow.h"
 
 #include <algorithm>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
-#include "characters/DropToParent.h"
 #include "characters/animal/Animal.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -34,20 +34,6 @@ namespace game {
 
 namespace {
 
-// Subscribes or unsubscribes a handler pair to a detector's trigger enter and exit.
-void FollowDetector(const engine::Ref<Detector>& detector, Human* human, bool follow,
-                    void (Human::*enter)(engine::Collider2D&), void (Human::*exit)(engine::Collider2D&)) {
-    Detector* d = detector.Get();
-    if (!d) return;
-    if (follow) {
-        d->OnDetectorTriggerEnter.Add(human, enter);
-        d->OnDetectorTriggerExit.Add(human, exit);
-    } else {
-        d->OnDetectorTriggerEnter.Remove(human, enter);
-        d->OnDetectorTriggerExit.Remove(human, exit);
-    }
-}
-
 void FollowDetectors(Human& human, bool follow) {
 #define GAME_FOLLOW(f, F)                                                                  \
     FollowDetector(human.specialDetectors.f, &human, follow, &Human::On##F##DetectorEnter, \
@@ -57,9 +43,7 @@ void FollowDetectors(Human& human, bool follow) {
 }
 
 void SetDetectorsOn(Human& human, bool on) {
-#define GAME_SWITCH(f, F)                             \
-    if (Detector* d = human.specialDetectors.f.Get()) \
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(on);
+#define GAME_SWITCH(f, F) SetDetectorOn(human.specialDetectors.f, on);
     GAME_HUMAN_DETECTORS(GAME_SWITCH)
 #undef GAME_SWITCH
 }
@@ -119,19 +103,6 @@ void Human::HumanInfo::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "brushTeethCooldown", brushTeethCooldown);
     engine::Visit(v, "rubSoapCooldown", rubSoapCooldown);
     engine::Visit(v, "excreteCooldown", excreteCooldown);
-}
-
-void Human::Reward::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "rewardCurrencyType", rewardCurrencyType);
-    engine::Visit(v, "rewardValue", rewardValue);
-}
-
-void Human::HumanWant::Food::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "normalRewardCurrencyType", normalRewardCurrencyType);
-    engine::Visit(v, "normalRewardValue", normalRewardValue);
-    engine::Visit(v, "matchRewardCurrencyType", matchRewardCurrencyType);
-    engine::Visit(v, "matchRewardValue", matchRewardValue);
-    engine::Visit(v, "matchRewardTimes", matchRewardTimes);
 }
 
 void Human::HumanWant::BrushHair::VisitFields(engine::FieldVisitor& v) {
@@ -208,19 +179,7 @@ void Human::HumanLoopSound::VisitFields(engine::FieldVisitor& v) {
 #undef GAME_VISIT_ROW
 }
 
-void Human::HumanShotEffect::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::Visit(v, #f, f);
-    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
-
-void Human::HumanShotSound::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "useGlobalSettings", useGlobalSettings);
-#define GAME_VISIT_ACTION(f, F) engine::VisitAsset(v, #f, f, engine::AssetKind::AudioClip);
-    GAME_HUMAN_ACTION_EVENTS(GAME_VISIT_ACTION)
-#undef GAME_VISIT_ACTION
-}
+GAME_CHARACTER_SHOT_RECORD_VISITS(Human, HumanShotEffect, HumanShotSound, GAME_HUMAN_ACTION_EVENTS)
 
 void Human::VisitFields(engine::FieldVisitor& v) {
     CharacterObject::VisitFields(v);
@@ -315,10 +274,7 @@ void Human::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Human::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Add(this, &Human::OnRendererVisible);
-        r->OnRendererBecameInvisible.Add(this, &Human::OnRendererInvisible);
-    }
+    FollowRenderer(true);
     FollowDetectors(*this, true);
     GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
     OnHumanEnable();
@@ -326,22 +282,10 @@ void Human::EnableHook() {
 
 void Human::DisableHook() {
     if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Human::OnMindClick);
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Remove(this, &Human::OnRendererVisible);
-        r->OnRendererBecameInvisible.Remove(this, &Human::OnRendererInvisible);
-    }
+    FollowRenderer(false);
     FollowDetectors(*this, false);
     GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
     OnHumanDisable();
-}
-
-void Human::OnRendererVisible() {
-    EnableAnimators();
-    RefreshAnimator(false);
-}
-
-void Human::OnRendererInvisible() {
-    DisableAnimators();
 }
 
 void Human::OnSwitchTimeCycle() {
@@ -387,19 +331,9 @@ void Human::DelayedCall(float seconds, std::function<void(Human&)> step) {
 
 // ---- one-shot effects and sounds ----
 
-#define GAME_HUMAN_ACTION_GETTERS(f, F)                                                              \
-    engine::ParticleEffect* Human::Get##F##ShotEffect() {                                            \
-        return shotEffects.useGlobalSettings ? character_look::EffectOf(HumanConfig::ShotEffect().f) \
-                                             : shotEffects.f.Get();                                  \
-    }                                                                                                \
-    engine::AssetName Human::Get##F##ShotSound() {                                                   \
-        return shotSounds.useGlobalSettings ? HumanConfig::ShotSound().f : shotSounds.f;             \
-    }
-GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_GETTERS)
-#undef GAME_HUMAN_ACTION_GETTERS
-
 #define GAME_SHOT_OWNER Human
 #define GAME_SHOT_CONFIG HumanConfig
+GAME_HUMAN_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_GETTERS)
 GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_GETTERS)
 #undef GAME_SHOT_CONFIG
 #undef GAME_SHOT_OWNER
@@ -415,30 +349,17 @@ void Human::PlayShotEffectAt(engine::ParticleEffect* effect, const engine::Ref<e
 
 // ---- parents ----
 
-void Human::ParentChanged() {
-    OnHumanParentChange();
-    humanEvents.OnParentChange.Raise(*this);
-}
-
 void Human::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    ParentChanged();
+    SetParentTo(idleSpotParent, spot);
 }
 void Human::SetParent(SitSpot* spot) {
-    ClearParents();
-    sitSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sitSpotParent, spot);
 }
 void Human::SetParent(SleepSpot* spot) {
-    ClearParents();
-    sleepSpotParent = spot;
-    ParentChanged();
+    SetParentTo(sleepSpotParent, spot);
 }
 void Human::SetParent(WaterArea* area) {
-    ClearParents();
-    waterAreaParent = area;
-    ParentChanged();
+    SetParentTo(waterAreaParent, area);
 }
 
 void Human::ClearParents() {
@@ -477,18 +398,6 @@ void Human::ReattachParents(const World::WorldCacheData::HumanCacheData& record,
 
 // ---- drops ----
 
-void Human::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
-void Human::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Human::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Human::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
 
 float Human::GetCarrierBaseY() {
     DraggableObject* carrier = GetDragObjectParent();

@@ -165,21 +165,10 @@ public:
     };
 
     // A reward: an amount drawn from rewardValue (both ends included) in rewardCurrencyType.
-    struct Reward {
-        CurrencyType rewardCurrencyType = CurrencyType::Heart;
-        Vector2Int rewardValue{1, 1};
-        void VisitFields(engine::FieldVisitor& v);
-    };
+    using Reward = CareRewardConfig;
     // Want settings and the state of the current want.
     struct HumanWant {
-        struct Food {
-            CurrencyType normalRewardCurrencyType = CurrencyType::Heart;
-            Vector2Int normalRewardValue{1, 1};
-            CurrencyType matchRewardCurrencyType = CurrencyType::Heart;
-            Vector2Int matchRewardValue{1, 1};
-            int matchRewardTimes = 5;
-            void VisitFields(engine::FieldVisitor& v);
-        };
+        using Food = FoodWantReward;
         struct BrushHair : Reward {
             int requireBrushTimes = 5;
             void VisitFields(engine::FieldVisitor& v);
@@ -297,30 +286,9 @@ public:
     };
     // One-shot effects (templates) and sounds per action; with useGlobalSettings the entries of
     // HumanConfig are played instead. (The six touch entries are the draggable base's.)
-    struct HumanShotEffect {
-        bool useGlobalSettings = true;
-#define GAME_HUMAN_ACTION_EFFECT(f, F) engine::Ref<engine::ParticleEffect> f;
-        GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_EFFECT)
-#undef GAME_HUMAN_ACTION_EFFECT
-        void VisitFields(engine::FieldVisitor& v);
-    };
-    struct HumanShotSound {
-        bool useGlobalSettings = true;
-#define GAME_HUMAN_ACTION_SOUND(f, F) engine::AssetName f;
-        GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_SOUND)
-#undef GAME_HUMAN_ACTION_SOUND
-        void VisitFields(engine::FieldVisitor& v);
-    };
-    // The human's events, each passing the human; a raise with no listener does nothing.
-    struct HumanEvent {
-        engine::Event<Human&> OnClick;
-        engine::Event<Human&> OnDragStart;
-        engine::Event<Human&> OnDragEnd;
-        engine::Event<Human&> OnTouchStart;
-        engine::Event<Human&> OnTouchEnd;
-        engine::Event<Human&, bool> OnStateChange;
-        engine::Event<Human&> OnParentChange;
-    };
+    GAME_CHARACTER_SHOT_RECORDS(HumanShotEffect, HumanShotSound, GAME_HUMAN_ACTION_EVENTS)
+    // The human's events, each passing the human.
+    struct HumanEvent : CharacterEvents<Human> {};
 
     // ---- set on the template (anim, shadow and rendererDetector come with the base) ----
     engine::Ref<engine::Animator> hairAnim;
@@ -417,8 +385,8 @@ public:
     void Init() override;
     virtual void InitHuman();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
@@ -430,27 +398,10 @@ public:
     }
     void CancelTimers() override;
     void KillTweens() override;
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void OnSwitchTimeCycle();
     // The sound and effect of each action by the global-or-own rule; none for an empty entry.
-#define GAME_HUMAN_ACTION_GETTERS(f, F)                   \
-    virtual engine::ParticleEffect* Get##F##ShotEffect(); \
-    virtual engine::AssetName Get##F##ShotSound();
-    GAME_HUMAN_ACTION_EVENTS(GAME_HUMAN_ACTION_GETTERS)
-#undef GAME_HUMAN_ACTION_GETTERS
-    engine::ParticleEffect* GetClickEffect() override;
-    engine::ParticleEffect* GetDragStartEffect() override;
-    engine::ParticleEffect* GetDragEndEffect() override;
-    engine::ParticleEffect* GetTouchStartEffect() override;
-    engine::ParticleEffect* GetTouchEndEffect() override;
-    engine::ParticleEffect* GetDropEffect() override;
-    engine::AssetName GetClickSound() override;
-    engine::AssetName GetDragStartSound() override;
-    engine::AssetName GetDragEndSound() override;
-    engine::AssetName GetTouchStartSound() override;
-    engine::AssetName GetTouchEndSound() override;
-    engine::AssetName GetDropSound() override;
+    GAME_HUMAN_ACTION_EVENTS(GAME_CHARACTER_ACTION_SHOT_DECLARATIONS)
+    GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS)
     // At the body animator's position, under the parent or the area's effect parent.
     using CharacterObject::PlayShotEffect;
     // An action's effect under the point `point` at its position (the body animator without one).
@@ -466,7 +417,7 @@ public:
     virtual void SwimState(bool animate);
     virtual void ReturnToPreviousState(bool animate);
     virtual void RefreshState(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual bool IsFreeState();
     virtual bool IsDoingSomething();
@@ -527,11 +478,6 @@ public:
     virtual void ApplyShadow(bool animate);
     virtual void ApplyLoopEffect();
     virtual void ApplyLoopSound();
-    void TouchStartHook() override;
-    void DragStartHook() override;
-    void DragEndHook() override;
-    void ClickHook() override;
-    void TouchEndHook() override;
     void EnableSpecialDetectors() override;
     void DisableSpecialDetectors() override;
 
@@ -540,7 +486,7 @@ public:
     virtual void SetParent(SitSpot* spot);
     virtual void SetParent(SleepSpot* spot);
     virtual void SetParent(WaterArea* area);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual void ReleaseParent();
     virtual bool IsHasParent();
     // The area cache: what holds the human now, copied into its record when its area is parked;
@@ -548,10 +494,6 @@ public:
     // `area` when the area is shown again.
     virtual void RecordParents(World::WorldCacheData::HumanCacheData& record);
     virtual void ReattachParents(const World::WorldCacheData::HumanCacheData& record, Area& area);
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
     engine::Vector3 GetSize() override;
     virtual engine::Vector3 GetSize(bool includeAccessories);
     virtual engine::Vector3 GetSize(HumanState state, bool includeAccessories);
@@ -794,7 +736,12 @@ protected:
     void RaiseRecycle() override {}
     // The state setters' common steps.
     void EnterState(HumanState state, bool animate);
-    void ParentChanged();
+    void Announce(CharacterMoment moment, bool animate) override;
+    void ShowState(bool animate) override;
+    // A human stays where the drag left it.
+    bool SnapsToAxisAfterDrag() const override {
+        return false;
+    }
     // The stroke finishing step shared by hair, teeth and soap.
     void FinishStroke(bool& busy, HumanWantType want, int& remaining, const Reward& reward,
                       void (Human::*startCooldown)(float), float cooldown);

@@ -39,16 +39,7 @@ const StateLook* LookOf(HumanState state) {
 void Human::EnterState(HumanState state, bool animate) {
     previousState = currentState;
     currentState = state;
-    if (state == HumanState::Idle) {
-        EnableSelfAction();
-        EnableInteraction();
-    } else {
-        DisableSelfAction();
-        DisableInteraction();
-    }
-    RefreshState(animate);
-    OnHumanStateChange(animate);
-    humanEvents.OnStateChange.Raise(*this, animate);
+    StateEntered(state == HumanState::Idle, state == HumanState::Idle, animate);
 }
 
 void Human::IdleState(bool animate) {
@@ -291,31 +282,10 @@ void Human::ApplyLoopSound() {
 
 // ---- touch hooks ----
 
-void Human::TouchStartHook() {
-    OnHumanTouchStart();
-    humanEvents.OnTouchStart.Raise(*this);
-}
+GAME_CHARACTER_ANNOUNCE(Human, humanEvents)
 
-void Human::DragStartHook() {
-    RefreshState(true);
-    OnHumanDragStart();
-    humanEvents.OnDragStart.Raise(*this);
-}
-
-void Human::DragEndHook() {
-    OnHumanDragEnd();
-    humanEvents.OnDragEnd.Raise(*this);
-}
-
-void Human::ClickHook() {
-    OnHumanClick();
-    humanEvents.OnClick.Raise(*this);
-}
-
-void Human::TouchEndHook() {
-    RefreshState(true);
-    OnHumanTouchEnd();
-    humanEvents.OnTouchEnd.Raise(*this);
+void Human::ShowState(bool animate) {
+    RefreshState(animate);
 }
 
 }  // namespace game

@@ -2,8 +2,9 @@
 // payment, the mind bubble and the reaction to day and night.
 #include <algorithm>
 
-#include "app/PoolExtensions.h"
 #include "characters/CharacterLook.h"
+#include "characters/MindBubble.h"
+#include "characters/WeightedPick.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -129,17 +130,8 @@ HumanWantType Human::RandomWant() {
     if (chances.size() > count)
         engine::Log::Warning(WhoIs(*this) + "wants.chances has " + std::to_string(chances.size()) +
                              " entries; only the first " + std::to_string(count) + " name a want");
-    if (wants.wantSomethingChanceRange <= 0) {
-        wants.wantSomethingChanceRange = 0;
-        for (size_t i = 0; i < count; i++) wants.wantSomethingChanceRange += std::max(0.0f, chances[i]);
-    }
-    const float r = engine::Random::Shared().Range(0.0f, wants.wantSomethingChanceRange);
-    float sum = 0;
-    for (size_t i = 0; i < count; i++) {
-        sum += std::max(0.0f, chances[i]);
-        if (sum >= r) return static_cast<HumanWantType>(i);
-    }
-    return HumanWantType::None;
+    const size_t i = PickWeighted(chances, wants.wantSomethingChanceRange, NegativeWeights::AsNone, count);
+    return static_cast<HumanWantType>(i);
 }
 
 // An empty favourite list would leave nothing to ask for: the want asks for the empty food
@@ -181,17 +173,13 @@ void Human::RefreshMind() {
         return;
     }
     RefreshMindIcon();
-    const bool something = currentWant != HumanWantType::None || isPoisonedStatus || isSickStatus;
-    if (bubble) bubble->SetActive(something && !isBurnedStatus && !isFrozenStatus);
+    if (bubble)
+        bubble->SetActive(mind_bubble::Shows(currentWant != HumanWantType::None, isPoisonedStatus, isSickStatus,
+                                             isBurnedStatus, isFrozenStatus));
 }
 
 void Human::RefreshMindIcon() {
-    if (engine::SceneObject* point = mindPoint.Get()) {
-        std::vector<engine::SceneObject*> shown;
-        const engine::Transform& t = point->GetTransform();
-        for (int i = 0; i < t.ChildCount(); i++) shown.push_back(&t.GetChild(i)->GetSceneObject());
-        for (engine::SceneObject* o : shown) PoolExtensions::Recycle(o);
-    }
+    mind_bubble::ClearPreviews(mindPoint.Get());
     const HumanConfig::MindConfig::MindIconConfig& icons = HumanConfig::Mind().Icon();
     std::string icon = "blank";
     if (isSickStatus)
@@ -202,16 +190,12 @@ void Human::RefreshMindIcon() {
         switch (currentWant) {
             case HumanWantType::Food: {
                 engine::SceneObject* prefab = ItemConfig::Prefab().GetPrefab(wants.requireFoodData);
-                engine::SceneObject* point = mindPoint.Get();
                 if (!prefab) {
                     engine::Log::Warning(
                         WhoIs(*this) + "wants food " + std::to_string(wants.requireFoodData.prefabId) +
                         ", which has no template in ItemConfig prefab.food; the bubble shows no food");
-                } else if (point) {
-                    engine::SceneObject* shown =
-                        PoolExtensions::Spawn(prefab, &point->GetTransform(),
-                                              point->GetTransform().GetPosition(), engine::Quaternion{});
-                    if (Item* item = shown ? shown->GetComponent<Item>() : nullptr) {
+                } else if (engine::SceneObject* shown = mind_bubble::SpawnPreview(mindPoint.Get(), prefab)) {
+                    if (Item* item = shown->GetComponent<Item>()) {
                         item->Init();
                         item->LockMode();
                         // Setting up a fresh item lands it on the ground, at the ground's depth,

@@ -2,7 +2,8 @@
 #include "characters/spirit/Spirit.h"
 
 #include "app/PoolExtensions.h"
-#include "characters/DropToParent.h"
+#include "characters/DetectorFollow.h"
+#include "characters/RemovalEvents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -97,14 +98,8 @@ void Spirit::DestroyHook() {
 // ---- enabling and disabling ----
 
 void Spirit::EnableHook() {
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Add(this, &Spirit::OnRendererVisible);
-        r->OnRendererBecameInvisible.Add(this, &Spirit::OnRendererInvisible);
-    }
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Add(this, &Spirit::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Add(this, &Spirit::HandleSpecialTriggerExit);
-    }
+    FollowRenderer(true);
+    FollowDetector(specialDetector, this, true, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
     OnSpiritEnable();
 }
 
@@ -114,34 +109,17 @@ void Spirit::ScheduleTouchRefresh() {
 }
 
 void Spirit::DisableHook() {
-    if (RendererDetector* r = rendererDetector.Get()) {
-        r->OnRendererBecameVisible.Remove(this, &Spirit::OnRendererVisible);
-        r->OnRendererBecameInvisible.Remove(this, &Spirit::OnRendererInvisible);
-    }
-    if (Detector* d = specialDetector.Get()) {
-        d->OnDetectorTriggerEnter.Remove(this, &Spirit::HandleSpecialTriggerEnter);
-        d->OnDetectorTriggerExit.Remove(this, &Spirit::HandleSpecialTriggerExit);
-    }
+    FollowRenderer(false);
+    FollowDetector(specialDetector, this, false, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
     OnSpiritDisable();
 }
 
-void Spirit::OnRendererVisible() {
-    EnableAnimators();
-    RefreshAnimator(false);
-}
-
-void Spirit::OnRendererInvisible() {
-    DisableAnimators();
-}
-
 void Spirit::EnableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(true);
+    SetDetectorOn(specialDetector, true);
 }
 
 void Spirit::DisableSpecialDetectors() {
-    if (Detector* d = specialDetector.Get())
-        if (engine::Collider2D* c = d->detectorCollider.Get()) c->SetEnabled(false);
+    SetDetectorOn(specialDetector, false);
 }
 
 // ---- hover tracking ----
@@ -178,41 +156,16 @@ void Spirit::ReleaseHoverItem() {
 
 // ---- touch hooks ----
 
-void Spirit::TouchStartHook() {
-    OnSpiritTouchStart();
-    spiritEvents.OnTouchStart.Raise(*this);
-}
+GAME_CHARACTER_ANNOUNCE(Spirit, spiritEvents)
 
-void Spirit::DragStartHook() {
-    ApplyStateVisuals(true);
-    OnSpiritDragStart();
-    spiritEvents.OnDragStart.Raise(*this);
-}
-
-void Spirit::DragEndHook() {
-    SnapToAxis();
-    OnSpiritDragEnd();
-    spiritEvents.OnDragEnd.Raise(*this);
-}
-
-void Spirit::ClickHook() {
-    OnSpiritClick();
-    spiritEvents.OnClick.Raise(*this);
-}
-
-void Spirit::TouchEndHook() {
-    ApplyStateVisuals(true);
-    OnSpiritTouchEnd();
-    spiritEvents.OnTouchEnd.Raise(*this);
+void Spirit::ShowState(bool animate) {
+    ApplyStateVisuals(animate);
 }
 
 // ---- parent ----
 
 void Spirit::SetParent(IdleSpot* spot) {
-    ClearParents();
-    idleSpotParent = spot;
-    OnSpiritParentChange();
-    spiritEvents.OnParentChange.Raise(*this);
+    SetParentTo(idleSpotParent, spot);
 }
 
 void Spirit::ClearParents() {
@@ -239,43 +192,19 @@ bool Spirit::IsDoingSomething() {
     return isRemoving;
 }
 
-void Spirit::DropToDragObjectParent(Human* human, bool animate) {
-    if (human) game::DropToDragObjectParent(*this, *human, animate);
-}
-void Spirit::DropToDragObjectParent(Animal* animal, bool animate) {
-    if (animal) game::DropToDragObjectParent(*this, *animal, animate);
-}
-void Spirit::DropToDragObjectParent(Spirit* spirit, bool animate) {
-    if (spirit) game::DropToDragObjectParent(*this, *spirit, animate);
-}
-void Spirit::DropToDragObjectParent(Item* item, bool animate) {
-    if (item) game::DropToDragObjectParent(*this, *item, animate);
-}
 
 // ---- removal ----
 
 void Spirit::Remove() {
-    if (isRemoving) return;
-    isRemoving = true;
-    ReleaseChildObjects();
-    OnSpiritRemove();
-    spiritEvents.OnRemove.Raise(*this);
-    DisableFocusZPosition();
-    CancelTimers();
-    KillTweens();
+    RemoveInStages();
+}
+
+void Spirit::AfterRemovalStop() {
     OnSpiritRemoveEnd();
     ResetAnimator();
-    LockForRemoval();
 }
 
-bool Spirit::HasRecycleListeners() {
-    return spiritEvents.HasOnRecycleListeners();
-}
-
-void Spirit::RaiseRecycle() {
-    OnSpiritRecycle();
-    spiritEvents.OnRecycle.Raise(*this);
-}
+GAME_CHARACTER_REMOVAL_EVENTS(Spirit, spiritEvents)
 
 void Spirit::Deauthenticate() {
     World::Deauthentication(this);

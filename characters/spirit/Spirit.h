@@ -97,19 +97,7 @@ public:
         SpiritData GetSpiritData() const { return SpiritData(typeId, subtypeId, subtype2Id, prefabId); }
         void VisitFields(engine::FieldVisitor& v);
     };
-    struct SpiritEvent {
-        engine::Event<Spirit&> OnClick;
-        engine::Event<Spirit&> OnDragStart;
-        engine::Event<Spirit&> OnDragEnd;
-        engine::Event<Spirit&> OnTouchStart;
-        engine::Event<Spirit&> OnTouchEnd;
-        engine::Event<Spirit&> OnRemove;
-        engine::Event<Spirit&> OnRecycle;
-        engine::Event<Spirit&, bool> OnStateChange;
-        engine::Event<Spirit&> OnParentChange;
-
-        bool HasOnRecycleListeners() const { return OnRecycle.HasListeners(); }
-    };
+    struct SpiritEvent : RemovableEvents<Spirit> {};
     using SpiritImage = StateTable<Texture2dString, SpiritStateRows>;
     using SpiritOffset = StateTable<engine::Vector2, SpiritStateRows>;
     using SpiritRotation = StateTable<float, SpiritStateRows>;
@@ -149,10 +137,10 @@ public:
     void Init() override;
     virtual void InitSpirit();
     virtual void InitAnimators();
-    virtual void EnableAnimators();
-    virtual void DisableAnimators();
+    void EnableAnimators() override;
+    void DisableAnimators() override;
     virtual void SetParent(IdleSpot* spot);
-    virtual void ClearParents();
+    void ClearParents() override;
     virtual void ReleaseParent();
     virtual bool IsHasParent();
     // The area cache: what holds the spirit now, copied into its record when its area is parked;
@@ -162,12 +150,6 @@ public:
     virtual void ReattachParents(const World::WorldCacheData::SpiritCacheData& record, Area& area);
     virtual bool IsDoingSomething();
     virtual void Remove();
-    virtual void DropToDragObjectParent(Human* human, bool animate);
-    virtual void DropToDragObjectParent(Animal* animal, bool animate);
-    virtual void DropToDragObjectParent(Spirit* spirit, bool animate);
-    virtual void DropToDragObjectParent(Item* item, bool animate);
-    void OnRendererVisible();
-    void OnRendererInvisible();
     void HandleSpecialTriggerEnter(engine::Collider2D& collider);
     void HandleSpecialTriggerExit(engine::Collider2D& collider);
     void OnHoverItemRelease(DraggableObject& item);
@@ -194,26 +176,10 @@ public:
     void EnableHook() override;
     void DisableHook() override;
     void DestroyHook() override;
-    void TouchStartHook() override;
-    void TouchEndHook() override;
-    void DragStartHook() override;
-    void DragEndHook() override;
-    void ClickHook() override;
     void EnableSpecialDetectors() override;
     void DisableSpecialDetectors() override;
     void ScheduleTouchRefresh() override;
-    engine::ParticleEffect* GetClickEffect() override;
-    engine::ParticleEffect* GetDragStartEffect() override;
-    engine::ParticleEffect* GetDragEndEffect() override;
-    engine::ParticleEffect* GetTouchStartEffect() override;
-    engine::ParticleEffect* GetTouchEndEffect() override;
-    engine::ParticleEffect* GetDropEffect() override;
-    engine::AssetName GetClickSound() override;
-    engine::AssetName GetDragStartSound() override;
-    engine::AssetName GetDragEndSound() override;
-    engine::AssetName GetTouchStartSound() override;
-    engine::AssetName GetTouchEndSound() override;
-    engine::AssetName GetDropSound() override;
+    GAME_DRAG_SHOT_EVENTS(GAME_CHARACTER_TOUCH_SHOT_DECLARATIONS)
     // At the axis's world position, under the parent or the area's effect parent.
 
     // ---- states and presentation ----
@@ -232,7 +198,7 @@ public:
     GAME_CHARACTER_LOOKUP_DECLARATIONS(SpiritState)
 
     virtual void ApplyStateVisuals(bool animate);
-    virtual void RefreshAnimator(bool animate);
+    void RefreshAnimator(bool animate) override;
     virtual void ResetAnimator();
     virtual void ApplyShadow(bool animate);
     virtual void ApplyImage();
@@ -271,8 +237,12 @@ public:
 
 protected:
     void Deauthenticate() override;
+    void RaiseRemove() override;
+    void AfterRemovalStop() override;
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
+    void Announce(CharacterMoment moment, bool animate) override;
+    void ShowState(bool animate) override;
     void EnterState(SpiritState state, bool interactive, bool animate);
     bool IsMirrored() const;
     // Lets go of the hovering item: its focus depth released, its touch end no longer followed.

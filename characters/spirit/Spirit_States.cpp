@@ -20,16 +20,7 @@ size_t RowOf(SpiritState state) {
 void Spirit::EnterState(SpiritState state, bool interactive, bool animate) {
     previousState = currentState;
     currentState = state;
-    if (interactive) {
-        EnableSelfAction();
-        EnableInteraction();
-    } else {
-        DisableSelfAction();
-        DisableInteraction();
-    }
-    ApplyStateVisuals(animate);
-    OnSpiritStateChange(animate);
-    spiritEvents.OnStateChange.Raise(*this, animate);
+    StateEntered(interactive, interactive, animate);
 }
 
 void Spirit::IdleState(bool animate) {
