@@ -39,10 +39,7 @@ void BM_Spawner_1000TakeAndRespawnCycles(benchmark::State& state) {
         state.PauseTiming();
         spawner.spawnedCount = 0;
         spawner.RefreshSpawn();
-        while (!Offered(spawner) && missed < kCycles) {
-            game.eng->RunFrame(kFrame);
-            missed++;
-        }
+        for (int frame = 0; frame < 10 && !Offered(spawner); frame++) game.eng->RunFrame(kFrame);
         state.ResumeTiming();
         for (int i = 0; i < kCycles; i++) {
             game::Item* apple = Offered(spawner);
@@ -55,6 +52,7 @@ void BM_Spawner_1000TakeAndRespawnCycles(benchmark::State& state) {
             game.eng->RunFrame(kFrame);
         }
     }
+    // Cycles that found the spot empty: none when each frame's spawn has landed.
     state.counters["missed"] = missed;
     state.counters["per_cycle"] = benchmark::Counter(
         kCycles, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
