@@ -26,9 +26,9 @@ void BM_Spawner_1000TakeAndRespawnCycles(benchmark::State& state) {
     benchsupport::SampleScene game({"Misc_AppleBasket", "Food_Apple"});
     if (!game.ok) return state.SkipWithError("the sample content is missing");
     game::Area& area = *game::World::CurrentArea();
-    engine::SceneObject* copy = engine::Instantiate(engine::Assets::GetTemplate("Misc_AppleBasket"),
-                                                    {1200, -165, 0}, engine::Quaternion{},
-                                                    area.DraggableObjectParent());
+    engine::SceneObject* copy =
+        engine::Instantiate(engine::Assets::GetTemplate("Misc_AppleBasket"), {1200, -165, 0},
+                            engine::Quaternion{}, area.DraggableObjectParent());
     auto& spawner = *copy->GetComponent<game::Item_Spawner>();
     spawner.limitSpawn = false;
     spawner.spawnDelay = 0;

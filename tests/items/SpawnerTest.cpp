@@ -13,9 +13,9 @@
 
 namespace {
 
+using engine::SceneObject;
 using game::Item;
 using game::Item_Spawner;
-using engine::SceneObject;
 using game::KeepSpot;
 
 const game::ItemData kApple(1, 0, 0, 7);
@@ -26,15 +26,16 @@ public:
     // A spawner of apples with its keep spot and a sparkle; `prepare` sets the rest before it
     // wakes. One fixed step later its keep spot has adopted the first apple.
     Item_Spawner& MakeSpawner(const std::function<void(Item_Spawner&)>& prepare = {}) {
-        Item_Spawner& s = MakeItem<Item_Spawner>({.position = {1000, 0, 0}, .gravityScale = 0}, [&](Item_Spawner& i) {
-            SceneObject& spotObject = Child("KeepSpot", i.GetSceneObject());
-            KeepSpot& spot = spotObject.AddComponent<KeepSpot>();
-            spottest::BuildSpotParts(spotObject, spot);
-            i.keepSpot = &spot;
-            i.spawnObject = &Child("Sparkle", i.GetSceneObject());
-            i.spawnItemData = kApple;
-            if (prepare) prepare(i);
-        });
+        Item_Spawner& s =
+            MakeItem<Item_Spawner>({.position = {1000, 0, 0}, .gravityScale = 0}, [&](Item_Spawner& i) {
+                SceneObject& spotObject = Child("KeepSpot", i.GetSceneObject());
+                KeepSpot& spot = spotObject.AddComponent<KeepSpot>();
+                spottest::BuildSpotParts(spotObject, spot);
+                i.keepSpot = &spot;
+                i.spawnObject = &Child("Sparkle", i.GetSceneObject());
+                i.spawnItemData = kApple;
+                if (prepare) prepare(i);
+            });
         StepOnce(2);
         return s;
     }
@@ -226,6 +227,17 @@ TEST_F(SpawnerTest, ASpawnerOfAnItemWithNoTemplateSaysSoOnce) {
     RunFor(3);
     EXPECT_EQ(Offered(s), nullptr);
     EXPECT_EQ(log.Count("\"Orchard\" spawnItemData names item 1/0/0/311, which has no item template"), 1);
+}
+
+TEST_F(SpawnerTest, ASpawnerWithNoKeepSpotSaysSoAndOffersNothing) {
+    Item_Spawner& s = MakeSpawner([](Item_Spawner& i) {
+        i.GetSceneObject().SetName("EmptyBasket");
+        i.keepSpot = nullptr;
+    });
+    RunFor(3);
+    EXPECT_EQ(log.Count("Item_Spawner : \"EmptyBasket\" sets no keepSpot; it offers nothing"), 1);
+    s.Remove();
+    RunFor(1.5f);
 }
 
 // The sample world's apple basket on the top deck: an apple lies in it when the deck is first
