@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
+#include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
 
 GAME_ENUM_DEFINE_ENTRIES(BrushLine, GAME_BRUSH_LINE_NAMES)
@@ -40,6 +41,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_JigsawKey>("Item_JigsawKey");
     ComponentRegistry::Register<Item_MarbleOfSky>("Item_MarbleOfSky");
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
+    ComponentRegistry::Register<Item_Spawner>("Item_Spawner");
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");

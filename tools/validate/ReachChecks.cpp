@@ -31,6 +31,7 @@
 #include "items/Item.h"
 #include "items/Item_BookOfSecret.h"
 #include "items/Item_Egg.h"
+#include "items/Item_Spawner.h"
 #include "items/Item_SpiritLamp.h"
 #include "items/Item_Summon.h"
 
@@ -153,6 +154,8 @@ private:
             AddAll(IdentityKind::Animal, egg->resultAnimalsData, i, "resultAnimalsData");
         if (const auto* lamp = dynamic_cast<const game::Item_SpiritLamp*>(&i))
             AddAll(IdentityKind::Spirit, lamp->resultSpiritsData, i, "resultSpiritsData");
+        if (const auto* spawner = dynamic_cast<const game::Item_Spawner*>(&i))
+            Add(IdentityKind::Item, spawner->spawnItemData, i, "spawnItemData");
         if (const auto* summon = dynamic_cast<const game::Item_Summon*>(&i)) {
             if (summon->summonType == game::SummonType::Animal)
                 AddAll(IdentityKind::Animal, summon->resultAnimalsData, i, "resultAnimalsData");

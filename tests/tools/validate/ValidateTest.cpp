@@ -506,6 +506,11 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
              "({root}/"
              "templates/Animal_BichonFriseDog.json), but \"" +
                  manor + "CommonEgg\" resultAnimalsData[1] in {root}/areas/FrontManor.json brings it into play"},
+            {"a placed spawner's item with no entry",
+             InTemplate("Misc_AppleBasket", "Item_Spawner",
+                        [](json& c) { c["spawnItemData"] = {{"typeId", 1}, {"prefabId", 5}}; }),
+             "/areas/TopDeck.json: \"GameManager/World/TopDeck/Objects/AppleBasket\" spawnItemData names the "
+             "item GoldenPoo, which has no entry in the item template tables"},
             {"the poo of a hatchling, which nothing places",
              InTemplate("Animal_BichonFriseDog", "Animal_Dog", ownPoo),
              "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.pooData names the item "
