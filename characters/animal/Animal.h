@@ -9,6 +9,7 @@
 
 #include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
+#include "characters/CharacterInfo.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
 #include "characters/Emotion.h"
@@ -121,62 +122,22 @@ struct AnimalStateRows {
 class Animal : public CharacterObject, public PoolReuseListener {
 public:
     // ---- records set on the template ----
-    struct AnimalInfo {
-        std::string name = "?????";
+    struct AnimalInfo : CareInfo<AnimalStrength, AnimalStrength::Cute, AnimalConfig>, CharacterTypeInfo {
         // The position of the animal's entry in AnimalConfig's list and in the saved list; -1 for
         // an animal that is no character of the collection.
         int animalCharacterId = -1;
-        int typeId = 0;
-        int subtypeId = 0;
-        int subtype2Id = 0;
-        int prefabId = 0;
-        game::Gender gender = game::Gender::Male;
-        game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        AnimalStrength strengths = AnimalStrength::Cute;
-        int strengthLevel = 1;
-        bool useGlobalFavFoods = true;
-        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
-        bool useGlobalHateFoods = true;
-        std::vector<FoodData> hateFoodsData;
-        bool useGlobalPoo = true;
-        ItemData pooData;
         // Percent.
-        float sickChance = 50;
         float sleepOnDayChance = 0;
         float sleepOnNightChance = 50;
-        int maxEatTimes = 5;
         // Seconds.
-        float eatCooldown = 10;
         float brushCooldown = 10;
-        float brushTeethCooldown = 10;
-        float rubSoapCooldown = 10;
-        float excreteCooldown = 10;
         float enhanceEffectScale = 1;
 
         int AnimalCharacterId() const { return animalCharacterId; }
-        int TypeId() const { return typeId; }
-        int SubtypeId() const { return subtypeId; }
-        int Subtype2Id() const { return subtype2Id; }
-        int PrefabId() const { return prefabId; }
-        game::Gender Gender() const { return gender; }
-        game::RarityLevel RarityLevel() const { return rarityLevel; }
-        AnimalStrength Strengths() const { return strengths; }
-        int StrengthLevel() const { return strengthLevel; }
-        float SickChance() const { return sickChance; }
         float SleepOnDayChance() const { return sleepOnDayChance; }
         float SleepOnNightChance() const { return sleepOnNightChance; }
-        int MaxEatTimes() const { return maxEatTimes; }
-        float EatCooldown() const { return eatCooldown; }
         float BrushCooldown() const { return brushCooldown; }
-        float BrushTeethCooldown() const { return brushTeethCooldown; }
-        float RubSoapCooldown() const { return rubSoapCooldown; }
-        float ExcreteCooldown() const { return excreteCooldown; }
         float EnhanceEffectScale() const { return enhanceEffectScale; }
-        // The global lists and item of AnimalConfig while the matching flag is set, else the
-        // record's own.
-        const std::vector<FoodData>& FavFoodsData() const;
-        const std::vector<FoodData>& HateFoodsData() const;
-        const ItemData& PooData() const;
         // The animal's kind: the four ids in order.
         AnimalData GetAnimalData() const { return AnimalData(typeId, subtypeId, subtype2Id, prefabId); }
         AnimalData Identity() const { return GetAnimalData(); }

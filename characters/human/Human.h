@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterInfo.h"
 #include "characters/CharacterObject.h"
 #include "characters/human/HumanEnums.h"
 #include "characters/human/HumanHoldPoint.h"
@@ -117,50 +118,17 @@ class WaterArea;
 class Human : public CharacterObject {
 public:
     // ---- records set on the template ----
-    struct HumanInfo {
-        std::string name = "?????";
+    struct HumanInfo : CareInfo<HumanStrength, HumanStrength::Cheerful, HumanConfig> {
         // The position of the human's entry in HumanConfig's list and in the saved list; -1 for
         // a generic human.
         int humanCharacterId = -1;
         game::AgeGroup ageGroup = game::AgeGroup::Adult;
-        game::Gender gender = game::Gender::Male;
-        game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        HumanStrength strengths = HumanStrength::Cheerful;
-        int strengthLevel = 1;
-        bool useGlobalFavFoods = true;
-        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
-        bool useGlobalHateFoods = true;
-        std::vector<FoodData> hateFoodsData;
-        bool useGlobalPoo = true;
-        ItemData pooData;
-        // Percent.
-        float sickChance = 50;
-        int maxEatTimes = 5;
         // Seconds.
-        float eatCooldown = 10;
         float brushHairCooldown = 10;
-        float brushTeethCooldown = 10;
-        float rubSoapCooldown = 10;
-        float excreteCooldown = 10;
 
         int HumanCharacterId() const { return humanCharacterId; }
         game::AgeGroup AgeGroup() const { return ageGroup; }
-        game::Gender Gender() const { return gender; }
-        game::RarityLevel RarityLevel() const { return rarityLevel; }
-        HumanStrength Strengths() const { return strengths; }
-        int StrengthLevel() const { return strengthLevel; }
-        float SickChance() const { return sickChance; }
-        int MaxEatTimes() const { return maxEatTimes; }
-        float EatCooldown() const { return eatCooldown; }
         float BrushHairCooldown() const { return brushHairCooldown; }
-        float BrushTeethCooldown() const { return brushTeethCooldown; }
-        float RubSoapCooldown() const { return rubSoapCooldown; }
-        float ExcreteCooldown() const { return excreteCooldown; }
-        // The global lists and item of HumanConfig while the matching flag is set, else the
-        // record's own.
-        const std::vector<FoodData>& FavFoodsData() const;
-        const std::vector<FoodData>& HateFoodsData() const;
-        const ItemData& PooData() const;
         void VisitFields(engine::FieldVisitor& v);
     };
 
