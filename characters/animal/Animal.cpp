@@ -147,15 +147,6 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
 
 // ---- properties ----
 
-IdleSpot* Animal::IdleSpotParent() const {
-    return idleSpotParent.Get();
-}
-SitSpot* Animal::SitSpotParent() const {
-    return sitSpotParent.Get();
-}
-SleepSpot* Animal::SleepSpotParent() const {
-    return sleepSpotParent.Get();
-}
 WaterArea* Animal::WaterAreaParent() const {
     return waterAreaParent.Get();
 }

@@ -9,6 +9,7 @@
 
 #include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
+#include "characters/CareStatus.h"
 #include "characters/CharacterInfo.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
@@ -119,7 +120,7 @@ struct AnimalStateRows {
 //
 // Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
 // property getters and the handlers bound to events.
-class Animal : public CharacterObject, public PoolReuseListener {
+class Animal : public CharacterObject, public PoolReuseListener, public CareStatus {
 public:
     // ---- records set on the template ----
     struct AnimalInfo : CareInfo<AnimalStrength, AnimalStrength::Cute, AnimalConfig>, CharacterTypeInfo {
@@ -271,10 +272,6 @@ public:
 
     // ---- set on the template ----
     engine::Ref<engine::Animator> faceAnim;
-    engine::Ref<engine::SpriteRenderer> mindIcon;
-    engine::Ref<engine::SceneObject> mindPoint;
-    engine::Ref<engine::TouchItem> mindUiItem;
-    engine::Ref<engine::SceneObject> mindDialog;
     AnimalEvent animalEvents;
     AnimalInfo data;
     AnimalWant wants;
@@ -309,9 +306,6 @@ public:
     engine::Ref<Item> eyeDetectedItem;
     engine::Ref<Item> bodyDetectedItem;
     engine::Ref<Item> mouthDetectedItem;
-    engine::Ref<IdleSpot> idleSpotParent;
-    engine::Ref<SitSpot> sitSpotParent;
-    engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
     engine::Ref<ClingSpot> clingSpotParent;
     engine::Ref<Human> humanHoldParent;
@@ -323,33 +317,12 @@ public:
     int evolutionLineIndex = -1;
     int evolutionStageIndex = -1;
     int remainingExp = 0;
-    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
     bool isEvolving = false;
     bool isForceStopEvolution = false;
-    bool isForceHideMind = false;
-    bool isHideMind = false;
-    bool isEating = false;
-    bool isEatCooldown = false;
     bool isBrushing = false;
     bool isBrushCooldown = false;
-    bool isBrushingTeeth = false;
-    bool isBrushTeethCooldown = false;
-    bool isRubbingSoap = false;
-    bool isRubSoapCooldown = false;
-    bool isExcreting = false;
-    bool isExcreteCooldown = false;
-    bool isExtinguishing = false;
-    bool isDefrosting = false;
-    bool isDetoxifying = false;
-    bool isHealing = false;
-    bool isUsingToilet = false;
-    bool isUsingBed = false;
     bool isProduceCooldown = false;
     bool isInitAnimal = false;
-    bool isBurnedStatus = false;
-    bool isFrozenStatus = false;
-    bool isPoisonedStatus = false;
-    bool isSickStatus = false;
     AnimalState previousState = AnimalState::Idle;
     AnimalState currentState = AnimalState::Idle;
     AnimalWantType currentWant = AnimalWantType::None;
@@ -397,9 +370,6 @@ public:
     bool AllowHold() const {
         return allowHold;
     }
-    IdleSpot* IdleSpotParent() const;
-    SitSpot* SitSpotParent() const;
-    SleepSpot* SleepSpotParent() const;
     WaterArea* WaterAreaParent() const;
     ClingSpot* ClingSpotParent() const;
     Human* HumanHoldParent() const;

@@ -185,15 +185,6 @@ void Human::VisitFields(engine::FieldVisitor& v) {
 
 // ---- properties ----
 
-IdleSpot* Human::IdleSpotParent() const {
-    return idleSpotParent.Get();
-}
-SitSpot* Human::SitSpotParent() const {
-    return sitSpotParent.Get();
-}
-SleepSpot* Human::SleepSpotParent() const {
-    return sleepSpotParent.Get();
-}
 WaterArea* Human::WaterAreaParent() const {
     return waterAreaParent.Get();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CareStatus.h"
 #include "characters/CharacterInfo.h"
 #include "characters/CharacterObject.h"
 #include "characters/human/HumanEnums.h"
@@ -115,7 +116,7 @@ class WaterArea;
 //
 // Every operation is virtual so that later kinds of behaviour can replace it, except the
 // property getters and the handlers bound to events.
-class Human : public CharacterObject {
+class Human : public CharacterObject, public CareStatus {
 public:
     // ---- records set on the template ----
     struct HumanInfo : CareInfo<HumanStrength, HumanStrength::Cheerful, HumanConfig> {
@@ -261,10 +262,6 @@ public:
     // ---- set on the template (anim, shadow and rendererDetector come with the base) ----
     engine::Ref<engine::Animator> hairAnim;
     engine::Ref<engine::Animator> faceAnim;
-    engine::Ref<engine::SpriteRenderer> mindIcon;
-    engine::Ref<engine::SceneObject> mindPoint;
-    engine::Ref<engine::TouchItem> mindUiItem;
-    engine::Ref<engine::SceneObject> mindDialog;
     HumanEvent humanEvents;
     HumanInfo data;
     HumanWant wants;
@@ -286,38 +283,14 @@ public:
         backDetectedItem, bodyDetectedItem, mouthDetectedItem;
     engine::Ref<Animal> leftHandDetectedAnimal, rightHandDetectedAnimal;
     engine::Ref<Item> leftHandDetectedItem, rightHandDetectedItem;
-    // What holds the human now (at most one); the spots set and clear these.
-    engine::Ref<IdleSpot> idleSpotParent;
-    engine::Ref<SitSpot> sitSpotParent;
-    engine::Ref<SleepSpot> sleepSpotParent;
+    // What else holds the human (the base holds the spots); at most one holds it at a time.
     engine::Ref<WaterArea> waterAreaParent;
     engine::Ref<ToiletService> usingToilet;
     engine::Ref<BedService> usingBed;
     int eatTimes = 0;
-    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
-    bool isForceHideMind = false;
-    bool isHideMind = false;
-    bool isEating = false;
-    bool isEatCooldown = false;
     bool isBrushingHair = false;
     bool isBrushHairCooldown = false;
-    bool isBrushingTeeth = false;
-    bool isBrushTeethCooldown = false;
-    bool isRubbingSoap = false;
-    bool isRubSoapCooldown = false;
-    bool isExcreting = false;
-    bool isExcreteCooldown = false;
-    bool isExtinguishing = false;
-    bool isDefrosting = false;
-    bool isDetoxifying = false;
-    bool isHealing = false;
-    bool isUsingToilet = false;
-    bool isUsingBed = false;
     bool isInitHuman = false;
-    bool isBurnedStatus = false;
-    bool isFrozenStatus = false;
-    bool isPoisonedStatus = false;
-    bool isSickStatus = false;
     HumanState previousState = HumanState::Idle;
     HumanState currentState = HumanState::Idle;
     HumanWantType currentWant = HumanWantType::None;
@@ -344,9 +317,6 @@ public:
     bool IsSickStatus() const {
         return isSickStatus;
     }
-    IdleSpot* IdleSpotParent() const;
-    SitSpot* SitSpotParent() const;
-    SleepSpot* SleepSpotParent() const;
     WaterArea* WaterAreaParent() const;
 
     // ---- records and lifecycle ----
