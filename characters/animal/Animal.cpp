@@ -64,42 +64,17 @@ int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
 
 // ---- records ----
 
-const std::vector<FoodData>& Animal::AnimalInfo::FavFoodsData() const {
-    return useGlobalFavFoods ? AnimalConfig::Data().FavFoodsData() : favFoodsData;
-}
-const std::vector<FoodData>& Animal::AnimalInfo::HateFoodsData() const {
-    return useGlobalHateFoods ? AnimalConfig::Data().HateFoodsData() : hateFoodsData;
-}
-const ItemData& Animal::AnimalInfo::PooData() const {
-    return useGlobalPoo ? AnimalConfig::Data().PooData() : pooData;
-}
-
 void Animal::AnimalInfo::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "name", name);
+    VisitName(v);
     engine::Visit(v, "animalCharacterId", animalCharacterId);
-    engine::Visit(v, "typeId", typeId);
-    engine::Visit(v, "subtypeId", subtypeId);
-    engine::Visit(v, "subtype2Id", subtype2Id);
-    engine::Visit(v, "prefabId", prefabId);
-    engine::Visit(v, "gender", gender);
-    engine::Visit(v, "rarityLevel", rarityLevel);
-    engine::Visit(v, "strengths", strengths);
-    engine::Visit(v, "strengthLevel", strengthLevel);
-    engine::Visit(v, "useGlobalFavFoods", useGlobalFavFoods);
-    engine::Visit(v, "favFoodsData", favFoodsData);
-    engine::Visit(v, "useGlobalHateFoods", useGlobalHateFoods);
-    engine::Visit(v, "hateFoodsData", hateFoodsData);
-    engine::Visit(v, "useGlobalPoo", useGlobalPoo);
-    engine::Visit(v, "pooData", pooData);
-    engine::Visit(v, "sickChance", sickChance);
+    VisitTypeIds(v);
+    VisitStrengths(v);
+    VisitFoods(v);
     engine::Visit(v, "sleepOnDayChance", sleepOnDayChance);
     engine::Visit(v, "sleepOnNightChance", sleepOnNightChance);
-    engine::Visit(v, "maxEatTimes", maxEatTimes);
-    engine::Visit(v, "eatCooldown", eatCooldown);
+    VisitEating(v);
     engine::Visit(v, "brushCooldown", brushCooldown);
-    engine::Visit(v, "brushTeethCooldown", brushTeethCooldown);
-    engine::Visit(v, "rubSoapCooldown", rubSoapCooldown);
-    engine::Visit(v, "excreteCooldown", excreteCooldown);
+    VisitCooldowns(v);
     engine::Visit(v, "enhanceEffectScale", enhanceEffectScale);
 }
 
@@ -172,15 +147,6 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
 
 // ---- properties ----
 
-IdleSpot* Animal::IdleSpotParent() const {
-    return idleSpotParent.Get();
-}
-SitSpot* Animal::SitSpotParent() const {
-    return sitSpotParent.Get();
-}
-SleepSpot* Animal::SleepSpotParent() const {
-    return sleepSpotParent.Get();
-}
 WaterArea* Animal::WaterAreaParent() const {
     return waterAreaParent.Get();
 }

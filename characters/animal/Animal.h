@@ -9,6 +9,8 @@
 
 #include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
+#include "characters/CareStatus.h"
+#include "characters/CharacterInfo.h"
 #include "characters/CharacterLook.h"
 #include "characters/CharacterObject.h"
 #include "characters/Emotion.h"
@@ -118,65 +120,25 @@ struct AnimalStateRows {
 //
 // Every operation is virtual so that subclasses (the tutorial animal) can replace it, except the
 // property getters and the handlers bound to events.
-class Animal : public CharacterObject, public PoolReuseListener {
+class Animal : public CharacterObject, public PoolReuseListener, public CareStatus {
 public:
     // ---- records set on the template ----
-    struct AnimalInfo {
-        std::string name = "?????";
+    struct AnimalInfo : CareInfo<AnimalStrength, AnimalStrength::Cute, AnimalConfig>, CharacterTypeInfo {
         // The position of the animal's entry in AnimalConfig's list and in the saved list; -1 for
         // an animal that is no character of the collection.
         int animalCharacterId = -1;
-        int typeId = 0;
-        int subtypeId = 0;
-        int subtype2Id = 0;
-        int prefabId = 0;
-        game::Gender gender = game::Gender::Male;
-        game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        AnimalStrength strengths = AnimalStrength::Cute;
-        int strengthLevel = 1;
-        bool useGlobalFavFoods = true;
-        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
-        bool useGlobalHateFoods = true;
-        std::vector<FoodData> hateFoodsData;
-        bool useGlobalPoo = true;
-        ItemData pooData;
         // Percent.
-        float sickChance = 50;
         float sleepOnDayChance = 0;
         float sleepOnNightChance = 50;
-        int maxEatTimes = 5;
         // Seconds.
-        float eatCooldown = 10;
         float brushCooldown = 10;
-        float brushTeethCooldown = 10;
-        float rubSoapCooldown = 10;
-        float excreteCooldown = 10;
         float enhanceEffectScale = 1;
 
         int AnimalCharacterId() const { return animalCharacterId; }
-        int TypeId() const { return typeId; }
-        int SubtypeId() const { return subtypeId; }
-        int Subtype2Id() const { return subtype2Id; }
-        int PrefabId() const { return prefabId; }
-        game::Gender Gender() const { return gender; }
-        game::RarityLevel RarityLevel() const { return rarityLevel; }
-        AnimalStrength Strengths() const { return strengths; }
-        int StrengthLevel() const { return strengthLevel; }
-        float SickChance() const { return sickChance; }
         float SleepOnDayChance() const { return sleepOnDayChance; }
         float SleepOnNightChance() const { return sleepOnNightChance; }
-        int MaxEatTimes() const { return maxEatTimes; }
-        float EatCooldown() const { return eatCooldown; }
         float BrushCooldown() const { return brushCooldown; }
-        float BrushTeethCooldown() const { return brushTeethCooldown; }
-        float RubSoapCooldown() const { return rubSoapCooldown; }
-        float ExcreteCooldown() const { return excreteCooldown; }
         float EnhanceEffectScale() const { return enhanceEffectScale; }
-        // The global lists and item of AnimalConfig while the matching flag is set, else the
-        // record's own.
-        const std::vector<FoodData>& FavFoodsData() const;
-        const std::vector<FoodData>& HateFoodsData() const;
-        const ItemData& PooData() const;
         // The animal's kind: the four ids in order.
         AnimalData GetAnimalData() const { return AnimalData(typeId, subtypeId, subtype2Id, prefabId); }
         AnimalData Identity() const { return GetAnimalData(); }
@@ -310,10 +272,6 @@ public:
 
     // ---- set on the template ----
     engine::Ref<engine::Animator> faceAnim;
-    engine::Ref<engine::SpriteRenderer> mindIcon;
-    engine::Ref<engine::SceneObject> mindPoint;
-    engine::Ref<engine::TouchItem> mindUiItem;
-    engine::Ref<engine::SceneObject> mindDialog;
     AnimalEvent animalEvents;
     AnimalInfo data;
     AnimalWant wants;
@@ -348,9 +306,6 @@ public:
     engine::Ref<Item> eyeDetectedItem;
     engine::Ref<Item> bodyDetectedItem;
     engine::Ref<Item> mouthDetectedItem;
-    engine::Ref<IdleSpot> idleSpotParent;
-    engine::Ref<SitSpot> sitSpotParent;
-    engine::Ref<SleepSpot> sleepSpotParent;
     engine::Ref<WaterArea> waterAreaParent;
     engine::Ref<ClingSpot> clingSpotParent;
     engine::Ref<Human> humanHoldParent;
@@ -362,33 +317,12 @@ public:
     int evolutionLineIndex = -1;
     int evolutionStageIndex = -1;
     int remainingExp = 0;
-    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
     bool isEvolving = false;
     bool isForceStopEvolution = false;
-    bool isForceHideMind = false;
-    bool isHideMind = false;
-    bool isEating = false;
-    bool isEatCooldown = false;
     bool isBrushing = false;
     bool isBrushCooldown = false;
-    bool isBrushingTeeth = false;
-    bool isBrushTeethCooldown = false;
-    bool isRubbingSoap = false;
-    bool isRubSoapCooldown = false;
-    bool isExcreting = false;
-    bool isExcreteCooldown = false;
-    bool isExtinguishing = false;
-    bool isDefrosting = false;
-    bool isDetoxifying = false;
-    bool isHealing = false;
-    bool isUsingToilet = false;
-    bool isUsingBed = false;
     bool isProduceCooldown = false;
     bool isInitAnimal = false;
-    bool isBurnedStatus = false;
-    bool isFrozenStatus = false;
-    bool isPoisonedStatus = false;
-    bool isSickStatus = false;
     AnimalState previousState = AnimalState::Idle;
     AnimalState currentState = AnimalState::Idle;
     AnimalWantType currentWant = AnimalWantType::None;
@@ -436,9 +370,6 @@ public:
     bool AllowHold() const {
         return allowHold;
     }
-    IdleSpot* IdleSpotParent() const;
-    SitSpot* SitSpotParent() const;
-    SleepSpot* SleepSpotParent() const;
     WaterArea* WaterAreaParent() const;
     ClingSpot* ClingSpotParent() const;
     Human* HumanHoldParent() const;

@@ -72,37 +72,15 @@ void ReportMissingParts(const Human& human) {
 
 // ---- records ----
 
-const std::vector<FoodData>& Human::HumanInfo::FavFoodsData() const {
-    return useGlobalFavFoods ? HumanConfig::Data().FavFoodsData() : favFoodsData;
-}
-const std::vector<FoodData>& Human::HumanInfo::HateFoodsData() const {
-    return useGlobalHateFoods ? HumanConfig::Data().HateFoodsData() : hateFoodsData;
-}
-const ItemData& Human::HumanInfo::PooData() const {
-    return useGlobalPoo ? HumanConfig::Data().PooData() : pooData;
-}
-
 void Human::HumanInfo::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "name", name);
+    VisitName(v);
     engine::Visit(v, "humanCharacterId", humanCharacterId);
     engine::Visit(v, "ageGroup", ageGroup);
-    engine::Visit(v, "gender", gender);
-    engine::Visit(v, "rarityLevel", rarityLevel);
-    engine::Visit(v, "strengths", strengths);
-    engine::Visit(v, "strengthLevel", strengthLevel);
-    engine::Visit(v, "useGlobalFavFoods", useGlobalFavFoods);
-    engine::Visit(v, "favFoodsData", favFoodsData);
-    engine::Visit(v, "useGlobalHateFoods", useGlobalHateFoods);
-    engine::Visit(v, "hateFoodsData", hateFoodsData);
-    engine::Visit(v, "useGlobalPoo", useGlobalPoo);
-    engine::Visit(v, "pooData", pooData);
-    engine::Visit(v, "sickChance", sickChance);
-    engine::Visit(v, "maxEatTimes", maxEatTimes);
-    engine::Visit(v, "eatCooldown", eatCooldown);
+    VisitStrengths(v);
+    VisitFoods(v);
+    VisitEating(v);
     engine::Visit(v, "brushHairCooldown", brushHairCooldown);
-    engine::Visit(v, "brushTeethCooldown", brushTeethCooldown);
-    engine::Visit(v, "rubSoapCooldown", rubSoapCooldown);
-    engine::Visit(v, "excreteCooldown", excreteCooldown);
+    VisitCooldowns(v);
 }
 
 void Human::HumanWant::BrushHair::VisitFields(engine::FieldVisitor& v) {
@@ -207,15 +185,6 @@ void Human::VisitFields(engine::FieldVisitor& v) {
 
 // ---- properties ----
 
-IdleSpot* Human::IdleSpotParent() const {
-    return idleSpotParent.Get();
-}
-SitSpot* Human::SitSpotParent() const {
-    return sitSpotParent.Get();
-}
-SleepSpot* Human::SleepSpotParent() const {
-    return sleepSpotParent.Get();
-}
 WaterArea* Human::WaterAreaParent() const {
     return waterAreaParent.Get();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/CareStatus.h"
+#include "characters/CharacterInfo.h"
 #include "characters/CharacterObject.h"
 #include "characters/human/HumanEnums.h"
 #include "characters/human/HumanHoldPoint.h"
@@ -114,53 +116,20 @@ class WaterArea;
 //
 // Every operation is virtual so that later kinds of behaviour can replace it, except the
 // property getters and the handlers bound to events.
-class Human : public CharacterObject {
+class Human : public CharacterObject, public CareStatus {
 public:
     // ---- records set on the template ----
-    struct HumanInfo {
-        std::string name = "?????";
+    struct HumanInfo : CareInfo<HumanStrength, HumanStrength::Cheerful, HumanConfig> {
         // The position of the human's entry in HumanConfig's list and in the saved list; -1 for
         // a generic human.
         int humanCharacterId = -1;
         game::AgeGroup ageGroup = game::AgeGroup::Adult;
-        game::Gender gender = game::Gender::Male;
-        game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        HumanStrength strengths = HumanStrength::Cheerful;
-        int strengthLevel = 1;
-        bool useGlobalFavFoods = true;
-        std::vector<FoodData> favFoodsData{FoodData(), FoodData(), FoodData()};
-        bool useGlobalHateFoods = true;
-        std::vector<FoodData> hateFoodsData;
-        bool useGlobalPoo = true;
-        ItemData pooData;
-        // Percent.
-        float sickChance = 50;
-        int maxEatTimes = 5;
         // Seconds.
-        float eatCooldown = 10;
         float brushHairCooldown = 10;
-        float brushTeethCooldown = 10;
-        float rubSoapCooldown = 10;
-        float excreteCooldown = 10;
 
         int HumanCharacterId() const { return humanCharacterId; }
         game::AgeGroup AgeGroup() const { return ageGroup; }
-        game::Gender Gender() const { return gender; }
-        game::RarityLevel RarityLevel() const { return rarityLevel; }
-        HumanStrength Strengths() const { return strengths; }
-        int StrengthLevel() const { return strengthLevel; }
-        float SickChance() const { return sickChance; }
-        int MaxEatTimes() const { return maxEatTimes; }
-        float EatCooldown() const { return eatCooldown; }
         float BrushHairCooldown() const { return brushHairCooldown; }
-        float BrushTeethCooldown() const { return brushTeethCooldown; }
-        float RubSoapCooldown() const { return rubSoapCooldown; }
-        float ExcreteCooldown() const { return excreteCooldown; }
-        // The global lists and item of HumanConfig while the matching flag is set, else the
-        // record's own.
-        const std::vector<FoodData>& FavFoodsData() const;
-        const std::vector<FoodData>& HateFoodsData() const;
-        const ItemData& PooData() const;
         void VisitFields(engine::FieldVisitor& v);
     };
 
@@ -293,10 +262,6 @@ public:
     // ---- set on the template (anim, shadow and rendererDetector come with the base) ----
     engine::Ref<engine::Animator> hairAnim;
     engine::Ref<engine::Animator> faceAnim;
-    engine::Ref<engine::SpriteRenderer> mindIcon;
-    engine::Ref<engine::SceneObject> mindPoint;
-    engine::Ref<engine::TouchItem> mindUiItem;
-    engine::Ref<engine::SceneObject> mindDialog;
     HumanEvent humanEvents;
     HumanInfo data;
     HumanWant wants;
@@ -318,38 +283,14 @@ public:
         backDetectedItem, bodyDetectedItem, mouthDetectedItem;
     engine::Ref<Animal> leftHandDetectedAnimal, rightHandDetectedAnimal;
     engine::Ref<Item> leftHandDetectedItem, rightHandDetectedItem;
-    // What holds the human now (at most one); the spots set and clear these.
-    engine::Ref<IdleSpot> idleSpotParent;
-    engine::Ref<SitSpot> sitSpotParent;
-    engine::Ref<SleepSpot> sleepSpotParent;
+    // What else holds the human (the base holds the spots); at most one holds it at a time.
     engine::Ref<WaterArea> waterAreaParent;
     engine::Ref<ToiletService> usingToilet;
     engine::Ref<BedService> usingBed;
     int eatTimes = 0;
-    std::map<std::string, engine::Ref<engine::ParticleEffect>, std::less<>> enhanceEffects;
-    bool isForceHideMind = false;
-    bool isHideMind = false;
-    bool isEating = false;
-    bool isEatCooldown = false;
     bool isBrushingHair = false;
     bool isBrushHairCooldown = false;
-    bool isBrushingTeeth = false;
-    bool isBrushTeethCooldown = false;
-    bool isRubbingSoap = false;
-    bool isRubSoapCooldown = false;
-    bool isExcreting = false;
-    bool isExcreteCooldown = false;
-    bool isExtinguishing = false;
-    bool isDefrosting = false;
-    bool isDetoxifying = false;
-    bool isHealing = false;
-    bool isUsingToilet = false;
-    bool isUsingBed = false;
     bool isInitHuman = false;
-    bool isBurnedStatus = false;
-    bool isFrozenStatus = false;
-    bool isPoisonedStatus = false;
-    bool isSickStatus = false;
     HumanState previousState = HumanState::Idle;
     HumanState currentState = HumanState::Idle;
     HumanWantType currentWant = HumanWantType::None;
@@ -376,9 +317,6 @@ public:
     bool IsSickStatus() const {
         return isSickStatus;
     }
-    IdleSpot* IdleSpotParent() const;
-    SitSpot* SitSpotParent() const;
-    SleepSpot* SleepSpotParent() const;
     WaterArea* WaterAreaParent() const;
 
     // ---- records and lifecycle ----

@@ -24,16 +24,10 @@ GAME_ENUM_DEFINE_ENTRIES(SpiritStrength, GAME_SPIRIT_STRENGTH_NAMES)
 namespace game {
 
 void Spirit::SpiritInfo::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "name", name);
+    VisitName(v);
     engine::Visit(v, "spiritCharacterId", spiritCharacterId);
-    engine::Visit(v, "typeId", typeId);
-    engine::Visit(v, "subtypeId", subtypeId);
-    engine::Visit(v, "subtype2Id", subtype2Id);
-    engine::Visit(v, "prefabId", prefabId);
-    engine::Visit(v, "gender", gender);
-    engine::Visit(v, "rarityLevel", rarityLevel);
-    engine::Visit(v, "strengths", strengths);
-    engine::Visit(v, "strengthLevel", strengthLevel);
+    VisitTypeIds(v);
+    VisitStrengths(v);
 }
 
 void Spirit::VisitFields(engine::FieldVisitor& v) {

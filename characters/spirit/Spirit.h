@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "characters/CharacterLook.h"
+#include "characters/CharacterInfo.h"
 #include "characters/CharacterObject.h"
 #include "engine/core/Event.h"
 #include "engine/core/FieldVisitor.h"
@@ -70,30 +71,13 @@ struct SpiritStateRows {
 // (reset for its next use) one second after that. The fairies are its subclasses.
 class Spirit : public CharacterObject {
 public:
-    struct SpiritInfo {
-        std::string name = "?????";
+    // typeId 0: a general spirit, 1: a fairy.
+    struct SpiritInfo : CharacterIdentityInfo<SpiritStrength, SpiritStrength::Cute>, CharacterTypeInfo {
         // The position of the spirit's entry in SpiritConfig's list and in the saved list; -1 for
         // a spirit that is no character of the collection.
         int spiritCharacterId = -1;
-        // typeId 0: a general spirit, 1: a fairy.
-        int typeId = 0;
-        int subtypeId = 0;
-        int subtype2Id = 0;
-        int prefabId = 0;
-        game::Gender gender = game::Gender::Male;
-        game::RarityLevel rarityLevel = game::RarityLevel::Common;
-        SpiritStrength strengths = SpiritStrength::Cute;
-        int strengthLevel = 1;
 
         int SpiritCharacterId() const { return spiritCharacterId; }
-        int TypeId() const { return typeId; }
-        int SubtypeId() const { return subtypeId; }
-        int Subtype2Id() const { return subtype2Id; }
-        int PrefabId() const { return prefabId; }
-        game::Gender Gender() const { return gender; }
-        game::RarityLevel RarityLevel() const { return rarityLevel; }
-        SpiritStrength Strengths() const { return strengths; }
-        int StrengthLevel() const { return strengthLevel; }
         SpiritData GetSpiritData() const { return SpiritData(typeId, subtypeId, subtype2Id, prefabId); }
         void VisitFields(engine::FieldVisitor& v);
     };

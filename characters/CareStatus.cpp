@@ -1,0 +1,19 @@
+#include "characters/CareStatus.h"
+
+#include "spots/IdleSpot.h"
+#include "spots/SitSpot.h"
+#include "spots/SleepSpot.h"
+
+namespace game {
+
+IdleSpot* CareStatus::IdleSpotParent() const {
+    return idleSpotParent.Get();
+}
+SitSpot* CareStatus::SitSpotParent() const {
+    return sitSpotParent.Get();
+}
+SleepSpot* CareStatus::SleepSpotParent() const {
+    return sleepSpotParent.Get();
+}
+
+}  // namespace game
