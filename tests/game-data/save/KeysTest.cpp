@@ -83,7 +83,8 @@ TEST_F(SaveStoreTest, TheSaveFormatDefinesItsKeysInTheirStorageAndNoOthers) {
 
 TEST_F(SaveStoreTest, TheSampleConfigurationGivesTheKeyCountOfItsLists) {
     const std::string sample = GAME_CONTENT_DIR;
-    if (!std::filesystem::exists(sample + "/config/GameConfig.json")) GTEST_SKIP() << "no sample configuration yet";
+    ASSERT_TRUE(std::filesystem::exists(sample + "/config/GameConfig.json"))
+        << "the sample content has no configuration at " << sample << "/config/GameConfig.json";
     UnloadConfigs();
     engine::Assets::SetContentRoot(sample);
     const int h = static_cast<int>(game::HumanConfig::HumanCharacters().size());
