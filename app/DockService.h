@@ -26,11 +26,20 @@ public:
     // Whether the transform is the dock's own or lies below it.
     virtual bool IsInParent(const engine::Transform& t) const = 0;
 
-    // Opens a box at the index for the object; nothing when the dock holds it already.
-    virtual void AddHumanAtIndex(Human* human, int index, bool insert, bool animate) = 0;
-    virtual void AddAnimalAtIndex(Animal* animal, int index, bool insert, bool animate) = 0;
-    virtual void AddSpiritAtIndex(Spirit* spirit, int index, bool insert, bool animate) = 0;
-    virtual void AddItemAtIndex(Item* item, int index, bool insert, bool animate) = 0;
+    // Opens a box at the index for the object; nothing when the dock holds it already. The
+    // world's cache update adds in cache mode; carriers handing what they hold to the dock do not.
+    virtual void AddHumanAtIndex(Human* human, int index, bool cacheMode, bool animate) = 0;
+    virtual void AddAnimalAtIndex(Animal* animal, int index, bool cacheMode, bool animate) = 0;
+    virtual void AddSpiritAtIndex(Spirit* spirit, int index, bool cacheMode, bool animate) = 0;
+    virtual void AddItemAtIndex(Item* item, int index, bool cacheMode, bool animate) = 0;
+    void AddHumanAtIndex(Human* human, int index, bool animate) { AddHumanAtIndex(human, index, false, animate); }
+    void AddAnimalAtIndex(Animal* animal, int index, bool animate) {
+        AddAnimalAtIndex(animal, index, false, animate);
+    }
+    void AddSpiritAtIndex(Spirit* spirit, int index, bool animate) {
+        AddSpiritAtIndex(spirit, index, false, animate);
+    }
+    void AddItemAtIndex(Item* item, int index, bool animate) { AddItemAtIndex(item, index, false, animate); }
     // Gives the object's box up; nothing when the dock does not hold it.
     virtual void RemoveHuman(Human* human, bool animate) = 0;
     virtual void RemoveAnimal(Animal* animal, bool animate) = 0;

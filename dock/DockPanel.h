@@ -48,10 +48,14 @@ public:
 
     // Nothing when the dock holds the object already; else it goes to the index (clamped to the
     // list) under the dock object.
-    void AddHumanAtIndex(Human* human, int index, bool insert, bool animate) override;
-    void AddAnimalAtIndex(Animal* animal, int index, bool insert, bool animate) override;
-    void AddSpiritAtIndex(Spirit* spirit, int index, bool insert, bool animate) override;
-    void AddItemAtIndex(Item* item, int index, bool insert, bool animate) override;
+    using DockService::AddAnimalAtIndex;
+    using DockService::AddHumanAtIndex;
+    using DockService::AddItemAtIndex;
+    using DockService::AddSpiritAtIndex;
+    void AddHumanAtIndex(Human* human, int index, bool cacheMode, bool animate) override;
+    void AddAnimalAtIndex(Animal* animal, int index, bool cacheMode, bool animate) override;
+    void AddSpiritAtIndex(Spirit* spirit, int index, bool cacheMode, bool animate) override;
+    void AddItemAtIndex(Item* item, int index, bool cacheMode, bool animate) override;
     // Gives the object back: under the cache parent while the cache is updating, else into the
     // current area. Nothing when the dock does not hold it.
     void RemoveHuman(Human* human, bool animate) override;

@@ -16,6 +16,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "items/CarrierRules.h"
 #include "world/Detector.h"
 #include "world/World.h"
 
@@ -298,13 +299,7 @@ void Item::ResetForReuse() {
 void Item::CollectChildObject(bool onlySpecialItems, bool animate) {
     Item* stacked = stackSpot.stackItem.Get();
     if (!stacked) return;
-    if ((stacked->allowCollect && !onlySpecialItems) || World::IsAuthentication(stacked)) {
-        PlayScreen* screen = GameManager::GetPlayScreen();
-        if (DockService* dock = screen ? screen->DockPanel() : nullptr)
-            dock->AddItemAtIndex(stacked, 0, true, animate);
-        return;
-    }
-    stacked->CollectChildObject(onlySpecialItems, animate);
+    CollectCarried(*stacked, onlySpecialItems, animate);
 }
 
 // ---- states ----

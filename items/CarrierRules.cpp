@@ -1,0 +1,75 @@
+#include "items/CarrierRules.h"
+
+#include "app/DockService.h"
+#include "app/GameManager.h"
+#include "app/PlayScreen.h"
+#include "characters/DropToParent.h"
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
+#include "items/Item.h"
+#include "spots/SitSpot.h"
+#include "world/World.h"
+
+namespace game {
+
+ControlSpotMode CarrierSpotMode(bool touched, DraggableMode mode, ControlSpotMode resting) {
+    if (mode == DraggableMode::Lock) return ControlSpotMode::Lock;
+    if (touched || mode == DraggableMode::Collect) return ControlSpotMode::Collect;
+    return resting;
+}
+
+void RefreshCarrierSpots(const DraggableObject& carrier, std::initializer_list<ControlSpot*> spots,
+                         ControlSpotMode resting) {
+    const ControlSpotMode mode = CarrierSpotMode(carrier.IsTouching(), carrier.GetDraggableMode(), resting);
+    for (ControlSpot* spot : spots)
+        if (spot) spot->SwitchControlSpotMode(mode);
+}
+
+namespace {
+
+DockService* Dock() {
+    PlayScreen* screen = GameManager::GetPlayScreen();
+    return screen ? screen->DockPanel() : nullptr;
+}
+
+template <class T, class Add>
+void Collect(T& object, bool allowCollect, bool onlySpecialItems, bool animate, Add add) {
+    if ((allowCollect && !onlySpecialItems) || World::IsAuthentication(&object)) {
+        if (DockService* dock = Dock()) (dock->*add)(&object, 0, animate);
+        return;
+    }
+    object.CollectChildObject(onlySpecialItems, animate);
+}
+
+}  // namespace
+
+void CollectCarried(Item& item, bool onlySpecialItems, bool animate) {
+    Collect(item, item.AllowCollect(), onlySpecialItems, animate,
+            static_cast<void (DockService::*)(Item*, int, bool)>(&DockService::AddItemAtIndex));
+}
+
+void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate) {
+    Collect(animal, animal.AllowCollect(), onlySpecialItems, animate,
+            static_cast<void (DockService::*)(Animal*, int, bool)>(&DockService::AddAnimalAtIndex));
+}
+
+void CollectCarried(Human& human, bool onlySpecialItems, bool animate) {
+    Collect(human, true, onlySpecialItems, animate,
+            static_cast<void (DockService::*)(Human*, int, bool)>(&DockService::AddHumanAtIndex));
+}
+
+void DropSeatedHuman(DraggableObject& carrier, SitSpot* seat, bool animate) {
+    Human* rider = seat ? seat->childHuman.Get() : nullptr;
+    if (!rider) return;
+    seat->RemoveChildHuman(animate);
+    DropToDragObjectParent(carrier, *rider, animate);
+}
+
+void DropSeatedAnimal(DraggableObject& carrier, SitSpot* seat, bool animate) {
+    Animal* rider = seat ? seat->childAnimal.Get() : nullptr;
+    if (!rider) return;
+    seat->RemoveChildAnimal(animate);
+    DropToDragObjectParent(carrier, *rider, animate);
+}
+
+}  // namespace game
