@@ -221,6 +221,19 @@ TEST(GameBinaryTest, AHostileSaveIsNamedAndTheGameSavesWhatItCouldRead) {
     EXPECT_EQ(Query(save, "SELECT value FROM plain WHERE key = 'ZUNO_World_Area_1_HumanCharacterSize'"),
               std::vector<std::string>{"0"});
 
+    // An animal in the kitchen of a kind the game does not know: named, skipped, kept.
+    Sql(save,
+        "UPDATE plain SET value = 1 WHERE key = 'ZUNO_World_Area_5_AnimalCharacterSize';"
+        "INSERT INTO plain VALUES ('ZUNO_World_Area_5_AnimalCharacter_0_AnimalCharacterId', 'int', 999)");
+    run = RunGame(dir, Args(dir, "3"));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Area : Kitchen: a saved animal has id 999, but only 10 animal characters are known; "
+                           "the record is skipped"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(Query(save, "SELECT value FROM plain WHERE key = 'ZUNO_World_Area_5_AnimalCharacter_0_AnimalCharacterId'"),
+              std::vector<std::string>{"999"});
+
     // A key renamed into bytes that are not UTF-8, in a file that has to be recovered.
     Sql(save,
         "UPDATE plain SET key = CAST(X'5A554E4F5F576F726C645F4379636CE9' AS TEXT) WHERE key = 'ZUNO_World_Cycle';"
