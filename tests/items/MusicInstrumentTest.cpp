@@ -136,6 +136,8 @@ TEST_F(MusicInstrumentTest, TakenFromTheHandItStopsAndItsOwnLoopComesBack) {
     h.AddItemToLeftHand(&g, false);
     StepOnce();
     ASSERT_TRUE(g.IsPlayingMusic());
+    g.ApplyStateVisuals(false);
+    EXPECT_EQ(Clip(g), "music_guitar") << "the state's look leaves the tune alone";
     h.RemoveItemFromLeftHand(false);
     StepOnce();
     EXPECT_FALSE(g.IsPlayingMusic());

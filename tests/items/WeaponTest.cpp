@@ -197,6 +197,37 @@ TEST_F(WeaponTest, OnlyAHeldReadyWeaponAttacksAndOnlyAnEggOutInTheWorld) {
     EXPECT_EQ(egg.RemainingTapTimes(), before - 1);
 }
 
+// The reach is on exactly while the player holds the weapon, no cooldown runs, it is not busy and
+// it is in Normal or Child mode.
+TEST_F(WeaponTest, TheReachIsOnOnlyWhileHeldReadyAndFree) {
+    Item_Weapon& w = MakeWeapon();
+    StepOnce(2);
+    using M = game::DraggableMode;
+    struct Case {
+        const char* what;
+        bool touching, cooldown, attacking;
+        M mode;
+        bool on;
+    };
+    const Case cases[] = {{"held in Normal mode", true, false, false, M::Normal, true},
+                          {"held in Child mode", true, false, false, M::Child, true},
+                          {"not held", false, false, false, M::Normal, false},
+                          {"held while resting", true, true, false, M::Normal, false},
+                          {"held while attacking", true, false, true, M::Normal, false},
+                          {"held in Collect mode", true, false, false, M::Collect, false},
+                          {"held in Fixed mode", true, false, false, M::Fixed, false},
+                          {"held in Lock mode", true, false, false, M::Lock, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.isTouching = c.touching;
+        w.isAttackCooldown = c.cooldown;
+        w.isAttacking = c.attacking;
+        w.draggableMode = c.mode;
+        w.RefreshTargetDetector();
+        EXPECT_EQ(ReachOn(w), c.on);
+    }
+}
+
 // A slingshot's pebble starts at the launch point, at depth -150, facing the egg, follows the egg
 // as it moves, and knocks it when it arrives; then it goes back to its pool.
 TEST_F(WeaponTest, AProjectileFollowsItsEggAndKnocksItOnArrival) {
