@@ -96,11 +96,10 @@ void BM_AreaFrame_5WeaponsAttacking3InstrumentsPlaying(benchmark::State& state) 
             for (game::Item_MusicInstrument* g : band.guitars) g->TriggerDisplayEmotion();
     }
     // Knocks the first egg took per second of game time: about one per attack of a second.
-    state.counters["knocks_per_s"] =
-        (before - band.eggs.front()->RemainingTapTimes()) / (frame * kFrame);
-    state.counters["playing"] = static_cast<double>(band.guitars[0]->IsPlayingMusic() +
-                                                    band.guitars[1]->IsPlayingMusic() +
-                                                    band.guitars[2]->IsPlayingMusic());
+    state.counters["knocks_per_s"] = (before - band.eggs.front()->RemainingTapTimes()) / (frame * kFrame);
+    state.counters["playing"] =
+        static_cast<double>(band.guitars[0]->IsPlayingMusic() + band.guitars[1]->IsPlayingMusic() +
+                            band.guitars[2]->IsPlayingMusic());
 }
 BENCHMARK(BM_AreaFrame_5WeaponsAttacking3InstrumentsPlaying)->Unit(benchmark::kMicrosecond);
 

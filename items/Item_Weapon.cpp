@@ -62,7 +62,8 @@ void Item_Weapon::SubscribeItemDetectors() {
 }
 
 void Item_Weapon::UnsubscribeItemDetectors() {
-    if (Detector* d = targetDetector.Get()) d->OnDetectorTriggerEnter.Remove(this, &Item_Weapon::OnTargetEnter);
+    if (Detector* d = targetDetector.Get())
+        d->OnDetectorTriggerEnter.Remove(this, &Item_Weapon::OnTargetEnter);
 }
 
 void Item_Weapon::RefreshTargetDetector() {
@@ -96,9 +97,12 @@ void Item_Weapon::NudgeTargetDetector() {
     engine::Transform& reach = d->GetTransform();
     const float step = engine::Time::FixedDeltaTime();
     const engine::TweenId id(d->GetSceneObject().GetInstanceID());
-    engine::Tweens::MoveLocalZ(reach, kNudgeZ, step).SetId(id).OnComplete([r = engine::Ref<Detector>(d), step, id] {
-        if (Detector* back = r.Get()) engine::Tweens::MoveLocalZ(back->GetTransform(), kRestZ, step).SetId(id);
-    });
+    engine::Tweens::MoveLocalZ(reach, kNudgeZ, step)
+        .SetId(id)
+        .OnComplete([r = engine::Ref<Detector>(d), step, id] {
+            if (Detector* back = r.Get())
+                engine::Tweens::MoveLocalZ(back->GetTransform(), kRestZ, step).SetId(id);
+        });
 }
 
 // ---- attack ----
@@ -125,10 +129,11 @@ void Item_Weapon::Attack(Item_Egg* egg, bool animate) {
         PlayEffect(attackEffect.Get(), false);
         PlayShotSound(attackShotSound);
     }
-    engine::Tweens::DelayedCall(attackSpeed * 0.5f,
-                                [self = engine::Ref<Item_Weapon>(this), target = engine::Ref<Item_Egg>(egg), animate] {
-                                    if (Item_Weapon* w = self.Get()) w->Hit(target, animate);
-                                })
+    engine::Tweens::DelayedCall(
+        attackSpeed * 0.5f,
+        [self = engine::Ref<Item_Weapon>(this), target = engine::Ref<Item_Egg>(egg), animate] {
+            if (Item_Weapon* w = self.Get()) w->Hit(target, animate);
+        })
         .SetId(DelayedCallTweenId())
         .SetIgnoreTimeScale(true);
 }
@@ -162,22 +167,23 @@ void Item_Weapon::LaunchProjectile(engine::Ref<Item_Egg> target, bool animate) {
     const engine::Transform& launch =
         projectileLaunchPoint ? projectileLaunchPoint->GetTransform() : GetTransform();
     Area* area = GetAreaParent();
-    engine::SceneObject* projectile = PoolExtensions::Spawn(
-        prefab, area ? area->EffectParent() : nullptr, launch.GetPosition(), launch.GetRotation());
+    engine::SceneObject* projectile = PoolExtensions::Spawn(prefab, area ? area->EffectParent() : nullptr,
+                                                            launch.GetPosition(), launch.GetRotation());
     if (!projectile) return;
     const engine::Vector3 start{launch.GetPosition().x, launch.GetPosition().y, kProjectileZ};
     projectile->GetTransform().SetPosition(start);
     const bool leftOfEgg = start.x < target->GetTransform().GetPosition().x;
     projectile->GetTransform().SetLocalScale({leftOfEgg ? -1.0f : 1.0f, 1, 1});
     const engine::Ref<engine::SceneObject> flying(projectile);
-    engine::Tweens::Value(0.0f, 1.0f, projectileSpeed,
-                          [flying, target, start](float v) {
-                              engine::SceneObject* p = flying.Get();
-                              Item_Egg* egg = target.Get();
-                              if (!p || !EggPresent(egg)) return;
-                              const float t = std::clamp(v, 0.0f, 1.0f);
-                              p->GetTransform().SetPosition(start + (egg->GetTransform().GetPosition() - start) * t);
-                          })
+    engine::Tweens::Value(
+        0.0f, 1.0f, projectileSpeed,
+        [flying, target, start](float v) {
+            engine::SceneObject* p = flying.Get();
+            Item_Egg* egg = target.Get();
+            if (!p || !EggPresent(egg)) return;
+            const float t = std::clamp(v, 0.0f, 1.0f);
+            p->GetTransform().SetPosition(start + (egg->GetTransform().GetPosition() - start) * t);
+        })
         .SetId(engine::TweenId(projectile->GetInstanceID()))
         .OnComplete([self = engine::Ref<Item_Weapon>(this), flying, target, animate] {
             if (engine::SceneObject* p = flying.Get()) PoolExtensions::Recycle(p);

@@ -32,7 +32,8 @@ std::string Tap(double t, const char* at) {
 std::string Swipe(double t, double x0, double x1) {
     std::ostringstream s;
     s << t << " press 1 " << x0 << " 650\n";
-    for (int i = 1; i <= 10; i++) s << t + 0.2 + 0.08 * i << " move 1 " << x0 + (x1 - x0) * i / 10 << " 650\n";
+    for (int i = 1; i <= 10; i++)
+        s << t + 0.2 + 0.08 * i << " move 1 " << x0 + (x1 - x0) * i / 10 << " 650\n";
     s << t + 1.8 << " release 1 " << x1 << " 650\n";
     return s.str();
 }
@@ -44,14 +45,15 @@ std::string Swipe(double t, double x0, double x1) {
 std::string Script() {
     std::string s = Tap(5.0, "640 300");  // the Home screen's Play button
     s += Swipe(7.0, 1100, 615);
-    s += Tap(10.0, "858 238");   // the door to the royal hall
+    s += Tap(10.0, "858 238");    // the door to the royal hall
     s += Swipe(13.0, 200, 1000);  // to the royal hall's left end
-    s += Tap(16.0, "188 238");   // the door at x 200, to the kitchen
+    s += Tap(16.0, "188 238");    // the door at x 200, to the kitchen
     s += Swipe(19.0, 900, 620);
     // The sword picked up, carried onto the egg and held there: a knock a little over every two
     // seconds (an attack of one second, then a second's rest), ten of them hatch the egg.
     s += "22.0 press 1 656 212\n";
-    for (int i = 1; i <= 10; i++) s += std::to_string(22.35 + 0.045 * i) + " move 1 " + std::to_string(656 + 28.1 * i) + " 210\n";
+    for (int i = 1; i <= 10; i++)
+        s += std::to_string(22.35 + 0.045 * i) + " move 1 " + std::to_string(656 + 28.1 * i) + " 210\n";
     s += "46.0 release 1 937 210\n";
     s += Swipe(52.0, 300, 700);  // back to the kitchen's left end
     s += Tap(55.0, "94 238");    // the door at x 100, back to the royal hall

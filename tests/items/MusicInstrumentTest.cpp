@@ -8,9 +8,9 @@
 
 #include "characters/human/HumanDressFixture.h"
 #include "dock/DockPanel.h"
-#include "engine/content/Assets.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "items/Item_MusicInstrument.h"
 #include "spots/KeepSpot.h"
@@ -57,9 +57,7 @@ public:
             g.triggerEmotionChance = chance;
         });
     }
-    Animal& MakeKitten(float x) {
-        return MakeAnimal({.position = {x, -150, 0}, .gravityScale = 0});
-    }
+    Animal& MakeKitten(float x) { return MakeAnimal({.position = {x, -150, 0}, .gravityScale = 0}); }
     Human& MakeHumanAt(float x) {
         Human& h = MakeHuman();
         h.GetTransform().SetPosition({x, -120, 0});
