@@ -124,7 +124,14 @@ void Item_Weapon::Attack(Item_Egg* egg, bool animate) {
     if (animate) {
         if (engine::Animator* a = anim.Get()) {
             a->SetFloat("attackSpeed", 1 / attackSpeed);
-            a->Play(attackAnimationState, -1, 0);
+            // From its start on every layer that has it (the animator names a state none has).
+            bool played = false;
+            for (int layer = 0; layer < a->LayerCount(); layer++)
+                if (a->HasState(layer, attackAnimationState)) {
+                    a->Play(attackAnimationState, layer, 0);
+                    played = true;
+                }
+            if (!played) a->Play(attackAnimationState, -1, 0);
         }
         PlayEffect(attackEffect.Get(), false);
         PlayShotSound(attackShotSound);
