@@ -4,8 +4,10 @@
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
+#include "items/Item_MusicInstrument.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
+#include "items/Item_Weapon.h"
 
 GAME_ENUM_DEFINE_ENTRIES(BrushLine, GAME_BRUSH_LINE_NAMES)
 
@@ -48,6 +50,8 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_HairStylingTool>("Item_HairStylingTool");
     ComponentRegistry::Register<Item_CheekStylingTool>("Item_CheekStylingTool");
     ComponentRegistry::Register<Item_MouthStylingTool>("Item_MouthStylingTool");
+    ComponentRegistry::Register<Item_Weapon>("Item_Weapon");
+    ComponentRegistry::Register<Item_MusicInstrument>("Item_MusicInstrument");
     RegisterMagicItemComponents();
 }
 

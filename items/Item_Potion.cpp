@@ -4,18 +4,14 @@
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/tween/Tweens.h"
 #include "items/Item_Reveal.h"
 #include "world/Detector.h"
+#include "world/WorldGeometry.h"
 
 namespace game {
 
 namespace {
-
-// The pots reach the characters' colliders on this layer, within this depth.
-constexpr float kSpreadMinDepth = -150;
-constexpr float kSpreadMaxDepth = 150;
 
 bool ChanceHits(float percent) {
     return engine::Random::Shared().Range(0.0f, 100.0f) < percent;
@@ -55,13 +51,9 @@ void Item_Pot::Spread(engine::ParticleEffect* effect, const engine::AssetName& s
     engine::Tweens::DelayedCall(spreadDelay, [self = engine::Ref<Item_Pot>(this)] {
         Item_Pot* pot = self.Get();
         if (!pot) return;
-        if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) {
-            const engine::Vector3 at = pot->GetAxisPosition();
-            for (engine::Collider2D* c : physics->OverlapCircleAll({at.x, at.y}, pot->spreadRadius,
-                                                                   physics->GetMask({"SpecialObject"}),
-                                                                   kSpreadMinDepth, kSpreadMaxDepth))
-                if (c) pot->ApplyTo(*c);
-        }
+        const engine::Vector3 at = pot->GetAxisPosition();
+        for (engine::Collider2D* c : WorldGeometry::SpecialObjectsAround({at.x, at.y}, pot->spreadRadius))
+            if (c) pot->ApplyTo(*c);
         engine::Tweens::DelayedCall(pot->spreadDuration, [self] {
             if (Item_Pot* p = self.Get()) p->isSpreading = false;
         }).SetId(pot->DelayedCallTweenId());

@@ -18,12 +18,12 @@
 
 namespace game::item_reveal {
 
-namespace {
-
 std::string KindText(const IdentityRecord& k) {
     return std::to_string(k.typeId) + "/" + std::to_string(k.subtypeId) + "/" + std::to_string(k.subtype2Id) +
            "/" + std::to_string(k.prefabId);
 }
+
+namespace {
 
 template <class T>
 T* TemplateOf(engine::SceneObject* prefab, const IdentityRecord& kind, std::string_view owner,

@@ -33,6 +33,9 @@ namespace item_reveal {
 using game::IndexForRoll;
 using game::PickWeighted;
 
+// The four ids of a kind as the log lines write them: "type/subtype/subtype2/prefab".
+std::string KindText(const IdentityRecord& kind);
+
 // The entry of `list` at `index`; an all-zero record, with a log line naming `owner` and `field`,
 // when the list is too short.
 template <class Record>

@@ -37,6 +37,13 @@ std::optional<engine::RaycastHit2D> WorldGeometry::FieldLineCastDown(float x) {
     return FieldLineCast({x, half}, {x, -half});
 }
 
+std::vector<engine::Collider2D*> WorldGeometry::SpecialObjectsAround(engine::Vector2 centre, float radius) {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::Current();
+    if (!physics) return {};
+    return physics->OverlapCircleAll(centre, radius, physics->GetMask({"SpecialObject"}),
+                                     kSpecialObjectMinDepth, kSpecialObjectMaxDepth);
+}
+
 engine::Vector3 WorldGeometry::ParentLocalPoint(const engine::Transform& object, engine::Vector3 world) {
     const engine::Transform* parent = object.GetParent();
     return parent ? parent->InverseTransformPoint(world) : world;

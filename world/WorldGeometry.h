@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -39,6 +40,13 @@ public:
     static std::optional<engine::RaycastHit2D> FieldLineCast(engine::Vector2 from, engine::Vector2 to);
     // The Field cast straight down the view at x, from the top of the screen to its bottom.
     static std::optional<engine::RaycastHit2D> FieldLineCastDown(float x);
+
+    // What an object's area effect reaches (a tune, a cloud, a radio's song): the colliders on
+    // "SpecialObject" that lie within `radius` of `centre` at depths -150 to 150, in the physics
+    // world's order; none without a physics world.
+    static constexpr float kSpecialObjectMinDepth = -150;
+    static constexpr float kSpecialObjectMaxDepth = 150;
+    static std::vector<engine::Collider2D*> SpecialObjectsAround(engine::Vector2 centre, float radius);
 
     // The local position in `object`'s parent of a world point (the point itself for a root).
     static engine::Vector3 ParentLocalPoint(const engine::Transform& object, engine::Vector3 world);

@@ -15,6 +15,7 @@
 #include "items/Item.h"
 #include "items/Item_BookOfSecret.h"
 #include "items/Item_Egg.h"
+#include "items/Item_Weapon.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/DraggableObject.h"
@@ -88,6 +89,8 @@ void CheckItem(const Report& r, game::Item& i) {
         r.Count(i, book->reward.times, game::ContentLimits::kPayments, "reward.times");
     if (auto* egg = dynamic_cast<game::Item_Egg*>(&i))
         r.Count(i, egg->requireTapTimes, game::ContentLimits::kStrokes, "requireTapTimes");
+    if (auto* weapon = dynamic_cast<game::Item_Weapon*>(&i); weapon && weapon->hasProjectile && !weapon->projectilePrefab)
+        r.Problem(i, "Item_Weapon has hasProjectile set and no projectilePrefab; it would shoot nothing");
 }
 
 void CheckSpirit(const Report& r, game::Spirit& s) {

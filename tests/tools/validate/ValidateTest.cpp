@@ -402,6 +402,10 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
                             c["objectSize"] = {-100, 100, 10};
                         }),
              "/templates/Crate.json: \"Crate\" has objectSize (-100, 100, 10); a size cannot be negative"},
+            {"a slingshot without its pebble",
+             InTemplate("Weapon_Slingshot", "Item_Weapon", [](json& c) { c.erase("projectilePrefab"); }),
+             "/templates/Weapon_Slingshot.json: \"Weapon_Slingshot\" Item_Weapon has hasProjectile set and no "
+             "projectilePrefab; it would shoot nothing"},
             {"a negative want chance",
              InTemplate("Human_Duchess", "Human", [](json& c) { c["wants"]["chances"][1] = -5; }),
              "/templates/Human_Duchess.json: \"Human_Duchess\" wants.chances[1] is -5.000000; a chance "
