@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Box.h"
+#include "items/Item_Chest.h"
 #include "items/Item_Food.h"
 #include "items/Item_LifeRing.h"
 #include "items/Item_ScienceTubeStand.h"
@@ -48,6 +49,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_Box>("Item_Box");
     ComponentRegistry::Register<Item_LifeRing>("Item_LifeRing");
     ComponentRegistry::Register<Item_ScienceTubeStand>("Item_ScienceTubeStand");
+    ComponentRegistry::Register<Item_Chest>("Item_Chest");
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");
