@@ -224,9 +224,11 @@ void Item_Chest::AddItemToStack(Item* item, bool animate) {
     StackClosing(item, animate, [this] { CloseChest(); });
 }
 
-// A recycled chest goes back to its starter look; a key chest once unlocked stays unlocked.
+// A recycled chest goes back to its starter look; a key chest once unlocked stays unlocked, and
+// one still locked stays shut (forced open, it would show what it keeps and no click could close
+// it).
 void Item_Chest::OnItemRecycle() {
-    SetChestState(starterChestState, true);
+    SetChestState(starterChestState && !isChestLocked, true);
 }
 
 }  // namespace game

@@ -288,8 +288,8 @@ TEST_F(ChestTest, WhatClosesTheChestAndHidesWhatItKeeps) {
 }
 
 // A key chest put back in the pool goes back to its starter look and, once unlocked, stays
-// unlocked.
-TEST_F(ChestTest, ARecycledKeyChestStaysUnlocked) {
+// unlocked; one still locked stays shut even when it starts open.
+TEST_F(ChestTest, ARecycledKeyChestStaysUnlockedOrShut) {
     Item_Chest& chest = MakeChest([](Item_Chest& c) { c.useKeyToUnlock = true; });
     Item& key = MakeKey(kKeyKind);
     chest.UnlockChest(&key, false);
@@ -298,6 +298,16 @@ TEST_F(ChestTest, ARecycledKeyChestStaysUnlocked) {
     EXPECT_EQ(LookOf(chest), kClosed);
     chest.OnItemClick();
     EXPECT_EQ(LookOf(chest), kOpen);
+
+    Item_Chest& opening = MakeChest([](Item_Chest& c) {
+        c.useKeyToUnlock = true;
+        c.starterChestState = true;
+    });
+    opening.OnItemRecycle();
+    EXPECT_EQ(LookOf(opening), kLocked);
+    opening.UnlockChest(&key, false);
+    opening.OnItemRecycle();
+    EXPECT_EQ(LookOf(opening), kOpen) << "unlocked, it goes back to its open start";
 }
 
 }  // namespace
