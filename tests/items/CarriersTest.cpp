@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "DockFixture.h"
+#include "SampleItemRun.h"
 #include "characters/human/HumanFixture.h"
 #include "items/Item_Box.h"
+#include "items/Item_Chest.h"
 #include "items/Item_LifeRing.h"
 #include "items/Item_ScienceTubeStand.h"
 #include "spots/HangSpot.h"
@@ -333,6 +335,40 @@ TEST_F(CarrierTest, EmptyingABoxDropsWhatItKept) {
         EXPECT_EQ(item->GetTransform().GetParent(), &Objects());
         EXPECT_FALSE(item->IsRemoving());
     }
+}
+
+// The sample world's top deck: the box holds its cup and red pepper, the ring and the stand
+// stand empty and open, the chest is locked with its gem hidden until it opens, and nothing of
+// them is reported.
+TEST(SampleCarriersTest, TheTopDecksCarriersStandReadyWithWhatTheyHold) {
+    itemtest::SampleItemRun run;
+    engine::LogCapture log;
+    using Run = itemtest::SampleItemRun;
+    game::Area& deck = run.ShowArea(game::AreaId::TopDeck);
+    ASSERT_EQ(deck.areaId, static_cast<int>(game::AreaId::TopDeck));
+    auto* box = Run::FindIn<game::Item_Box>(deck, "Box");
+    auto* ring = Run::FindIn<game::Item_LifeRing>(deck, "LifeRing");
+    auto* stand = Run::FindIn<game::Item_ScienceTubeStand>(deck, "TubeStand");
+    auto* chest = Run::FindIn<game::Item_Chest>(deck, "Chest");
+    auto* key = Run::FindIn<Item>(deck, "ChestKey");
+    ASSERT_TRUE(box && ring && stand && chest && key) << itemtest::Joined(log);
+
+    std::vector<std::string> kept;
+    for (const auto& ref : box->keepSpot->ChildItems()) kept.push_back(ref->data.name);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Cup", "Red pepper"}));
+    EXPECT_EQ(ring->sitSpot->GetControlSpotMode(), ControlSpotMode::Normal);
+    EXPECT_EQ(stand->leftHangSpot->GetControlSpotMode(), ControlSpotMode::Normal);
+    EXPECT_TRUE(chest->IsChestLocked());
+    EXPECT_FALSE(chest->keepSpot->GetSceneObject().ActiveInHierarchy());
+
+    chest->UnlockChest(key, false);
+    run.Advance(0.5f);
+    ASSERT_TRUE(chest->IsChestOpened());
+    ASSERT_EQ(chest->keepSpot->ChildItems().size(), 1u) << "the gem comes into its keep spot";
+    EXPECT_EQ(chest->keepSpot->ChildItems().front()->data.name, "Jewel");
+    EXPECT_EQ(run.Analytics().EventsNamed("World_OpenChest").size(), 1u);
+    for (const char* name : {"Box", "LifeRing", "TubeStand", "Chest", "KeepSpot", "SitSpot", "HangSpot"})
+        EXPECT_EQ(log.Count(name), 0) << name << "\n" << itemtest::Joined(log);
 }
 
 }  // namespace
