@@ -7,6 +7,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "items/Item.h"
+#include "spots/ItemListSpot.h"
 #include "spots/SitSpot.h"
 #include "world/World.h"
 
@@ -56,6 +57,28 @@ void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate) {
 void CollectCarried(Human& human, bool onlySpecialItems, bool animate) {
     Collect(human, true, onlySpecialItems, animate,
             static_cast<void (DockService::*)(Human*, int, bool)>(&DockService::AddHumanAtIndex));
+}
+
+namespace {
+std::vector<engine::Ref<Item>> HeldItems(const std::vector<ItemListSpot*>& spots) {
+    std::vector<engine::Ref<Item>> held;
+    for (ItemListSpot* spot : spots)
+        if (spot) held.insert(held.end(), spot->ChildItems().begin(), spot->ChildItems().end());
+    return held;
+}
+}  // namespace
+
+void CollectHeldItems(const std::vector<ItemListSpot*>& spots, bool onlySpecialItems, bool animate) {
+    for (ItemListSpot* spot : spots) {
+        if (!spot) continue;
+        for (const engine::Ref<Item>& ref : HeldItems({spot}))
+            if (Item* item = ref.Get()) CollectCarried(*item, onlySpecialItems, animate);
+    }
+}
+
+void RemoveHeldItems(const std::vector<ItemListSpot*>& spots) {
+    for (const engine::Ref<Item>& ref : HeldItems(spots))
+        if (Item* item = ref.Get()) item->Remove();
 }
 
 void DropSeatedHuman(DraggableObject& carrier, SitSpot* seat, bool animate) {

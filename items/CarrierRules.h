@@ -5,6 +5,7 @@
 // drag mode, pass a collection into the dock on to what they hold, and let a seated rider off.
 
 #include <initializer_list>
+#include <vector>
 
 #include "spots/ControlSpot.h"
 #include "world/DraggableObject.h"
@@ -14,6 +15,7 @@ namespace game {
 class Animal;
 class Human;
 class Item;
+class ItemListSpot;
 class SitSpot;
 
 // The mode a carrier's spot takes after each of the carrier's mode switches. While the player
@@ -35,6 +37,14 @@ void RefreshCarrierSpots(const DraggableObject& carrier, std::initializer_list<C
 void CollectCarried(Item& item, bool onlySpecialItems, bool animate);
 void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate);
 void CollectCarried(Human& human, bool onlySpecialItems, bool animate);
+
+// What a carrier's item spots hold, spot by spot in the order given (null spots skipped), each
+// collected as above; each spot's list is copied first, since an item that goes to the dock
+// leaves it.
+void CollectHeldItems(const std::vector<ItemListSpot*>& spots, bool onlySpecialItems, bool animate);
+// Every item the spots hold removed with the carrier: all the lists copied first, then each item
+// removed, spot by spot in the order given.
+void RemoveHeldItems(const std::vector<ItemListSpot*>& spots);
 
 // The human (or animal) seated on a carrier's seat gets off and falls to the ground below the
 // carrier, as a released child does. Nothing without a seat or a rider.

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "items/CarrierRules.h"
+#include "items/DraggedOver.h"
 #include "world/Detector.h"
 #include "world/World.h"
 
@@ -192,11 +193,7 @@ void Item::DisableHook() {
 
 void Item::ScheduleTouchRefresh() {
     DraggableObject::ScheduleTouchRefresh();
-    if (Item* hover = hoverItem.Get()) {
-        hover->DisableFocusZPosition();
-        hover->RemoveOnTouchEnd(this, &Item::OnHoverItemRelease);
-    }
-    hoverItem = nullptr;
+    dragged_over::LetGo(hoverItem, this, &Item::OnHoverItemRelease);
 }
 
 void Item::KillTweens() {
@@ -237,12 +234,9 @@ void Item::ClickReaction() {
 // ---- the special detector ----
 
 void Item::HandleSpecialTriggerEnter(engine::Collider2D& collider) {
-    Item* other = TaggedOn<Item>(collider, "Item");
-    if (other && other != this && other->IsTouching() && other->IsDragging() && !hoverItem) {
-        hoverItem = other;
-        other->AddOnTouchEnd(this, &Item::OnHoverItemRelease);
-        other->EnableFocusZPosition();
-    }
+    Item* other = dragged_over::DraggedItem(collider);
+    if (other && other != this && !hoverItem)
+        dragged_over::Follow(hoverItem, *other, this, &Item::OnHoverItemRelease);
     AbilityPoint* point = TaggedOn<AbilityPoint>(collider, "Ability");
     if (point && currentState != ItemState::Preview && currentState != ItemState::Collect &&
         (point->GetAbility() == Ability::Fire || point->GetAbility() == Ability::Water)) {
@@ -262,13 +256,8 @@ void Item::HandleSpecialTriggerEnter(engine::Collider2D& collider) {
 }
 
 void Item::HandleSpecialTriggerExit(engine::Collider2D& collider) {
-    Item* hover = hoverItem.Get();
-    if (collider.GetSceneObject().CompareTag("Item") && hover && hover->IsTouching() &&
-        &hover->GetSceneObject() == &collider.GetSceneObject()) {
-        hover->DisableFocusZPosition();
-        hover->RemoveOnTouchEnd(this, &Item::OnHoverItemRelease);
-        hoverItem = nullptr;
-    }
+    if (dragged_over::IsLeaving(collider, hoverItem))
+        dragged_over::LetGo(hoverItem, this, &Item::OnHoverItemRelease);
     OnAbilityPointExit(collider);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -417,6 +418,12 @@ public:
     virtual bool VerifyAllowStackItem(Item* item);
     virtual bool VerifyStackItemSize(Item* item);
     virtual bool VerifyParentStackItem(Item* item);
+    // Whether the base's AddItemToStack would take `item` now.
+    bool StackChecksPass(Item& item);
+    // For a kind that closes before it takes an item on top (book, scroll, chest): when the
+    // base's checks pass, `close` runs and the base stacks the item; otherwise the item falls to
+    // the ground below this item.
+    void StackClosing(Item* item, bool animate, const std::function<void()>& close);
     void OnStackItemDragStart(Item& item);
     void OnStackItemTouchStart(Item& item);
     void OnStackItemTouchEnd(Item& item);

@@ -38,28 +38,6 @@ void ShowStateLook(Item& item, const OpenedLook& look, bool withImage, bool rest
     item.PlayCurrentLoopSound();
 }
 
-// Whether the item base would stack `o` on `carrier` (the same checks as its AddItemToStack).
-bool StackChecksPass(Item& carrier, Item& o) {
-    return !carrier.stackSpot.stackItem && carrier.allowStackParent && !carrier.IsDoingSomething() &&
-           !carrier.isStackParent && o.currentState != ItemState::Preview &&
-           o.currentState != ItemState::Collect && o.allowStackChild && !o.IsDoingSomething() &&
-           carrier.VerifyParentStackItem(&o) && carrier.VerifyAllowStackItem(&o) &&
-           carrier.VerifyStackItemSize(&o);
-}
-
-// A book or scroll closes before it takes an item on top; an item it refuses falls to the ground
-// below it.
-template <class Close>
-void StackOnToggle(Item& carrier, Item* o, bool animate, Close close) {
-    if (!o) return;
-    if (!StackChecksPass(carrier, *o)) {
-        o->Drop(carrier.GetRootBaseY() - o->GetSize().z, animate);
-        return;
-    }
-    close();
-    carrier.Item::AddItemToStack(o, animate);
-}
-
 }  // namespace
 
 // ---- book ----
@@ -116,7 +94,7 @@ void Item_Book::OnItemRecycle() {
 }
 
 void Item_Book::AddItemToStack(Item* item, bool animate) {
-    StackOnToggle(*this, item, animate, [this] {
+    StackClosing(item, animate, [this] {
         if (isBookOpened) SetBookState(false, true);
     });
 }
@@ -237,7 +215,7 @@ void Item_Scroll::OnItemRecycle() {
 }
 
 void Item_Scroll::AddItemToStack(Item* item, bool animate) {
-    StackOnToggle(*this, item, animate, [this] {
+    StackClosing(item, animate, [this] {
         if (isScrollOpened) SetScrollState(false);
     });
 }

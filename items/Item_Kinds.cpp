@@ -3,8 +3,12 @@
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item_Accessory.h"
+#include "items/Item_Box.h"
+#include "items/Item_Chest.h"
 #include "items/Item_Food.h"
+#include "items/Item_LifeRing.h"
 #include "items/Item_MusicInstrument.h"
+#include "items/Item_ScienceTubeStand.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
 #include "items/Item_Weapon.h"
@@ -44,6 +48,10 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_MarbleOfSky>("Item_MarbleOfSky");
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
     ComponentRegistry::Register<Item_Spawner>("Item_Spawner");
+    ComponentRegistry::Register<Item_Box>("Item_Box");
+    ComponentRegistry::Register<Item_LifeRing>("Item_LifeRing");
+    ComponentRegistry::Register<Item_ScienceTubeStand>("Item_ScienceTubeStand");
+    ComponentRegistry::Register<Item_Chest>("Item_Chest");
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");

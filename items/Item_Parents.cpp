@@ -245,6 +245,23 @@ void Item::AddItemToStack(Item* o, bool animate) {
         .SetIgnoreTimeScale(true);
 }
 
+bool Item::StackChecksPass(Item& o) {
+    return !stackSpot.stackItem && allowStackParent && !IsDoingSomething() && !isStackParent &&
+           o.currentState != ItemState::Preview && o.currentState != ItemState::Collect &&
+           o.allowStackChild && !o.IsDoingSomething() && VerifyParentStackItem(&o) &&
+           VerifyAllowStackItem(&o) && VerifyStackItemSize(&o);
+}
+
+void Item::StackClosing(Item* o, bool animate, const std::function<void()>& close) {
+    if (!o) return;
+    if (!StackChecksPass(*o)) {
+        o->Drop(GetRootBaseY() - o->GetSize().z, animate);
+        return;
+    }
+    close();
+    Item::AddItemToStack(o, animate);
+}
+
 void Item::OnStackItemDragStart(Item& /*item*/) {
     RemoveItemFromStack(true);
 }

@@ -1,9 +1,8 @@
 #include "items/Item_Spawner.h"
 
-#include <vector>
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "items/CarrierRules.h"
 #include "spots/KeepSpot.h"
 
 namespace game {
@@ -122,11 +121,7 @@ void Item_Spawner::OnItemRemove() {
 
 void Item_Spawner::RemoveChildObjects() {
     Item_Misc::RemoveChildObjects();
-    KeepSpot* spot = keepSpot.Get();
-    if (!spot) return;
-    const std::vector<engine::Ref<Item>> offered = spot->ChildItems();
-    for (const engine::Ref<Item>& ref : offered)
-        if (Item* item = ref.Get()) item->Remove();
+    RemoveHeldItems({keepSpot.Get()});
 }
 
 }  // namespace game

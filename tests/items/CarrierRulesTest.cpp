@@ -2,6 +2,7 @@
 // when the carrier is collected into the dock.
 #include <gtest/gtest.h>
 
+#include "DockFixture.h"
 #include "characters/human/HumanFixture.h"
 #include "items/CarrierRules.h"
 #include "world/World.h"
@@ -38,19 +39,7 @@ TEST(CarrierSpotModeTest, TheSpotFollowsTheCarriersTouchAndMode) {
             << static_cast<int>(r.resting);
 }
 
-class CarriedCollectTest : public humantest::HumanTest {
-public:
-    game::DockPanel* dock = nullptr;
-    void Build() override {
-        HumanTest::Build();
-        dock = &AddDock();
-    }
-    bool Docked(const std::string& name) const {
-        for (const std::string& c : dock->calls)
-            if (c.find("(" + name + ")") != std::string::npos) return true;
-        return false;
-    }
-};
+using CarriedCollectTest = itemtest::DockTest;
 
 TEST_F(CarriedCollectTest, AnItemGoesToItsOwnBoxWhenItMayOrTheWorldKnowsIt) {
     struct Row {

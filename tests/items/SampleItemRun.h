@@ -69,8 +69,19 @@ public:
     game::Area& Starter() { return *game::World::CurrentArea(); }
     template <class T = game::DraggableObject>
     T* Find(const char* name) {
-        engine::Transform* t = Starter().DraggableObjectParent()->Find(name);
+        return FindIn<T>(Starter(), name);
+    }
+    // The component T of the area's object of that name; null when either is missing.
+    template <class T>
+    static T* FindIn(game::Area& area, const char* name) {
+        engine::Transform* t = area.DraggableObjectParent()->Find(name);
         return t ? t->GetSceneObject().GetComponent<T>() : nullptr;
+    }
+    // Another area of the sample world made current, its objects settled for 1.5 s.
+    game::Area& ShowArea(game::AreaId id) {
+        game::World::instance->SwitchArea(id);
+        Advance(1.5f);
+        return *game::World::CurrentArea();
     }
     template <class T>
     T& Object(const char* name) {

@@ -245,13 +245,11 @@ TEST_F(SpawnerTest, ASpawnerWithNoKeepSpotSaysSoAndOffersNothing) {
 TEST(SampleSpawnerTest, TheTopDecksBasketOffersAnAppleAtATime) {
     itemtest::SampleItemRun run;
     engine::LogCapture log;
-    game::World::instance->SwitchArea(game::AreaId::TopDeck);
-    run.Advance(1.5f);
-    game::Area& deck = *game::World::CurrentArea();
+    game::Area& deck = run.ShowArea(game::AreaId::TopDeck);
     ASSERT_EQ(deck.areaId, static_cast<int>(game::AreaId::TopDeck));
-    engine::Transform* found = deck.DraggableObjectParent()->Find("AppleBasket");
+    Item_Spawner* found = itemtest::SampleItemRun::FindIn<Item_Spawner>(deck, "AppleBasket");
     ASSERT_NE(found, nullptr);
-    auto& basket = *found->GetSceneObject().GetComponent<Item_Spawner>();
+    Item_Spawner& basket = *found;
     ASSERT_NE(SpawnerTest::Offered(basket), nullptr) << itemtest::Joined(log);
     EXPECT_EQ(SpawnerTest::Offered(basket)->data.name, "Apple");
     EXPECT_TRUE(basket.spawnObject->ActiveSelf());

@@ -30,6 +30,7 @@
 #include "game-data/SpiritConfig.h"
 #include "items/Item.h"
 #include "items/Item_BookOfSecret.h"
+#include "items/Item_Chest.h"
 #include "items/Item_Egg.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_SpiritLamp.h"
@@ -156,6 +157,9 @@ private:
             AddAll(IdentityKind::Spirit, lamp->resultSpiritsData, i, "resultSpiritsData");
         if (const auto* spawner = dynamic_cast<const game::Item_Spawner*>(&i))
             Add(IdentityKind::Item, spawner->spawnItemData, i, "spawnItemData");
+        // A key chest whose key has no template can never be opened.
+        if (const auto* chest = dynamic_cast<const game::Item_Chest*>(&i); chest && chest->useKeyToUnlock)
+            Add(IdentityKind::Item, chest->keyData, i, "keyData");
         if (const auto* summon = dynamic_cast<const game::Item_Summon*>(&i)) {
             if (summon->summonType == game::SummonType::Animal)
                 AddAll(IdentityKind::Animal, summon->resultAnimalsData, i, "resultAnimalsData");

@@ -515,6 +515,11 @@ TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
                         [](json& c) { c["spawnItemData"] = {{"typeId", 1}, {"prefabId", 5}}; }),
              "/areas/TopDeck.json: \"GameManager/World/TopDeck/Objects/AppleBasket\" spawnItemData names the "
              "item GoldenPoo, which has no entry in the item template tables"},
+            {"a placed key chest's key with no entry",
+             InTemplate("Misc_OldChest", "Item_Chest",
+                        [](json& c) { c["keyData"] = {{"typeId", 1}, {"prefabId", 5}}; }),
+             "/areas/TopDeck.json: \"GameManager/World/TopDeck/Objects/Chest\" keyData names the "
+             "item GoldenPoo, which has no entry in the item template tables"},
             {"the poo of a hatchling, which nothing places",
              InTemplate("Animal_BichonFriseDog", "Animal_Dog", ownPoo),
              "/templates/Animal_BichonFriseDog.json: \"Animal_BichonFriseDog\" data.pooData names the item "
