@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -65,12 +64,7 @@ TEST(KitchenBinaryTest, BreadDroppedIntoTheToasterIsToastASecondAfterItSettles) 
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("scene Game, screen Play"), std::string::npos) << run.err;
     // Nothing of the kitchen's content is refused or missing on the way.
-    std::istringstream lines(run.err);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line == "Disable engine analytics" || line.starts_with("DATA : ") ||
-                    line.starts_with("game: ") || line.starts_with("Pictures: ") ||
-                    line.starts_with("Screenshot: "))
-            << line;
+    EXPECT_EQ(gamebinary::UnusualLines(run.err), std::vector<std::string>{});
 
     if (!ScreenPicture::kReadable) GTEST_SKIP() << "built without the front end: no screenshots to read";
     // The slot's neighbourhood, in pixels from the bottom-left: bread's crumb is pale, toast's

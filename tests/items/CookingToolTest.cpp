@@ -374,14 +374,8 @@ TEST_F(CookingToolTest, RemovingOrCollectingAToolTakesItsContentsAlong) {
     StepOnce(2);
 
     toaster.CollectChildObject(true, false);
-    const auto docked = [this](const std::string& name) {
-        for (const std::string& c : dock->calls)
-            if (c.find("(" + name + ")") != std::string::npos) return true;
-        return false;
-    };
-    EXPECT_TRUE(docked("Special"));
-    EXPECT_FALSE(docked(bread.GetSceneObject().GetName())) << "an ordinary item stays with the toaster";
-
+    EXPECT_EQ(dock->CountCalls("AddItemAtIndex(Special)"), 1);
+    EXPECT_EQ(dock->CountCalls("AddItemAtIndex"), 1) << "an ordinary item stays with the toaster";
     EXPECT_EQ(Held(SpotOf(toaster)), std::vector<int>{kBread});
 
     pan.Remove();
