@@ -44,19 +44,13 @@ public:
     // A tool whose tip stands 120 above its centre; it floats (no gravity).
     template <class T>
     T& MakeTool(Ability ability, engine::Vector3 at = {1000, 0, 0}) {
-        return MakeItem<T>({.position = at, .gravityScale = 0}, [ability](T& t) {
+        return MakeItem<T>({.position = at, .gravityScale = 0}, [this, ability](T& t) {
             SceneObject& o = t.GetSceneObject();
             t.anim = &Child("Anim", o).AddComponent<engine::Animator>();
             t.anim->SetController("ItemMagic");
-            SceneObject& tip = Child("Tip", o);
-            tip.SetTag("Ability");
-            tip.GetTransform().SetLocalPosition({0, 120, 0});
-            auto& box = tip.AddComponent<engine::BoxCollider2D>();
-            box.SetSize({10, 10});
-            box.SetTrigger(true);
-            auto& point = tip.AddComponent<game::AbilityPoint>();
-            point.ability = ability;
-            point.abilityCollider = &box;
+            game::AbilityPoint& point = MakeAbility(ability);
+            point.GetTransform().SetParent(&o.GetTransform(), false);
+            point.GetTransform().SetLocalPosition({0, 120, 0});
             t.abilityPoint = &point;
         });
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SampleItemRun.h"
 #include "characters/human/HumanFixture.h"
 #include "dock/DockPanel.h"
 #include "engine/anim/Animator.h"
@@ -92,8 +93,8 @@ public:
             AddHeat(p);
         });
     }
-    Item_Toaster& MakeToaster() {
-        return MakeItem<Item_Toaster>({.position = {1000, 0, 0}, .gravityScale = 0}, [this](Item_Toaster& t) {
+    Item_Toaster& MakeToaster(engine::Vector3 at = {1000, 0, 0}) {
+        return MakeItem<Item_Toaster>({.position = at, .gravityScale = 0}, [this](Item_Toaster& t) {
             t.hangSpot = &AddToolParts<game::HangSpot>(t, t.toastShotEffect, t.toastShotSound);
             t.toastAnimationState = "trigger";
         });
@@ -293,19 +294,11 @@ TEST_F(CookingToolTest, AHungPanDropsWhatItHoldsAndLocksItsSpot) {
     EXPECT_EQ(SpotOf(toaster).GetControlSpotMode(), game::ControlSpotMode::Normal);
 }
 
-// The toaster toasts bread one second after it hangs in its slot, with no heat at all; bread
-// without a toast of its own hangs there unchanged, and the toaster gives no sign of success.
+// The toaster toasts bread one second after it hangs in its slot, with no heat at all.
 TEST_F(CookingToolTest, TheToasterToastsWithoutHeatOneSecondAfterTheBreadHangs) {
     Item_Toaster& toaster = MakeToaster();
     Item& bread = MakeCookable(kBread, TransformationTrigger::OnToast, kToast);
-    Item& fried = MakeCookable(kBread, TransformationTrigger::OnFried, kToast, {700, 0, 0});
     StepOnce(2);
-    SpotOf(toaster).AddChildItem(&fried, false);
-    RunFor(1.2f);
-    EXPECT_FALSE(fried.IsRemoving()) << "no toast transformation: held, unchanged";
-    EXPECT_EQ(ShotEffects(SpotOf(toaster)), 0u);
-    EXPECT_EQ(Played(AudioRecord::Kind::OneShot, "Cooked"), 0);
-
     SpotOf(toaster).AddChildItem(&bread, true);
     EXPECT_EQ(bread.CurrentState(), ItemState::Hang);
     RunFor(0.6f);
@@ -314,11 +307,44 @@ TEST_F(CookingToolTest, TheToasterToastsWithoutHeatOneSecondAfterTheBreadHangs) 
     EXPECT_FALSE(bread.IsRemoving());
     RunFor(0.2f);
     EXPECT_TRUE(bread.IsRemoving());
-    EXPECT_FALSE(fried.IsRemoving());
     EXPECT_EQ(toaster.anim->GetCurrentStateName(0), "trigger");
+    EXPECT_EQ(ShotEffects(SpotOf(toaster)), 1u);
     EXPECT_EQ(Played(AudioRecord::Kind::OneShot, "Cooked"), 1);
     RunFor(0.5f);
-    EXPECT_EQ(Held(SpotOf(toaster)), (std::vector<int>{kBread, kToast}));
+    EXPECT_EQ(Held(SpotOf(toaster)), std::vector<int>{kToast});
+}
+
+// A cooking that makes nothing gives no sign of success: bread without a toast of its own hangs
+// there unchanged, and bread whose toast has no template stays bread, with a log line.
+TEST_F(CookingToolTest, ACookingThatMakesNothingGivesNoSignOfSuccess) {
+    struct Case {
+        const char* name;
+        TransformationTrigger trigger;
+        int result;
+        const char* logged;
+    };
+    const Case cases[] = {{"no toast of its own", TransformationTrigger::OnFried, kToast, nullptr},
+                          {"a toast without a template", TransformationTrigger::OnToast, 9999,
+                           "transformations.events names result 1/0/0/9999, which has no item template"}};
+    float x = 400;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Item_Toaster& toaster = MakeToaster({x += 600, 0, 0});
+        Item& bread = MakeCookable(kBread, c.trigger, c.result, {x - 300, 0, 0});
+        StepOnce(2);
+        const int sounds = Played(AudioRecord::Kind::OneShot, "Cooked");
+        SpotOf(toaster).AddChildItem(&bread, true);
+        RunFor(1.7f);
+        EXPECT_FALSE(toaster.IsCooking());
+        EXPECT_FALSE(bread.IsRemoving());
+        EXPECT_EQ(Held(SpotOf(toaster)), std::vector<int>{kBread});
+        EXPECT_EQ(toaster.anim->GetCurrentStateName(0), "idle");
+        EXPECT_EQ(ShotEffects(SpotOf(toaster)), 0u);
+        EXPECT_EQ(Played(AudioRecord::Kind::OneShot, "Cooked"), sounds);
+        if (c.logged) {
+            EXPECT_NE(itemtest::Joined(log).find(c.logged), std::string::npos) << itemtest::Joined(log);
+        }
+    }
 }
 
 // Its spot follows the tool's touch and mode: closed while the player holds it or it is in the
