@@ -1,6 +1,8 @@
 #include "items/Item_AbilityTool.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/Tweens.h"
 #include "items/PlayerUse.h"
@@ -12,6 +14,17 @@ namespace game {
 engine::Collider2D* Item_PointTool::AbilityCollider() const {
     AbilityPoint* point = abilityPoint.Get();
     return point ? point->abilityCollider.Get() : nullptr;
+}
+
+std::string Item_PointTool::MissingPartProblem() const {
+    if (AbilityCollider()) return {};
+    return "sets no abilityPoint with an abilityCollider; it works on nothing";
+}
+
+void Item_PointTool::OnItemInit() {
+    if (const std::string problem = MissingPartProblem(); !problem.empty())
+        engine::Log::Warning(std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\" " +
+                             problem);
 }
 
 void Item_PointTool::RefreshAbilityPoint() {

@@ -29,7 +29,11 @@ public:
     // Handler of the point's OnAbilityWork: the kind that worked.
     virtual void OnAbilityWork(Ability ability) = 0;
     virtual void OnAbilityCooldownComplete();
+    // What the template leaves out that the tool cannot work without (its point and the point's
+    // collider), or empty; logged once at creation, naming the object.
+    std::string MissingPartProblem() const;
 
+    void OnItemInit() override;
     void SubscribeItemDetectors() override;
     void UnsubscribeItemDetectors() override;
     void ModeChangedHook() override;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -14,9 +15,17 @@ namespace game {
 
 // ---- what the three tools share ----
 
+std::string Item_CookingTool::MissingPartProblem() const {
+    if (ContentsSpot()) return {};
+    return "sets no " + std::string(ContentsSpotField()) + "; it holds and cooks nothing";
+}
+
 void Item_CookingTool::SetUpTool() {
     if (isSetUp) return;
     allowStackParent = false;
+    if (const std::string problem = MissingPartProblem(); !problem.empty())
+        engine::Log::Warning(std::string(TypeName()) + " : \"" + GetSceneObject().GetName() + "\" " +
+                             problem);
     isSetUp = true;
 }
 

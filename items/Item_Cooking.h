@@ -39,6 +39,9 @@ public:
     virtual void SetUpTool();
     // An item has settled in the tool's spot: a cooking starts.
     void OnContentsSettled(Item& item, bool animate);
+    // What the template leaves out that the tool cannot work without (its spot), or empty; the
+    // set-up logs it once, naming the object.
+    std::string MissingPartProblem() const;
 
     void Init() override;
     void OnItemInit() override;
@@ -60,8 +63,9 @@ protected:
         engine::ParticleEffect* shotEffect;
         const engine::AssetName& shotSound;
     };
-    // The spot that holds the contents (none when the template sets none).
+    // The spot that holds the contents (none when the template sets none), and its field.
     virtual ItemListSpot* ContentsSpot() const = 0;
+    virtual std::string_view ContentsSpotField() const = 0;
     virtual Recipe CookingRecipe() = 0;
     // The kind's own start and drop (Fried, DropAllItemInPan ...), for the steps shared here.
     virtual void StartCooking(bool animate) = 0;
@@ -115,6 +119,7 @@ public:
 
 protected:
     ItemListSpot* ContentsSpot() const override;
+    std::string_view ContentsSpotField() const override { return "keepSpot"; }
     bool CanCook() override { return isHeated; }
     // A hanging vessel neither holds nor takes contents.
     ControlSpotMode RestingSpotMode() override;
@@ -153,6 +158,7 @@ GAME_COOKING_TOOL_CLASS(Item_Pot, Item_CookingVessel, Boil, Pot, boil, OnBoil, 2
 GAME_COOKING_TOOL_CLASS(Item_Toaster, Item_CookingTool, Toast, Toaster, toast, OnToast, 1,
                         engine::Ref<HangSpot> hangSpot;
                         protected: ItemListSpot* ContentsSpot() const override;
+                        std::string_view ContentsSpotField() const override { return "hangSpot"; }
                         public:)
 // clang-format on
 #undef GAME_COOKING_TOOL_CLASS

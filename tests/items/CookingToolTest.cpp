@@ -409,3 +409,26 @@ TEST_F(CookingToolTest, RemovingOrCollectingAToolTakesItsContentsAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pan whose template sets no keep spot says so once and cooks nothing; heating, emptying,
+// collecting and removing it do no harm.
+TEST_F(CookingToolTest, APanWithoutItsKeepSpotSaysSoOnceAndCooksNothing) {
+    Item_Pan& pan =
+        MakeItem<Item_Pan>({.gravityScale = 0}, [](Item_Pan& p) { p.GetSceneObject().SetName("Bare"); });
+    pan.Init();
+    pan.SetHeatState(true, true);
+    RunFor(1.2f);
+    EXPECT_FALSE(pan.IsCooking());
+    pan.DropAllItemInPan(true);
+    pan.CollectChildObject(true, false);
+    pan.Remove();
+    int said = 0;
+    for (const std::string& line : log.Lines())
+        said += line.find("Item_Pan : \"Bare\" sets no keepSpot; it holds and cooks nothing") !=
+                std::string::npos;
+    EXPECT_EQ(said, 1) << itemtest::Joined(log);
+}
+
+}  // namespace
