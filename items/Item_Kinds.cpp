@@ -2,9 +2,11 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
+#include "items/Item_AbilityTool.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Box.h"
 #include "items/Item_Chest.h"
+#include "items/Item_Cooking.h"
 #include "items/Item_Food.h"
 #include "items/Item_LifeRing.h"
 #include "items/Item_MusicInstrument.h"
@@ -55,6 +57,11 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");
+    ComponentRegistry::Register<Item_Pan>("Item_Pan");
+    ComponentRegistry::Register<Item_Pot>("Item_Pot");
+    ComponentRegistry::Register<Item_Toaster>("Item_Toaster");
+    ComponentRegistry::Register<Item_AbilityTool>("Item_AbilityTool");
+    ComponentRegistry::Register<Item_MagicMagnifyingGlass>("Item_MagicMagnifyingGlass");
     ComponentRegistry::Register<Item_HairStylingTool>("Item_HairStylingTool");
     ComponentRegistry::Register<Item_CheekStylingTool>("Item_CheekStylingTool");
     ComponentRegistry::Register<Item_MouthStylingTool>("Item_MouthStylingTool");

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "items/Item_Reveal.h"
+#include "items/PlayerUse.h"
 #include "world/Detector.h"
 #include "world/WorldGeometry.h"
 
@@ -21,26 +22,26 @@ bool ChanceHits(float percent) {
 
 // ---- pots ----
 
-void Item_Pot::VisitFields(engine::FieldVisitor& v) {
+void Item_SpreadingPot::VisitFields(engine::FieldVisitor& v) {
     Item_Magic::VisitFields(v);
     engine::Visit(v, "spreadDelay", spreadDelay);
     engine::Visit(v, "spreadDuration", spreadDuration);
     engine::Visit(v, "spreadRadius", spreadRadius);
 }
 
-bool Item_Pot::IsDoingSomething() {
+bool Item_SpreadingPot::IsDoingSomething() {
     return isSpreading || isRemoving;
 }
 
-void Item_Pot::OnItemRemoveEnd() {
+void Item_SpreadingPot::OnItemRemoveEnd() {
     isSpreading = false;
 }
 
-void Item_Pot::OnItemClick() {
+void Item_SpreadingPot::OnItemClick() {
     if (currentState == ItemState::Idle || currentState == ItemState::Keep) SpreadWithAnimation();
 }
 
-void Item_Pot::Spread(engine::ParticleEffect* effect, const engine::AssetName& sound, bool animate) {
+void Item_SpreadingPot::Spread(engine::ParticleEffect* effect, const engine::AssetName& sound, bool animate) {
     if (IsDoingSomething() || isStackParent) return;
     isSpreading = true;
     if (animate) {
@@ -48,20 +49,20 @@ void Item_Pot::Spread(engine::ParticleEffect* effect, const engine::AssetName& s
         PlayEffect(effect, false);
         PlayShotSound(sound);
     }
-    engine::Tweens::DelayedCall(spreadDelay, [self = engine::Ref<Item_Pot>(this)] {
-        Item_Pot* pot = self.Get();
+    engine::Tweens::DelayedCall(spreadDelay, [self = engine::Ref<Item_SpreadingPot>(this)] {
+        Item_SpreadingPot* pot = self.Get();
         if (!pot) return;
         const engine::Vector3 at = pot->GetAxisPosition();
         for (engine::Collider2D* c : WorldGeometry::SpecialObjectsAround({at.x, at.y}, pot->spreadRadius))
             if (c) pot->ApplyTo(*c);
         engine::Tweens::DelayedCall(pot->spreadDuration, [self] {
-            if (Item_Pot* p = self.Get()) p->isSpreading = false;
+            if (Item_SpreadingPot* p = self.Get()) p->isSpreading = false;
         }).SetId(pot->DelayedCallTweenId());
     }).SetId(DelayedCallTweenId());
 }
 
 void Item_PoisonPot::VisitFields(engine::FieldVisitor& v) {
-    Item_Pot::VisitFields(v);
+    Item_SpreadingPot::VisitFields(v);
     engine::Visit(v, "spreadPoisonEffect", spreadPoisonEffect);
     engine::VisitAsset(v, "spreadPoisonShotSound", spreadPoisonShotSound, engine::AssetKind::AudioClip);
     engine::Visit(v, "poisonedChance", poisonedChance);
@@ -86,7 +87,7 @@ void Item_PoisonPot::ApplyTo(engine::Collider2D& collider) {
 }
 
 void Item_RecoveryGrassPot::VisitFields(engine::FieldVisitor& v) {
-    Item_Pot::VisitFields(v);
+    Item_SpreadingPot::VisitFields(v);
     engine::Visit(v, "spreadHealPowderEffect", spreadHealPowderEffect);
     engine::VisitAsset(v, "spreadHealPowderShotSound", spreadHealPowderShotSound,
                        engine::AssetKind::AudioClip);
@@ -128,9 +129,7 @@ void Item_StoneOfEvolution::UnsubscribeItemDetectors() {
 void Item_StoneOfEvolution::RefreshTargetDetector() {
     Detector* d = targetDetector.Get();
     engine::Collider2D* c = d ? d->detectorCollider.Get() : nullptr;
-    if (!c) return;
-    const DraggableMode mode = GetDraggableMode();
-    c->SetEnabled(isTouching && (mode == DraggableMode::Normal || mode == DraggableMode::Child));
+    if (c) c->SetEnabled(IsInPlayerUse(*this));
 }
 
 void Item_StoneOfEvolution::OnTargetDetectorEnter(engine::Collider2D& collider) {

@@ -9,7 +9,7 @@ class Detector;
 // A pot the player clicks: it wobbles, spreads a cloud, and a moment later acts on every
 // character of the right kind near it, each by its own chance; then it rests before it can be
 // used again. The poison and recovery pots differ only in what they do to a character.
-class Item_Pot : public Item_Magic {
+class Item_SpreadingPot : public Item_Magic {
 public:
     float spreadDelay = 0;
     float spreadDuration = 0;
@@ -33,7 +33,7 @@ protected:
 
 // Poisons the humans and animals around it (each by `poisonedChance` percent); those it spares
 // are shocked.
-class Item_PoisonPot : public Item_Pot {
+class Item_PoisonPot : public Item_SpreadingPot {
 public:
     engine::Ref<engine::ParticleEffect> spreadPoisonEffect;
     engine::AssetName spreadPoisonShotSound;
@@ -50,7 +50,7 @@ protected:
 };
 
 // Heals the sick animals around it (each by `healChance` percent); humans are not affected.
-class Item_RecoveryGrassPot : public Item_Pot {
+class Item_RecoveryGrassPot : public Item_SpreadingPot {
 public:
     engine::Ref<engine::ParticleEffect> spreadHealPowderEffect;
     engine::AssetName spreadHealPowderShotSound;

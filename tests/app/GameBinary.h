@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,19 @@ inline GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string
     std::ifstream out(outFile);
     run.out.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
     return run;
+}
+
+// The lines of a run's log that are not its routine ones (the analytics notice, the store's
+// lines, the binary's own, the pictures' and the screenshots'): what was refused or missing.
+inline std::vector<std::string> UnusualLines(const std::string& err) {
+    std::vector<std::string> unusual;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);)
+        if (!(line == "Disable engine analytics" || line.starts_with("DATA : ") ||
+              line.starts_with("game: ") || line.starts_with("Pictures: ") ||
+              line.starts_with("Screenshot: ")))
+            unusual.push_back(line);
+    return unusual;
 }
 
 inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {

@@ -42,7 +42,7 @@ std::string Tap(double t, const char* at) {
 }
 
 std::string Script() {
-    std::string s = Tap(5.0, "640 300");          // the Home screen's Play button
+    std::string s = Tap(5.0, "640 300");  // the Home screen's Play button
     // 517 units along, to the door, held still before the finger lifts so that the view stops.
     s += "7.0 press 1 1100 650\n";
     for (int i = 1; i <= 10; i++)
@@ -67,12 +67,7 @@ TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackA
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("scene Game, screen Play"), std::string::npos) << run.err;
     // Nothing of the sample content is refused or missing on the way.
-    std::istringstream lines(run.err);
-    for (std::string line; std::getline(lines, line);)
-        EXPECT_TRUE(line == "Disable engine analytics" || line.starts_with("DATA : ") ||
-                    line.starts_with("game: ") || line.starts_with("Pictures: ") ||
-                    line.starts_with("Screenshot: "))
-            << line;
+    EXPECT_EQ(gamebinary::UnusualLines(run.err), std::vector<std::string>{});
 
     std::ifstream log(dir.File("analytics.jsonl"));
     const std::string analytics((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());

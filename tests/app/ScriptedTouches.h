@@ -70,6 +70,8 @@ public:
         time += 0.5;
     }
     void Wait(double seconds) { time += seconds; }
+    // The view is centred on `cameraX` (an area that opens there, without a scroll).
+    void ViewAt(float cameraX) { camera = cameraX; }
     double Now() const { return time; }
     std::string Text() const { return text.str(); }
 

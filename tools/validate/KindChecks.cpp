@@ -12,14 +12,16 @@
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
+#include "game/WorldChecks.h"
 #include "items/Item.h"
+#include "items/Item_AbilityTool.h"
 #include "items/Item_BookOfSecret.h"
+#include "items/Item_Cooking.h"
 #include "items/Item_Egg.h"
 #include "items/Item_Weapon.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/DraggableObject.h"
-#include "game/WorldChecks.h"
 
 namespace validate {
 
@@ -91,6 +93,10 @@ void CheckItem(const Report& r, game::Item& i) {
         r.Count(i, egg->requireTapTimes, game::ContentLimits::kStrokes, "requireTapTimes");
     if (auto* weapon = dynamic_cast<game::Item_Weapon*>(&i); weapon && weapon->hasProjectile && !weapon->projectilePrefab)
         r.Problem(i, "Item_Weapon has hasProjectile set and no projectilePrefab; it would shoot nothing");
+    std::string missing;
+    if (auto* cooking = dynamic_cast<game::Item_CookingTool*>(&i)) missing = cooking->MissingPartProblem();
+    if (auto* tool = dynamic_cast<game::Item_PointTool*>(&i)) missing = tool->MissingPartProblem();
+    if (!missing.empty()) r.Problem(i, std::string(i.TypeName()) + " " + missing);
 }
 
 void CheckSpirit(const Report& r, game::Spirit& s) {

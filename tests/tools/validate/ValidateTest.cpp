@@ -459,6 +459,14 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" data.typeId is -1; "
              "ItemType is 0 to "
              "13"},
+            {"a pan without its keep spot",
+             InTemplate("Tool_Pan_01", "Item_Pan", [](json& c) { c.erase("keepSpot"); }),
+             "/templates/Tool_Pan_01.json: \"Tool_Pan_01\" Item_Pan sets no keepSpot; it holds and cooks "
+             "nothing"},
+            {"a soap without its point",
+             InTemplate("Tool_Soap_01", "Item_AbilityTool", [](json& c) { c.erase("abilityPoint"); }),
+             "/templates/Tool_Soap_01.json: \"Tool_Soap_01\" Item_AbilityTool sets no abilityPoint with an "
+             "abilityCollider; it works on nothing"},
             {"a spirit family past the spirits",
              InTemplate("Spirit_General", "Spirit_General", [](json& c) { c["data"]["typeId"] = 5; }),
              "/templates/Spirit_General.json: \"Spirit_General\" data.typeId is 5; SpiritType is 0 to 1"},
