@@ -79,8 +79,7 @@ void Animal::AnimalInfo::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Animal::AnimalPoint::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "mouth", mouth);
     engine::Visit(v, "body", body);
     engine::Visit(v, "ass", ass);
@@ -88,21 +87,18 @@ void Animal::AnimalPoint::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Animal::AnimalPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "body", body);
 }
 
 void Animal::AnimalDetector::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "mouth", mouth);
     engine::Visit(v, "body", body);
 }
 
 void Animal::AnimalAccessory::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterHead", starterHead);
-    engine::Visit(v, "starterEye", starterEye);
+    VisitStarterHeadEye(v);
     engine::Visit(v, "starterBody", starterBody);
 }
 

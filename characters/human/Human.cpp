@@ -108,41 +108,31 @@ void Human::HumanWant::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Human::HumanPoint::VisitFields(engine::FieldVisitor& v) {
+    VisitHeadEye(v);
 #define GAME_VISIT_POINT(f) engine::Visit(v, #f, f);
-    GAME_HUMAN_POINTS(GAME_VISIT_POINT)
+    GAME_HUMAN_OWN_POINTS(GAME_VISIT_POINT)
 #undef GAME_VISIT_POINT
 }
 
 void Human::HumanPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "leftEar", leftEar);
     engine::Visit(v, "rightEar", rightEar);
     engine::Visit(v, "back", back);
 }
 
 void Human::HumanDetector::VisitFields(engine::FieldVisitor& v) {
+    VisitHeadEye(v);
 #define GAME_VISIT_DETECTOR(f, F) engine::Visit(v, #f, f);
-    GAME_HUMAN_DETECTORS(GAME_VISIT_DETECTOR)
+    GAME_HUMAN_OWN_DETECTORS(GAME_VISIT_DETECTOR)
 #undef GAME_VISIT_DETECTOR
 }
 
 void Human::HumanAccessory::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterHead", starterHead);
-    engine::Visit(v, "starterEye", starterEye);
+    VisitStarterHeadEye(v);
     engine::Visit(v, "starterLeftEar", starterLeftEar);
     engine::Visit(v, "starterRightEar", starterRightEar);
     engine::Visit(v, "starterBack", starterBack);
-}
-
-void Human::HumanCarryAnimal::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterLeftHand", starterLeftHand);
-    engine::Visit(v, "starterRightHand", starterRightHand);
-}
-
-void Human::HumanCarryItem::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterLeftHand", starterLeftHand);
-    engine::Visit(v, "starterRightHand", starterRightHand);
 }
 
 void Human::HumanLoopEffect::VisitFields(engine::FieldVisitor& v) {
