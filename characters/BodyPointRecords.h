@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 
@@ -15,6 +17,14 @@ namespace game {
 // each kind has always read its fields. They are templates so that a kind's record needs the
 // types it points at only where it is visited.
 
+// Two references of a record, read in this order.
+template <class T>
+void VisitRefPair(engine::FieldVisitor& v, std::string_view firstName, engine::Ref<T>& first,
+                  std::string_view secondName, engine::Ref<T>& second) {
+    engine::Visit(v, firstName, first);
+    engine::Visit(v, secondName, second);
+}
+
 // One reference per body point (a transform, a detector, a sorting group, a worn item).
 template <class T>
 struct BodyPointFields {
@@ -23,10 +33,7 @@ struct BodyPointFields {
 
 protected:
     // head, eye.
-    void VisitHeadEye(engine::FieldVisitor& v) {
-        engine::Visit(v, "head", head);
-        engine::Visit(v, "eye", eye);
-    }
+    void VisitHeadEye(engine::FieldVisitor& v) { VisitRefPair(v, "head", head, "eye", eye); }
 };
 
 // The sorting groups of the wear points, and their orders as the template has them (kept at run
@@ -47,8 +54,7 @@ struct WornAccessoryFields : BodyPointFields<Accessory> {
 protected:
     // starterHead, starterEye.
     void VisitStarterHeadEye(engine::FieldVisitor& v) {
-        engine::Visit(v, "starterHead", starterHead);
-        engine::Visit(v, "starterEye", starterEye);
+        VisitRefPair(v, "starterHead", starterHead, "starterEye", starterEye);
     }
 };
 
@@ -62,8 +68,7 @@ struct HandFields {
     engine::Ref<T> rightHand;
 
     void VisitFields(engine::FieldVisitor& v) {
-        engine::Visit(v, "starterLeftHand", starterLeftHand);
-        engine::Visit(v, "starterRightHand", starterRightHand);
+        VisitRefPair(v, "starterLeftHand", starterLeftHand, "starterRightHand", starterRightHand);
     }
 };
 
