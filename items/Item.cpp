@@ -180,12 +180,12 @@ void Item::DestroyHook() {
 }
 
 void Item::EnableHook() {
-    FollowDetector(specialDetector, this, true, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, true);
     SubscribeItemDetectors();
 }
 
 void Item::DisableHook() {
-    FollowDetector(specialDetector, this, false, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, false);
     UnsubscribeItemDetectors();
 }
 

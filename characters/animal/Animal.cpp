@@ -5,6 +5,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
+#include "characters/CareFollow.h"
 #include "characters/DetectorFollow.h"
 #include "characters/RemovalEvents.h"
 #include "characters/human/Human.h"
@@ -53,6 +54,19 @@ void ReportMissingDetectors(const Animal& animal) {
             engine::Log::Warning("Animal : \"" + animal.GetSceneObject().GetName() +
                                  "\" sets no specialDetectors." + point +
                                  " with a detectorCollider; nothing brought to its " + point + " is noticed");
+}
+
+// The four body-point detectors in the order the animal follows and switches them.
+#define GAME_ANIMAL_FOLLOWED_DETECTORS(X) X(head, Head) X(eye, Eye) X(body, Body) X(mouth, Mouth)
+
+using Kind = Animal;
+
+void FollowDetectors(Animal& kind, bool follow) {
+    GAME_ANIMAL_FOLLOWED_DETECTORS(GAME_FOLLOW_BODY_DETECTOR)
+}
+
+void SetDetectorsOn(Animal& kind, bool on) {
+    GAME_ANIMAL_FOLLOWED_DETECTORS(GAME_SWITCH_BODY_DETECTOR)
 }
 
 int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
@@ -209,31 +223,18 @@ void Animal::InitPointSortingOrders() {
 void Animal::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Animal::OnMindClick);
-    FollowRenderer(true);
-    FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
-                   &Animal::OnHeadDetectorExit);
-    FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, true, &Animal::OnBodyDetectorEnter,
-                   &Animal::OnBodyDetectorExit);
-    FollowDetector(specialDetectors.mouth, this, true, &Animal::OnMouthDetectorEnter,
-                   &Animal::OnMouthDetectorExit);
-    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    FollowCareSensors(*this, true, &Animal::OnSwitchTimeCycleEvent, [this] {
+        FollowRenderer(true);
+        FollowDetectors(*this, true);
+    });
     OnAnimalEnable();
 }
 
 void Animal::DisableHook() {
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Animal::OnMindClick);
-    FollowRenderer(false);
-    FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
-                   &Animal::OnHeadDetectorExit);
-    FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
-                   &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, false, &Animal::OnBodyDetectorEnter,
-                   &Animal::OnBodyDetectorExit);
-    FollowDetector(specialDetectors.mouth, this, false, &Animal::OnMouthDetectorEnter,
-                   &Animal::OnMouthDetectorExit);
-    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    FollowCareSensors(*this, false, &Animal::OnSwitchTimeCycleEvent, [this] {
+        FollowRenderer(false);
+        FollowDetectors(*this, false);
+    });
     OnAnimalDisable();
 }
 
@@ -242,17 +243,11 @@ void Animal::OnSwitchTimeCycleEvent() {
 }
 
 void Animal::EnableSpecialDetectors() {
-    SetDetectorOn(specialDetectors.head, true);
-    SetDetectorOn(specialDetectors.eye, true);
-    SetDetectorOn(specialDetectors.body, true);
-    SetDetectorOn(specialDetectors.mouth, true);
+    SetDetectorsOn(*this, true);
 }
 
 void Animal::DisableSpecialDetectors() {
-    SetDetectorOn(specialDetectors.head, false);
-    SetDetectorOn(specialDetectors.eye, false);
-    SetDetectorOn(specialDetectors.body, false);
-    SetDetectorOn(specialDetectors.mouth, false);
+    SetDetectorsOn(*this, false);
 }
 
 void Animal::CancelTimers() {

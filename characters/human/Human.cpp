@@ -1,6 +1,7 @@
 // The records and the lifecycle of Human: set-up, enabling and disabling, destruction, the
 // one-shot effects and sounds, the parents, the drops of what it lets go, its size and extents.
 #include "characters/human/Human.h"
+#include "characters/CareFollow.h"
 #include "characters/CharacterLook.h"
 #include "characters/DetectorFollow.h"
 
@@ -34,18 +35,14 @@ namespace game {
 
 namespace {
 
-void FollowDetectors(Human& human, bool follow) {
-#define GAME_FOLLOW(f, F)                                                                  \
-    FollowDetector(human.specialDetectors.f, &human, follow, &Human::On##F##DetectorEnter, \
-                   &Human::On##F##DetectorExit);
-    GAME_HUMAN_DETECTORS(GAME_FOLLOW)
-#undef GAME_FOLLOW
+using Kind = Human;
+
+void FollowDetectors(Human& kind, bool follow) {
+    GAME_HUMAN_DETECTORS(GAME_FOLLOW_BODY_DETECTOR)
 }
 
-void SetDetectorsOn(Human& human, bool on) {
-#define GAME_SWITCH(f, F) SetDetectorOn(human.specialDetectors.f, on);
-    GAME_HUMAN_DETECTORS(GAME_SWITCH)
-#undef GAME_SWITCH
+void SetDetectorsOn(Human& kind, bool on) {
+    GAME_HUMAN_DETECTORS(GAME_SWITCH_BODY_DETECTOR)
 }
 
 // Bad content: a template without a detector, an animator or the mind bubble still plays, but
@@ -232,18 +229,18 @@ void Human::DisableAnimators() {
 void Human::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Human::OnMindClick);
-    FollowRenderer(true);
-    FollowDetectors(*this, true);
-    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    FollowCareSensors(*this, true, &Human::OnSwitchTimeCycle, [this] {
+        FollowRenderer(true);
+        FollowDetectors(*this, true);
+    });
     OnHumanEnable();
 }
 
 void Human::DisableHook() {
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Human::OnMindClick);
-    FollowRenderer(false);
-    FollowDetectors(*this, false);
-    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    FollowCareSensors(*this, false, &Human::OnSwitchTimeCycle, [this] {
+        FollowRenderer(false);
+        FollowDetectors(*this, false);
+    });
     OnHumanDisable();
 }
 

@@ -93,7 +93,7 @@ void Spirit::DestroyHook() {
 
 void Spirit::EnableHook() {
     FollowRenderer(true);
-    FollowDetector(specialDetector, this, true, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, true);
     OnSpiritEnable();
 }
 
@@ -104,7 +104,7 @@ void Spirit::ScheduleTouchRefresh() {
 
 void Spirit::DisableHook() {
     FollowRenderer(false);
-    FollowDetector(specialDetector, this, false, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, false);
     OnSpiritDisable();
 }
 
