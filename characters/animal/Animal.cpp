@@ -137,13 +137,7 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "pointSortingGroups", pointSortingGroups);
     engine::Visit(v, "specialDetectors", specialDetectors);
     engine::Visit(v, "accessories", accessories);
-    engine::Visit(v, "images", images);
-    engine::Visit(v, "offsets", offsets);
-    engine::Visit(v, "rotations", rotations);
-    engine::Visit(v, "scales", scales);
-    engine::Visit(v, "activateObjects", activateObjects);
-    engine::Visit(v, "loopEffects", loopEffects);
-    engine::Visit(v, "loopSounds", loopSounds);
+    VisitStateTables(v, *this);
     engine::Visit(v, "shotEffects", shotEffects);
     engine::Visit(v, "shotSounds", shotSounds);
     engine::Visit(v, "controlSpots", controlSpots);
