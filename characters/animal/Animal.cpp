@@ -305,15 +305,8 @@ void Animal::Deauthenticate() {
 }
 
 void Animal::ResetActions() {
-    isEating = false;
+    ClearCareActions();
     isBrushing = false;
-    isBrushingTeeth = false;
-    isRubbingSoap = false;
-    isExcreting = false;
-    isExtinguishing = false;
-    isDefrosting = false;
-    isDetoxifying = false;
-    isHealing = false;
 }
 
 void Animal::EnableForceStopEvoluton() {
