@@ -16,4 +16,15 @@ SleepSpot* CareStatus::SleepSpotParent() const {
     return sleepSpotParent.Get();
 }
 
+void CareStatus::ClearCareActions() {
+    isEating = false;
+    isBrushingTeeth = false;
+    isRubbingSoap = false;
+    isExcreting = false;
+    isExtinguishing = false;
+    isDefrosting = false;
+    isDetoxifying = false;
+    isHealing = false;
+}
+
 }  // namespace game

@@ -59,6 +59,10 @@ struct CareStatus {
     IdleSpot* IdleSpotParent() const;
     SitSpot* SitSpotParent() const;
     SleepSpot* SleepSpotParent() const;
+
+protected:
+    // No care or cure under way any more (the kind clears its own brushing flag beside these).
+    void ClearCareActions();
 };
 
 }  // namespace game

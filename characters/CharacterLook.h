@@ -139,6 +139,19 @@ struct StateTable {
     }
 };
 
+// The seven presentation tables of a kind with a look per state (its images, offsets, rotations,
+// scales, activateObjects, loopEffects and loopSounds), read in this order by every such kind.
+template <class Kind>
+void VisitStateTables(engine::FieldVisitor& v, Kind& kind) {
+    engine::Visit(v, "images", kind.images);
+    engine::Visit(v, "offsets", kind.offsets);
+    engine::Visit(v, "rotations", kind.rotations);
+    engine::Visit(v, "scales", kind.scales);
+    engine::Visit(v, "activateObjects", kind.activateObjects);
+    engine::Visit(v, "loopEffects", kind.loopEffects);
+    engine::Visit(v, "loopSounds", kind.loopSounds);
+}
+
 namespace character_look {
 
 // Tween ids of a character's presentation: its component instance id and the purpose.

@@ -113,13 +113,7 @@ void Item::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "data", data);
     engine::Visit(v, "mixes", mixes);
     engine::Visit(v, "transformations", transformations);
-    engine::Visit(v, "images", images);
-    engine::Visit(v, "offsets", offsets);
-    engine::Visit(v, "rotations", rotations);
-    engine::Visit(v, "scales", scales);
-    engine::Visit(v, "activateObjects", activateObjects);
-    engine::Visit(v, "loopEffects", loopEffects);
-    engine::Visit(v, "loopSounds", loopSounds);
+    VisitStateTables(v, *this);
     engine::Visit(v, "shotEffects", shotEffects);
     engine::Visit(v, "shotSounds", shotSounds);
     engine::Visit(v, "stackSpot", stackSpot);
@@ -182,12 +176,12 @@ void Item::DestroyHook() {
 }
 
 void Item::EnableHook() {
-    FollowDetector(specialDetector, this, true, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, true);
     SubscribeItemDetectors();
 }
 
 void Item::DisableHook() {
-    FollowDetector(specialDetector, this, false, &Item::HandleSpecialTriggerEnter, &Item::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, false);
     UnsubscribeItemDetectors();
 }
 

@@ -5,6 +5,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
+#include "characters/CareFollow.h"
 #include "characters/DetectorFollow.h"
 #include "characters/RemovalEvents.h"
 #include "characters/human/Human.h"
@@ -55,6 +56,19 @@ void ReportMissingDetectors(const Animal& animal) {
                                  " with a detectorCollider; nothing brought to its " + point + " is noticed");
 }
 
+// The four body-point detectors in the order the animal follows and switches them.
+#define GAME_ANIMAL_FOLLOWED_DETECTORS(X) X(head, Head) X(eye, Eye) X(body, Body) X(mouth, Mouth)
+
+using Kind = Animal;
+
+void FollowDetectors(Animal& kind, bool follow) {
+    GAME_ANIMAL_FOLLOWED_DETECTORS(GAME_FOLLOW_BODY_DETECTOR)
+}
+
+void SetDetectorsOn(Animal& kind, bool on) {
+    GAME_ANIMAL_FOLLOWED_DETECTORS(GAME_SWITCH_BODY_DETECTOR)
+}
+
 int OrderOf(const engine::Ref<engine::SortingGroup>& group) {
     const engine::SortingGroup* g = group.Get();
     return g ? g->GetSortingOrder() : 0;
@@ -79,8 +93,7 @@ void Animal::AnimalInfo::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Animal::AnimalPoint::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "mouth", mouth);
     engine::Visit(v, "body", body);
     engine::Visit(v, "ass", ass);
@@ -88,21 +101,18 @@ void Animal::AnimalPoint::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Animal::AnimalPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "body", body);
 }
 
 void Animal::AnimalDetector::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "mouth", mouth);
     engine::Visit(v, "body", body);
 }
 
 void Animal::AnimalAccessory::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterHead", starterHead);
-    engine::Visit(v, "starterEye", starterEye);
+    VisitStarterHeadEye(v);
     engine::Visit(v, "starterBody", starterBody);
 }
 
@@ -127,13 +137,7 @@ void Animal::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "pointSortingGroups", pointSortingGroups);
     engine::Visit(v, "specialDetectors", specialDetectors);
     engine::Visit(v, "accessories", accessories);
-    engine::Visit(v, "images", images);
-    engine::Visit(v, "offsets", offsets);
-    engine::Visit(v, "rotations", rotations);
-    engine::Visit(v, "scales", scales);
-    engine::Visit(v, "activateObjects", activateObjects);
-    engine::Visit(v, "loopEffects", loopEffects);
-    engine::Visit(v, "loopSounds", loopSounds);
+    VisitStateTables(v, *this);
     engine::Visit(v, "shotEffects", shotEffects);
     engine::Visit(v, "shotSounds", shotSounds);
     engine::Visit(v, "controlSpots", controlSpots);
@@ -213,31 +217,18 @@ void Animal::InitPointSortingOrders() {
 void Animal::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Animal::OnMindClick);
-    FollowRenderer(true);
-    FollowDetector(specialDetectors.head, this, true, &Animal::OnHeadDetectorEnter,
-                   &Animal::OnHeadDetectorExit);
-    FollowDetector(specialDetectors.eye, this, true, &Animal::OnEyeDetectorEnter, &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, true, &Animal::OnBodyDetectorEnter,
-                   &Animal::OnBodyDetectorExit);
-    FollowDetector(specialDetectors.mouth, this, true, &Animal::OnMouthDetectorEnter,
-                   &Animal::OnMouthDetectorExit);
-    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    FollowCareSensors(*this, true, &Animal::OnSwitchTimeCycleEvent, [this] {
+        FollowRenderer(true);
+        FollowDetectors(*this, true);
+    });
     OnAnimalEnable();
 }
 
 void Animal::DisableHook() {
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Animal::OnMindClick);
-    FollowRenderer(false);
-    FollowDetector(specialDetectors.head, this, false, &Animal::OnHeadDetectorEnter,
-                   &Animal::OnHeadDetectorExit);
-    FollowDetector(specialDetectors.eye, this, false, &Animal::OnEyeDetectorEnter,
-                   &Animal::OnEyeDetectorExit);
-    FollowDetector(specialDetectors.body, this, false, &Animal::OnBodyDetectorEnter,
-                   &Animal::OnBodyDetectorExit);
-    FollowDetector(specialDetectors.mouth, this, false, &Animal::OnMouthDetectorEnter,
-                   &Animal::OnMouthDetectorExit);
-    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Animal::OnSwitchTimeCycleEvent);
+    FollowCareSensors(*this, false, &Animal::OnSwitchTimeCycleEvent, [this] {
+        FollowRenderer(false);
+        FollowDetectors(*this, false);
+    });
     OnAnimalDisable();
 }
 
@@ -246,17 +237,11 @@ void Animal::OnSwitchTimeCycleEvent() {
 }
 
 void Animal::EnableSpecialDetectors() {
-    SetDetectorOn(specialDetectors.head, true);
-    SetDetectorOn(specialDetectors.eye, true);
-    SetDetectorOn(specialDetectors.body, true);
-    SetDetectorOn(specialDetectors.mouth, true);
+    SetDetectorsOn(*this, true);
 }
 
 void Animal::DisableSpecialDetectors() {
-    SetDetectorOn(specialDetectors.head, false);
-    SetDetectorOn(specialDetectors.eye, false);
-    SetDetectorOn(specialDetectors.body, false);
-    SetDetectorOn(specialDetectors.mouth, false);
+    SetDetectorsOn(*this, false);
 }
 
 void Animal::CancelTimers() {
@@ -320,15 +305,8 @@ void Animal::Deauthenticate() {
 }
 
 void Animal::ResetActions() {
-    isEating = false;
+    ClearCareActions();
     isBrushing = false;
-    isBrushingTeeth = false;
-    isRubbingSoap = false;
-    isExcreting = false;
-    isExtinguishing = false;
-    isDefrosting = false;
-    isDetoxifying = false;
-    isHealing = false;
 }
 
 void Animal::EnableForceStopEvoluton() {

@@ -9,6 +9,7 @@
 
 #include "app/PoolManager.h"
 #include "characters/AttachmentSlot.h"
+#include "characters/BodyPointRecords.h"
 #include "characters/CareStatus.h"
 #include "characters/CharacterInfo.h"
 #include "characters/CharacterLook.h"
@@ -145,9 +146,7 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
     // Where accessories sit, effects play and the poo and the products are placed.
-    struct AnimalPoint {
-        engine::Ref<engine::SceneObject> head;
-        engine::Ref<engine::SceneObject> eye;
+    struct AnimalPoint : BodyPointFields<engine::SceneObject> {
         engine::Ref<engine::SceneObject> mouth;
         engine::Ref<engine::SceneObject> body;
         engine::Ref<engine::SceneObject> ass;
@@ -155,19 +154,13 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
     // The sorting groups of the wear points and their orders as the template has them.
-    struct AnimalPointSortingGroup {
-        engine::Ref<engine::SortingGroup> head;
-        engine::Ref<engine::SortingGroup> eye;
+    struct AnimalPointSortingGroup : PointSortingGroupFields<> {
         engine::Ref<engine::SortingGroup> body;
-        int defaultHeadSortingOrder = 0;
-        int defaultEyeSortingOrder = 0;
         int defaultBodySortingOrder = 0;
         void VisitFields(engine::FieldVisitor& v);
     };
     // The body-point detectors: on in Normal, Child and Fixed mode, off in Collect and Lock.
-    struct AnimalDetector {
-        engine::Ref<Detector> head;
-        engine::Ref<Detector> eye;
+    struct AnimalDetector : BodyPointFields<Detector> {
         engine::Ref<Detector> mouth;
         engine::Ref<Detector> body;
         void VisitFields(engine::FieldVisitor& v);
@@ -237,12 +230,8 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
     // The starter accessories placed in the template and the ones worn now (accessory items).
-    struct AnimalAccessory {
-        engine::Ref<Item> starterHead;
-        engine::Ref<Item> starterEye;
+    struct AnimalAccessory : WornAccessoryFields<Item> {
         engine::Ref<Item> starterBody;
-        engine::Ref<Item> head;
-        engine::Ref<Item> eye;
         engine::Ref<Item> body;
         void VisitFields(engine::FieldVisitor& v);
     };

@@ -1,6 +1,7 @@
 // The records and the lifecycle of Human: set-up, enabling and disabling, destruction, the
 // one-shot effects and sounds, the parents, the drops of what it lets go, its size and extents.
 #include "characters/human/Human.h"
+#include "characters/CareFollow.h"
 #include "characters/CharacterLook.h"
 #include "characters/DetectorFollow.h"
 
@@ -34,18 +35,14 @@ namespace game {
 
 namespace {
 
-void FollowDetectors(Human& human, bool follow) {
-#define GAME_FOLLOW(f, F)                                                                  \
-    FollowDetector(human.specialDetectors.f, &human, follow, &Human::On##F##DetectorEnter, \
-                   &Human::On##F##DetectorExit);
-    GAME_HUMAN_DETECTORS(GAME_FOLLOW)
-#undef GAME_FOLLOW
+using Kind = Human;
+
+void FollowDetectors(Human& kind, bool follow) {
+    GAME_HUMAN_DETECTORS(GAME_FOLLOW_BODY_DETECTOR)
 }
 
-void SetDetectorsOn(Human& human, bool on) {
-#define GAME_SWITCH(f, F) SetDetectorOn(human.specialDetectors.f, on);
-    GAME_HUMAN_DETECTORS(GAME_SWITCH)
-#undef GAME_SWITCH
+void SetDetectorsOn(Human& kind, bool on) {
+    GAME_HUMAN_DETECTORS(GAME_SWITCH_BODY_DETECTOR)
 }
 
 // Bad content: a template without a detector, an animator or the mind bubble still plays, but
@@ -108,41 +105,31 @@ void Human::HumanWant::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Human::HumanPoint::VisitFields(engine::FieldVisitor& v) {
+    VisitHeadEye(v);
 #define GAME_VISIT_POINT(f) engine::Visit(v, #f, f);
-    GAME_HUMAN_POINTS(GAME_VISIT_POINT)
+    GAME_HUMAN_OWN_POINTS(GAME_VISIT_POINT)
 #undef GAME_VISIT_POINT
 }
 
 void Human::HumanPointSortingGroup::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "head", head);
-    engine::Visit(v, "eye", eye);
+    VisitHeadEye(v);
     engine::Visit(v, "leftEar", leftEar);
     engine::Visit(v, "rightEar", rightEar);
     engine::Visit(v, "back", back);
 }
 
 void Human::HumanDetector::VisitFields(engine::FieldVisitor& v) {
+    VisitHeadEye(v);
 #define GAME_VISIT_DETECTOR(f, F) engine::Visit(v, #f, f);
-    GAME_HUMAN_DETECTORS(GAME_VISIT_DETECTOR)
+    GAME_HUMAN_OWN_DETECTORS(GAME_VISIT_DETECTOR)
 #undef GAME_VISIT_DETECTOR
 }
 
 void Human::HumanAccessory::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterHead", starterHead);
-    engine::Visit(v, "starterEye", starterEye);
+    VisitStarterHeadEye(v);
     engine::Visit(v, "starterLeftEar", starterLeftEar);
     engine::Visit(v, "starterRightEar", starterRightEar);
     engine::Visit(v, "starterBack", starterBack);
-}
-
-void Human::HumanCarryAnimal::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterLeftHand", starterLeftHand);
-    engine::Visit(v, "starterRightHand", starterRightHand);
-}
-
-void Human::HumanCarryItem::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "starterLeftHand", starterLeftHand);
-    engine::Visit(v, "starterRightHand", starterRightHand);
 }
 
 void Human::HumanLoopEffect::VisitFields(engine::FieldVisitor& v) {
@@ -242,18 +229,18 @@ void Human::DisableAnimators() {
 void Human::EnableHook() {
     RefreshTimeCycle(false);
     RefreshWantTimers();
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Add(this, &Human::OnMindClick);
-    FollowRenderer(true);
-    FollowDetectors(*this, true);
-    GameManager::StartListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    FollowCareSensors(*this, true, &Human::OnSwitchTimeCycle, [this] {
+        FollowRenderer(true);
+        FollowDetectors(*this, true);
+    });
     OnHumanEnable();
 }
 
 void Human::DisableHook() {
-    if (engine::TouchItem* mind = mindUiItem.Get()) mind->OnClick.Remove(this, &Human::OnMindClick);
-    FollowRenderer(false);
-    FollowDetectors(*this, false);
-    GameManager::StopListening(GameEvent::SwitchTimeCycle, this, &Human::OnSwitchTimeCycle);
+    FollowCareSensors(*this, false, &Human::OnSwitchTimeCycle, [this] {
+        FollowRenderer(false);
+        FollowDetectors(*this, false);
+    });
     OnHumanDisable();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/BodyPointRecords.h"
 #include "characters/CareStatus.h"
 #include "characters/CharacterInfo.h"
 #include "characters/CharacterObject.h"
@@ -24,14 +25,15 @@
 // clang-format off
 #define GAME_HUMAN_LOOP_ROWS(X) \
     X(idle) X(previewing) X(collecting) X(sitting) X(sleeping) X(swimming) X(touching)
-// The nine body-point detectors in their order: (field, Handler part).
-#define GAME_HUMAN_DETECTORS(X) \
-    X(head, Head) X(eye, Eye) X(leftEar, LeftEar) X(rightEar, RightEar) X(back, Back) X(body, Body) \
-    X(mouth, Mouth) X(leftHand, LeftHand) X(rightHand, RightHand)
-// The eleven points of the body.
-#define GAME_HUMAN_POINTS(X) \
-    X(head) X(eye) X(leftEar) X(rightEar) X(back) X(body) X(mouth) X(leftHand) X(rightHand) X(ass) \
-    X(neck) X(face)
+// The nine body-point detectors in their order: (field, Handler part); the head and the eye come
+// with the shared point records, the others are the human's own.
+#define GAME_HUMAN_OWN_DETECTORS(X) \
+    X(leftEar, LeftEar) X(rightEar, RightEar) X(back, Back) X(body, Body) X(mouth, Mouth) \
+    X(leftHand, LeftHand) X(rightHand, RightHand)
+#define GAME_HUMAN_DETECTORS(X) X(head, Head) X(eye, Eye) GAME_HUMAN_OWN_DETECTORS(X)
+// The points of the body after the head and the eye.
+#define GAME_HUMAN_OWN_POINTS(X) \
+    X(leftEar) X(rightEar) X(back) X(body) X(mouth) X(leftHand) X(rightHand) X(ass) X(neck) X(face)
 // The part sprites of the body and face, and the ten style ids with their defaults.
 #define GAME_HUMAN_BODY_SPRITES(X) \
     X(headSprite) X(bodySprite) X(bodyMaskSprite) X(armLeftTopSprite) X(armLeftBottomSprite) \
@@ -172,27 +174,24 @@ public:
         int requireRubSoapTimes = 0;
         void VisitFields(engine::FieldVisitor& v);
     };
-    struct HumanPoint {
+    struct HumanPoint : BodyPointFields<engine::SceneObject> {
 #define GAME_HUMAN_POINT_FIELD(f) engine::Ref<engine::SceneObject> f;
-        GAME_HUMAN_POINTS(GAME_HUMAN_POINT_FIELD)
+        GAME_HUMAN_OWN_POINTS(GAME_HUMAN_POINT_FIELD)
 #undef GAME_HUMAN_POINT_FIELD
         void VisitFields(engine::FieldVisitor& v);
     };
     // The sorting groups of the five wear points.
-    struct HumanPointSortingGroup {
-        engine::Ref<engine::SortingGroup> head;
-        engine::Ref<engine::SortingGroup> eye;
+    struct HumanPointSortingGroup : PointSortingGroupFields<> {
         engine::Ref<engine::SortingGroup> leftEar;
         engine::Ref<engine::SortingGroup> rightEar;
         engine::Ref<engine::SortingGroup> back;
-        int defaultHeadSortingOrder = 0, defaultEyeSortingOrder = 0, defaultLeftEarSortingOrder = 0,
-            defaultRightEarSortingOrder = 0, defaultBackSortingOrder = 0;
+        int defaultLeftEarSortingOrder = 0, defaultRightEarSortingOrder = 0, defaultBackSortingOrder = 0;
         void VisitFields(engine::FieldVisitor& v);
     };
     // The body-point detectors: on in Normal, Child and Fixed mode, off in Collect and Lock.
-    struct HumanDetector {
+    struct HumanDetector : BodyPointFields<Detector> {
 #define GAME_HUMAN_DETECTOR_FIELD(f, F) engine::Ref<Detector> f;
-        GAME_HUMAN_DETECTORS(GAME_HUMAN_DETECTOR_FIELD)
+        GAME_HUMAN_OWN_DETECTORS(GAME_HUMAN_DETECTOR_FIELD)
 #undef GAME_HUMAN_DETECTOR_FIELD
         void VisitFields(engine::FieldVisitor& v);
     };
@@ -220,27 +219,15 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
     // Worn accessories (accessory items), starter and current, one per wear point.
-    struct HumanAccessory {
-        engine::Ref<Item> starterHead, starterEye, starterLeftEar, starterRightEar, starterBack;
-        engine::Ref<Item> head, eye, leftEar, rightEar, back;
+    struct HumanAccessory : WornAccessoryFields<Item> {
+        engine::Ref<Item> starterLeftEar, starterRightEar, starterBack;
+        engine::Ref<Item> leftEar, rightEar, back;
         void VisitFields(engine::FieldVisitor& v);
     };
     // The animals held in the hands.
-    struct HumanCarryAnimal {
-        engine::Ref<Animal> starterLeftHand;
-        engine::Ref<Animal> starterRightHand;
-        engine::Ref<Animal> leftHand;
-        engine::Ref<Animal> rightHand;
-        void VisitFields(engine::FieldVisitor& v);
-    };
+    using HumanCarryAnimal = HandFields<Animal>;
     // The items held in the hands.
-    struct HumanCarryItem {
-        engine::Ref<Item> starterLeftHand;
-        engine::Ref<Item> starterRightHand;
-        engine::Ref<Item> leftHand;
-        engine::Ref<Item> rightHand;
-        void VisitFields(engine::FieldVisitor& v);
-    };
+    using HumanCarryItem = HandFields<Item>;
     struct HumanLoopEffect {
 #define GAME_HUMAN_LOOP_EFFECT(f) engine::Ref<engine::ParticleEffect> f;
         GAME_HUMAN_LOOP_ROWS(GAME_HUMAN_LOOP_EFFECT)

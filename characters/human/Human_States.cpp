@@ -100,15 +100,8 @@ bool Human::HasStatus() {
 }
 
 void Human::ResetActions() {
-    isEating = false;
+    ClearCareActions();
     isBrushingHair = false;
-    isBrushingTeeth = false;
-    isRubbingSoap = false;
-    isExcreting = false;
-    isExtinguishing = false;
-    isDefrosting = false;
-    isDetoxifying = false;
-    isHealing = false;
     character_look::SetBool(faceAnim.Get(), "isEating", false);
     character_look::SetBool(faceAnim.Get(), "isOpenMouth", false);
 }

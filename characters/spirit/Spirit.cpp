@@ -34,13 +34,7 @@ void Spirit::VisitFields(engine::FieldVisitor& v) {
     CharacterObject::VisitFields(v);
     engine::Visit(v, "specialDetector", specialDetector);
     engine::Visit(v, "data", data);
-    engine::Visit(v, "images", images);
-    engine::Visit(v, "offsets", offsets);
-    engine::Visit(v, "rotations", rotations);
-    engine::Visit(v, "scales", scales);
-    engine::Visit(v, "activateObjects", activateObjects);
-    engine::Visit(v, "loopEffects", loopEffects);
-    engine::Visit(v, "loopSounds", loopSounds);
+    VisitStateTables(v, *this);
     engine::Visit(v, "allowCollect", allowCollect);
 }
 
@@ -93,7 +87,7 @@ void Spirit::DestroyHook() {
 
 void Spirit::EnableHook() {
     FollowRenderer(true);
-    FollowDetector(specialDetector, this, true, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, true);
     OnSpiritEnable();
 }
 
@@ -104,7 +98,7 @@ void Spirit::ScheduleTouchRefresh() {
 
 void Spirit::DisableHook() {
     FollowRenderer(false);
-    FollowDetector(specialDetector, this, false, &Spirit::HandleSpecialTriggerEnter, &Spirit::HandleSpecialTriggerExit);
+    FollowSpecialDetector(*this, false);
     OnSpiritDisable();
 }
 
