@@ -286,6 +286,13 @@ void Item::ReleaseForRemoval() {
     RemoveChildObjects();
 }
 
+void Item::ReleaseForDestroy() {
+    ReleaseParent();
+    ReleaseForRemoval();
+    RaiseRemove();
+    Deauthenticate();
+}
+
 void Item::AfterRemovalStop() {
     OnItemRemoveEnd();
 }
