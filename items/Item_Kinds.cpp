@@ -4,7 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
-#include "items/Item_Toy.h"
+#include "items/Item_RideOnToy.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
 
@@ -44,6 +44,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
     ComponentRegistry::Register<Item_Spawner>("Item_Spawner");
     ComponentRegistry::Register<Item_Toy>("Item_Toy");
+    ComponentRegistry::Register<Item_RideOnToy>("Item_RideOnToy");
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");
