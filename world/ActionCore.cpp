@@ -134,6 +134,22 @@ void Schedule(ActionHost& host, ActionKey key, const Action& action, F&& work) {
         .SetIgnoreTimeScale(true);
 }
 
+// Schedules `work` on what the record's `field` refers to, when the field is set and `needs`
+// holds for the record at the run, and the object is still there after the delay.
+template <class T, class Needs, class F>
+void ScheduleOn(ActionHost& host, ActionKey key, engine::Ref<T> Action::*field, Needs&& needs, F&& work) {
+    const Action& action = *host.ActionAt(key);
+    if (!(action.*field) || !needs(action)) return;
+    Schedule(host, key, action, [field, work = std::forward<F>(work)](ActionHost&, Action& a) {
+        if (T* target = (a.*field).Get()) work(a, *target);
+    });
+}
+
+template <class T, class F>
+void ScheduleOn(ActionHost& host, ActionKey key, engine::Ref<T> Action::*field, F&& work) {
+    ScheduleOn(host, key, field, [](const Action&) { return true; }, std::forward<F>(work));
+}
+
 void StopAudio(ActionHost& host) {
     if (engine::AudioSource* s = host.ActionAudio()) s->Stop();
 }
@@ -320,12 +336,8 @@ void ActionCore::Run(ActionHost& host, ActionKind kind, ActionKey key) {
 void ActionCore::None(ActionHost&, ActionKey) {}
 
 void ActionCore::SetActivateObject(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.objectReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::SceneObject* o = a.objectReference.Get();
-        if (!o) return;
-        o->SetActive(a.boolValue3 ? !o->ActiveSelf() : a.boolValue);
+    ScheduleOn(host, key, &Action::objectReference, [](Action& a, engine::SceneObject& o) {
+        o.SetActive(a.boolValue3 ? !o.ActiveSelf() : a.boolValue);
     });
 }
 
@@ -345,63 +357,51 @@ void ActionCore::SwitchActivateObject(ActionHost& host, ActionKey key) {
 }
 
 void ActionCore::SetSpriteColor(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.spriteReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Sprite* s = a.spriteReference.Get();
-        if (!s) return;
+    ScheduleOn(host, key, &Action::spriteReference, [](Action& a, engine::Sprite& s) {
         if (!a.isSet) {
-            a.colorValue2 = s->GetColor();
+            a.colorValue2 = s.GetColor();
             a.isSet = true;
         }
         if (a.boolValue3)
-            s->SetColor(SquaredDistance(s->GetColor(), a.colorValue) < 1e-10f ? a.colorValue2 : a.colorValue);
+            s.SetColor(SquaredDistance(s.GetColor(), a.colorValue) < 1e-10f ? a.colorValue2 : a.colorValue);
         else
-            s->SetColor(a.colorValue);
+            s.SetColor(a.colorValue);
     });
 }
 
 void ActionCore::SwitchSpriteColor(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.spriteReference || action.colorValues.empty()) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Sprite* s = a.spriteReference.Get();
-        if (!s) return;
-        if (!a.isSet) a.colorValue2 = s->GetColor();
-        SwitchCycle(
-            a, a.colorValues.size(), [&](size_t i) { s->SetColor(a.colorValues[i]); },
-            [&] { s->SetColor(a.colorValue2); });
-    });
+    ScheduleOn(
+        host, key, &Action::spriteReference, [](const Action& a) { return !a.colorValues.empty(); },
+        [](Action& a, engine::Sprite& s) {
+            if (!a.isSet) a.colorValue2 = s.GetColor();
+            SwitchCycle(
+                a, a.colorValues.size(), [&](size_t i) { s.SetColor(a.colorValues[i]); },
+                [&] { s.SetColor(a.colorValue2); });
+        });
 }
 
 void ActionCore::SetSpriteImage(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.spriteReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Sprite* s = a.spriteReference.Get();
-        if (!s) return;
+    ScheduleOn(host, key, &Action::spriteReference, [](Action& a, engine::Sprite& s) {
         if (!a.isSet) {
-            a.stringValue2 = s->CurrentSpriteName();
+            a.stringValue2 = s.CurrentSpriteName();
             a.isSet = true;
         }
-        if (a.boolValue3 && s->CurrentSpriteName() == a.texture2dStringValue.name)
-            s->SetSprite(a.stringValue2);
+        if (a.boolValue3 && s.CurrentSpriteName() == a.texture2dStringValue.name)
+            s.SetSprite(a.stringValue2);
         else
-            s->SetSprite(a.texture2dStringValue.name);
+            s.SetSprite(a.texture2dStringValue.name);
     });
 }
 
 void ActionCore::SwitchSpriteImage(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.spriteReference || action.texture2dStringValues.empty()) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Sprite* s = a.spriteReference.Get();
-        if (!s) return;
-        if (!a.isSet) a.stringValue2 = s->CurrentSpriteName();
-        SwitchCycle(
-            a, a.texture2dStringValues.size(), [&](size_t i) { s->SetSprite(a.texture2dStringValues[i].name); },
-            [&] { s->SetSprite(a.stringValue2); });
-    });
+    ScheduleOn(
+        host, key, &Action::spriteReference, [](const Action& a) { return !a.texture2dStringValues.empty(); },
+        [](Action& a, engine::Sprite& s) {
+            if (!a.isSet) a.stringValue2 = s.CurrentSpriteName();
+            SwitchCycle(
+                a, a.texture2dStringValues.size(), [&](size_t i) { s.SetSprite(a.texture2dStringValues[i].name); },
+                [&] { s.SetSprite(a.stringValue2); });
+        });
 }
 
 void ActionCore::SetPosition(ActionHost& host, ActionKey key) {
@@ -440,50 +440,36 @@ void ActionCore::SwitchPosition(ActionHost& host, ActionKey key) {
 }
 
 void ActionCore::SetAnimatorBool(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.animatorReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Animator* anim = a.animatorReference.Get();
-        if (!anim) return;
-        anim->SetBool(a.stringValue, a.boolValue3 ? !anim->GetBool(a.stringValue) : a.boolValue);
+    ScheduleOn(host, key, &Action::animatorReference, [](Action& a, engine::Animator& anim) {
+        anim.SetBool(a.stringValue, a.boolValue3 ? !anim.GetBool(a.stringValue) : a.boolValue);
     });
 }
 
 void ActionCore::SwitchAnimatorBool(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.animatorReference || action.stringValues.empty()) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Animator* anim = a.animatorReference.Get();
-        if (!anim) return;
-        for (const std::string& name : a.stringValues) anim->SetBool(name, false);
-        SwitchCycle(
-            a, a.stringValues.size(), [&](size_t i) { anim->SetBool(a.stringValues[i], true); }, [] {});
-    });
+    ScheduleOn(
+        host, key, &Action::animatorReference, [](const Action& a) { return !a.stringValues.empty(); },
+        [](Action& a, engine::Animator& anim) {
+            for (const std::string& name : a.stringValues) anim.SetBool(name, false);
+            SwitchCycle(
+                a, a.stringValues.size(), [&](size_t i) { anim.SetBool(a.stringValues[i], true); }, [] {});
+        });
 }
 
 void ActionCore::PlayAnimation(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.animatorReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Animator* anim = a.animatorReference.Get();
-        if (!anim) return;
-        if (a.boolValue3 && anim->GetCurrentStateName(0) == a.stringValue)
-            PlayState(*anim, "idle");
-        else
-            PlayState(*anim, a.stringValue);
+    ScheduleOn(host, key, &Action::animatorReference, [](Action& a, engine::Animator& anim) {
+        const bool playing = a.boolValue3 && anim.GetCurrentStateName(0) == a.stringValue;
+        PlayState(anim, playing ? "idle" : a.stringValue);
     });
 }
 
 void ActionCore::SwitchAnimation(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.animatorReference || action.stringValues.empty()) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::Animator* anim = a.animatorReference.Get();
-        if (!anim) return;
-        SwitchCycle(
-            a, a.stringValues.size(), [&](size_t i) { PlayState(*anim, a.stringValues[i]); },
-            [&] { PlayState(*anim, "idle"); });
-    });
+    ScheduleOn(
+        host, key, &Action::animatorReference, [](const Action& a) { return !a.stringValues.empty(); },
+        [](Action& a, engine::Animator& anim) {
+            SwitchCycle(
+                a, a.stringValues.size(), [&](size_t i) { PlayState(anim, a.stringValues[i]); },
+                [&] { PlayState(anim, "idle"); });
+        });
 }
 
 void ActionCore::PlayShotEffect(ActionHost& host, ActionKey key) {
@@ -509,30 +495,22 @@ void ActionCore::PlayMultiShotEffect(ActionHost& host, ActionKey key) {
 }
 
 void ActionCore::PlayEffect(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.effectReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        engine::ParticleEffect* e = a.effectReference.Get();
-        if (!e) return;
-        if (a.boolValue3 && e->IsPlaying()) {
-            e->SetPlayOnAwake(false);
-            e->SetLooping(false);
-            e->Stop();
+    ScheduleOn(host, key, &Action::effectReference, [](Action& a, engine::ParticleEffect& e) {
+        if (a.boolValue3 && e.IsPlaying()) {
+            e.SetPlayOnAwake(false);
+            e.SetLooping(false);
+            e.Stop();
             return;
         }
-        e->SetPlayOnAwake(a.boolValue);
-        e->SetLooping(a.boolValue);
-        e->SetLoopingInChildren(a.boolValue);
-        e->Play();
+        e.SetPlayOnAwake(a.boolValue);
+        e.SetLooping(a.boolValue);
+        e.SetLoopingInChildren(a.boolValue);
+        e.Play();
     });
 }
 
 void ActionCore::StopEffect(ActionHost& host, ActionKey key) {
-    const Action& action = *host.ActionAt(key);
-    if (!action.effectReference) return;
-    Schedule(host, key, action, [](ActionHost&, Action& a) {
-        if (engine::ParticleEffect* e = a.effectReference.Get()) e->Stop(true, false);
-    });
+    ScheduleOn(host, key, &Action::effectReference, [](Action&, engine::ParticleEffect& e) { e.Stop(true, false); });
 }
 
 void ActionCore::SwitchEffect(ActionHost& host, ActionKey key) {
