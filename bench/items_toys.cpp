@@ -29,9 +29,9 @@ void BM_Toys_FrameWithToysMidEffect(benchmark::State& state) {
     std::vector<game::Item_Toy*> toys;
     for (int i = 0; i < toyCount; i++) {
         const char* name = i % 2 == 0 ? "Toy_Duck" : "Toy_Drum";
-        engine::SceneObject* copy =
-            engine::Instantiate(engine::Assets::GetTemplate(name), {300.0f + 70.0f * static_cast<float>(i), -150, 0},
-                                engine::Quaternion{}, area.DraggableObjectParent());
+        engine::SceneObject* copy = engine::Instantiate(engine::Assets::GetTemplate(name),
+                                                        {300.0f + 70.0f * static_cast<float>(i), -150, 0},
+                                                        engine::Quaternion{}, area.DraggableObjectParent());
         toys.push_back(copy->GetComponent<game::Item_Toy>());
     }
     game.eng->Advance(1.5f);
@@ -48,7 +48,11 @@ void BM_Toys_FrameWithToysMidEffect(benchmark::State& state) {
         game.eng->RunFrame(kFrame);
     }
 }
-BENCHMARK(BM_Toys_FrameWithToysMidEffect)->Args({0, 0})->Args({40, 0})->Args({40, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Toys_FrameWithToysMidEffect)
+    ->Args({0, 0})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -96,7 +96,8 @@ int Item_Toy::ListOf(const ToyEffectData& effect) const {
 
 const Item_Toy::ToyEffectData* Item_Toy::EffectAt(int list) const {
     if (list == kSingleEffect) return &toyEffectData;
-    if (list >= 0 && static_cast<size_t>(list) < toyEffectsData.size()) return &toyEffectsData[static_cast<size_t>(list)];
+    if (list >= 0 && static_cast<size_t>(list) < toyEffectsData.size())
+        return &toyEffectsData[static_cast<size_t>(list)];
     return nullptr;
 }
 
@@ -125,7 +126,8 @@ std::vector<std::string> Item_Toy::ContentProblems() const {
 bool Item_Toy::MotionAllowed() {
     if (draggableMode != DraggableMode::Normal || !isEnableMovementCommand) return false;
     Area* area = GetAreaParent();
-    return area && area->DraggableObjectParent() && GetTransform().GetParent() == area->DraggableObjectParent();
+    return area && area->DraggableObjectParent() &&
+           GetTransform().GetParent() == area->DraggableObjectParent();
 }
 
 engine::AudioSource* Item_Toy::ActionAudio() {

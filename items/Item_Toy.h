@@ -70,7 +70,9 @@ public:
     // The cooldown's end, a timed invocation by this name.
     void OnToyCooldownComplete();
     static std::vector<int>& FillSequence(std::vector<int>& list) { return ActionCore::FillIndices(list); }
-    static std::vector<int>& ShuffleSequence(std::vector<int>& list) { return ActionCore::ShuffleIndices(list); }
+    static std::vector<int>& ShuffleSequence(std::vector<int>& list) {
+        return ActionCore::ShuffleIndices(list);
+    }
 
     // What the toy's effects must not ask (an endless bounce, a move of no distance), one
     // message each, starting with the action's place ("toyEffectsData[1].actions[0].") and field.

@@ -147,7 +147,8 @@ void ScheduleOn(ActionHost& host, ActionKey key, engine::Ref<T> Action::*field, 
 
 template <class T, class F>
 void ScheduleOn(ActionHost& host, ActionKey key, engine::Ref<T> Action::*field, F&& work) {
-    ScheduleOn(host, key, field, [](const Action&) { return true; }, std::forward<F>(work));
+    ScheduleOn(
+        host, key, field, [](const Action&) { return true; }, std::forward<F>(work));
 }
 
 void StopAudio(ActionHost& host) {
@@ -202,7 +203,8 @@ void SpawnEffect(ActionHost& host, engine::ParticleEffect& effect, engine::Trans
 void SpawnObject(ActionHost& host, engine::SceneObject& templateObject, engine::Transform& at) {
     Area* area = host.ActionArea();
     engine::Transform* parent = area ? area->DraggableObjectParent() : nullptr;
-    PoolExtensions::Spawn(&templateObject, parent, at.GetPosition(), templateObject.GetTransform().GetRotation());
+    PoolExtensions::Spawn(&templateObject, parent, at.GetPosition(),
+                          templateObject.GetTransform().GetRotation());
 }
 
 // How many bounces to lay out, and at what speed; 0 bounces when the host skips bad content.
@@ -213,7 +215,8 @@ struct BouncePlan {
 
 BouncePlan PlanBounce(ActionHost& host, ActionKey key, const Action& a) {
     const float h = std::fabs(a.floatValue);
-    const std::vector<std::string> problems = ActionCore::Problems(ActionKind::Bounce, a, host.ActionPath(key) + ".");
+    const std::vector<std::string> problems =
+        ActionCore::Problems(ActionKind::Bounce, a, host.ActionPath(key) + ".");
     if (!problems.empty() && !host.RepairsBadBounce()) {
         for (const std::string& p : problems)
             engine::Log::Warning(HostName(host) + " skips its Bounce: " + p);
@@ -227,15 +230,15 @@ BouncePlan PlanBounce(ActionHost& host, ActionKey key, const Action& a) {
     }
     // A factor that never brings the height to 1 gives one bounce only.
     if (!(a.bounceFactor < 1) && h > 1) {
-        engine::Log::Warning(HostName(host) + " bounces with a bounceFactor of " + std::to_string(a.bounceFactor) +
-                             ", which never ends; bouncing once");
+        engine::Log::Warning(HostName(host) + " bounces with a bounceFactor of " +
+                             std::to_string(a.bounceFactor) + ", which never ends; bouncing once");
         plan.bounces = 1;
     }
     if (plan.bounces > ContentLimits::kMaxBounces) {
-        engine::Log::Warning(HostName(host) + " bounces with a bounceFactor of " + std::to_string(a.bounceFactor) +
-                             " from " + std::to_string(h) + ", which takes more than " +
-                             std::to_string(ContentLimits::kMaxBounces) + " bounces; bouncing " +
-                             std::to_string(ContentLimits::kMaxBounces) + " times");
+        engine::Log::Warning(HostName(host) + " bounces with a bounceFactor of " +
+                             std::to_string(a.bounceFactor) + " from " + std::to_string(h) +
+                             ", which takes more than " + std::to_string(ContentLimits::kMaxBounces) +
+                             " bounces; bouncing " + std::to_string(ContentLimits::kMaxBounces) + " times");
         plan.bounces = ContentLimits::kMaxBounces;
     }
     return plan;
@@ -292,11 +295,13 @@ std::vector<std::string> ActionCore::Problems(ActionKind kind, const ActionRecor
             problems.push_back(prefix + "bounceFactor is " + std::to_string(a.bounceFactor) +
                                ": a bounce series ends only when the factor is below 1");
         else if (BounceCount(a.floatValue, a.bounceFactor) > ContentLimits::kMaxBounces)
-            problems.push_back(prefix + "bounceFactor is " + std::to_string(a.bounceFactor) + " from a floatValue of " +
-                               std::to_string(a.floatValue) + ": a bounce series has at most " +
-                               std::to_string(ContentLimits::kMaxBounces) + " bounces");
+            problems.push_back(prefix + "bounceFactor is " + std::to_string(a.bounceFactor) +
+                               " from a floatValue of " + std::to_string(a.floatValue) +
+                               ": a bounce series has at most " + std::to_string(ContentLimits::kMaxBounces) +
+                               " bounces");
         if (!(a.bounceSpeed > 0))
-            problems.push_back(prefix + "bounceSpeed is " + std::to_string(a.bounceSpeed) + ": it must be above 0");
+            problems.push_back(prefix + "bounceSpeed is " + std::to_string(a.bounceSpeed) +
+                               ": it must be above 0");
     }
     if (kind == ActionKind::Move && a.floatValue == 0)
         problems.push_back(prefix + "floatValue is 0: a Move needs a distance");
@@ -399,7 +404,8 @@ void ActionCore::SwitchSpriteImage(ActionHost& host, ActionKey key) {
         [](Action& a, engine::Sprite& s) {
             if (!a.isSet) a.stringValue2 = s.CurrentSpriteName();
             SwitchCycle(
-                a, a.texture2dStringValues.size(), [&](size_t i) { s.SetSprite(a.texture2dStringValues[i].name); },
+                a, a.texture2dStringValues.size(),
+                [&](size_t i) { s.SetSprite(a.texture2dStringValues[i].name); },
                 [&] { s.SetSprite(a.stringValue2); });
         });
 }
@@ -489,7 +495,8 @@ void ActionCore::PlayMultiShotEffect(ActionHost& host, ActionKey key) {
         engine::SceneObject* target = Target(h, a, a.transformReference.Get());
         if (!target) return;
         MultiCycle(a, a.effectReferences.size(), [&](size_t i) {
-            if (engine::ParticleEffect* e = a.effectReferences[i].Get()) SpawnEffect(h, *e, target->GetTransform());
+            if (engine::ParticleEffect* e = a.effectReferences[i].Get())
+                SpawnEffect(h, *e, target->GetTransform());
         });
     });
 }
@@ -510,7 +517,8 @@ void ActionCore::PlayEffect(ActionHost& host, ActionKey key) {
 }
 
 void ActionCore::StopEffect(ActionHost& host, ActionKey key) {
-    ScheduleOn(host, key, &Action::effectReference, [](Action&, engine::ParticleEffect& e) { e.Stop(true, false); });
+    ScheduleOn(host, key, &Action::effectReference,
+               [](Action&, engine::ParticleEffect& e) { e.Stop(true, false); });
 }
 
 void ActionCore::SwitchEffect(ActionHost& host, ActionKey key) {

@@ -115,7 +115,8 @@ struct ActionRecord {
 
     // The fields after the kind, in declaration order, with the host's bound callbacks under
     // their host's name between maxBounceTime and delay.
-    void VisitCommonFields(engine::FieldVisitor& v, std::string_view callbacksName, engine::BoundEvent& callbacks);
+    void VisitCommonFields(engine::FieldVisitor& v, std::string_view callbacksName,
+                           engine::BoundEvent& callbacks);
 };
 
 // Where a record stands in its host: which of the host's lists (0 when it has one) and where
@@ -179,7 +180,8 @@ public:
 
     // What content must not ask of an action (a bounce series that never ends, a move of no
     // distance): one message per problem, each starting with `at` and the field.
-    static std::vector<std::string> Problems(ActionKind kind, const ActionRecord& action, std::string_view at);
+    static std::vector<std::string> Problems(ActionKind kind, const ActionRecord& action,
+                                             std::string_view at);
 
     static std::vector<int>& FillIndices(std::vector<int>& list);
     static std::vector<int>& ShuffleIndices(std::vector<int>& list);

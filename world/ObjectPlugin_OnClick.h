@@ -9,9 +9,9 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "world/ActionCore.h"
 #include "game-data/ConfigRecords.h"
 #include "game-data/EnumNames.h"
+#include "world/ActionCore.h"
 
 // clang-format off
 #define GAME_CLICK_PLUGIN_MODE_NAMES(X) \
@@ -76,7 +76,9 @@ public:
     void OnClickCooldownComplete();
     Area* GetHostArea();
     static std::vector<int>& FillIndices(std::vector<int>& list) { return ActionCore::FillIndices(list); }
-    static std::vector<int>& ShuffleIndices(std::vector<int>& list) { return ActionCore::ShuffleIndices(list); }
+    static std::vector<int>& ShuffleIndices(std::vector<int>& list) {
+        return ActionCore::ShuffleIndices(list);
+    }
     void StopAudio();
 
     // What content must not ask of an action (a bounce series that never ends, a move of no

@@ -43,7 +43,8 @@ void CopyContentStartingOnTheDeck(const shelltest::TempFolder& dir) {
     std::ifstream in(scene);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    for (auto [from, to] : {std::pair<std::string, std::string>{"\"starterArea\": \"FrontManor\"", "\"starterArea\": \"TopDeck\""},
+    for (auto [from, to] : {std::pair<std::string, std::string>{"\"starterArea\": \"FrontManor\"",
+                                                                "\"starterArea\": \"TopDeck\""},
                             {"\"starterAreaSection\": 0.25", "\"starterAreaSection\": 0"}}) {
         const size_t at = text.find(from);
         ASSERT_NE(at, std::string::npos) << from;
@@ -71,16 +72,25 @@ TEST(ToysBinaryTest, TwoTapsWithinTheCooldownBounceTheDuckOnce) {
     CopyContentStartingOnTheDeck(dir);
     // Play at 3 s; the duck tapped at 5 s, at 5.9 s (its bounce over, its cooldown of 1 s not) and
     // at 7 s.
-    const std::string duck =
-        std::to_string(PixelX(kDuckX)) + " " + std::to_string(PixelY(-160));
+    const std::string duck = std::to_string(PixelX(kDuckX)) + " " + std::to_string(PixelY(-160));
     std::ostringstream script;
     script << "3 press 0 640 300\n3.1 release 0\n";
-    for (double at : {5.0, 5.9, 7.0}) script << at << " press 1 " << duck << "\n" << at + 0.05 << " release 1 " << duck << "\n";
+    for (double at : {5.0, 5.9, 7.0})
+        script << at << " press 1 " << duck << "\n" << at + 0.05 << " release 1 " << duck << "\n";
     dir.Write("touches.txt", script.str());
     const double end = 8.5;
-    std::vector<std::string> args = {"--headless", "--seconds", std::to_string(end), "--save", dir.File("save.db"),
-                                     "--content", dir.File("content"), "--script", dir.File("touches.txt"),
-                                     "--screenshot-every", std::to_string(kEvery), dir.File("shots")};
+    std::vector<std::string> args = {"--headless",
+                                     "--seconds",
+                                     std::to_string(end),
+                                     "--save",
+                                     dir.File("save.db"),
+                                     "--content",
+                                     dir.File("content"),
+                                     "--script",
+                                     dir.File("touches.txt"),
+                                     "--screenshot-every",
+                                     std::to_string(kEvery),
+                                     dir.File("shots")};
     const gamebinary::GameRun run = gamebinary::RunGame(dir, args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
@@ -101,7 +111,8 @@ TEST(ToysBinaryTest, TwoTapsWithinTheCooldownBounceTheDuckOnce) {
         up = high;
     }
     EXPECT_GT(rest, 60) << "the duck stands on the ground in view";
-    ASSERT_EQ(bounceStarts.size(), 2u) << "one bounce for the two taps within the cooldown, one for the tap after";
+    ASSERT_EQ(bounceStarts.size(), 2u)
+        << "one bounce for the two taps within the cooldown, one for the tap after";
     EXPECT_NEAR(bounceStarts[0], 5.1, 0.15);
     EXPECT_NEAR(bounceStarts[1], 7.1, 0.15);
 }

@@ -36,20 +36,20 @@ public:
     // A rocking horse lying free at 1000 whose seat is a sit spot inside it; its one effect plays
     // "Tick".
     Item_RideOnToy& MakeHorse(bool playOnWasRide = true) {
-        Item_RideOnToy& toy = MakeItem<Item_RideOnToy>({.position = {1000, 0, 0}, .gravityScale = 0},
-                                                       [&](Item_RideOnToy& t) {
-                                                           t.GetSceneObject().SetName("Horse");
-                                                           SceneObject& seat = Child("Seat", t.GetSceneObject());
-                                                           SitSpot& spot = seat.AddComponent<SitSpot>();
-                                                           spottest::BuildSpotParts(seat, spot);
-                                                           t.sitSpot = &spot;
-                                                           t.playOnWasRide = playOnWasRide;
-                                                           t.toyEffectCooldown = 0;
-                                                           Item_RideOnToy::ActionData tick;
-                                                           tick.type = Item_RideOnToy::ActionType::PlayShotSound;
-                                                           tick.soundReference = {"Tick"};
-                                                           t.toyEffectData.actions = {tick};
-                                                       });
+        Item_RideOnToy& toy =
+            MakeItem<Item_RideOnToy>({.position = {1000, 0, 0}, .gravityScale = 0}, [&](Item_RideOnToy& t) {
+                t.GetSceneObject().SetName("Horse");
+                SceneObject& seat = Child("Seat", t.GetSceneObject());
+                SitSpot& spot = seat.AddComponent<SitSpot>();
+                spottest::BuildSpotParts(seat, spot);
+                t.sitSpot = &spot;
+                t.playOnWasRide = playOnWasRide;
+                t.toyEffectCooldown = 0;
+                Item_RideOnToy::ActionData tick;
+                tick.type = Item_RideOnToy::ActionType::PlayShotSound;
+                tick.soundReference = {"Tick"};
+                t.toyEffectData.actions = {tick};
+            });
         StepOnce();
         return toy;
     }
@@ -83,7 +83,8 @@ TEST_F(RideOnToyTest, TheSeatFollowsTheToysTouchAndMode) {
     const Row rows[] = {
         {"free", [](Item_RideOnToy& t) { t.NormalMode(); }, ControlSpotMode::Normal},
         {"touched", [](Item_RideOnToy& t) { t.isTouching = true, t.NormalMode(); }, ControlSpotMode::Collect},
-        {"touched and locked", [](Item_RideOnToy& t) { t.isTouching = true, t.LockMode(); }, ControlSpotMode::Lock},
+        {"touched and locked", [](Item_RideOnToy& t) { t.isTouching = true, t.LockMode(); },
+         ControlSpotMode::Lock},
         {"in the dock", [](Item_RideOnToy& t) { t.CollectMode(); }, ControlSpotMode::Collect},
         {"locked", [](Item_RideOnToy& t) { t.LockMode(); }, ControlSpotMode::Lock},
         {"a child", [](Item_RideOnToy& t) { t.ChildMode(); }, ControlSpotMode::Normal},
@@ -111,7 +112,8 @@ TEST_F(RideOnToyTest, TheSeatFollowsTheToysTouchAndMode) {
 TEST_F(RideOnToyTest, RidersGetOffWhenTheToyGoesIntoABoxOrIsRemoved) {
     for (bool removal : {false, true})
         for (bool human : {true, false}) {
-            SCOPED_TRACE(std::string(removal ? "removed, " : "into a dock box, ") + (human ? "human" : "animal"));
+            SCOPED_TRACE(std::string(removal ? "removed, " : "into a dock box, ") +
+                         (human ? "human" : "animal"));
             Item_RideOnToy& toy = MakeHorse(false);
             const engine::Ref<SceneObject> toyObject(toy.GetSceneObject());
             game::DraggableObject* rider = nullptr;
@@ -150,8 +152,9 @@ TEST_F(RideOnToyTest, CollectedWithItsCarrierTheRidersFollowTheDockRules) {
         bool docked;
     };
     const Row rows[] = {
-        {true, false, false, true, true},   {true, true, false, true, false},  {true, true, true, true, true},
-        {false, false, false, true, true},  {false, false, false, false, false}, {false, true, false, true, false},
+        {true, false, false, true, true},    {true, true, false, true, false},
+        {true, true, true, true, true},      {false, false, false, true, true},
+        {false, false, false, false, false}, {false, true, false, true, false},
         {false, true, true, false, true},
     };
     int n = 0;

@@ -51,7 +51,8 @@ public:
     // A toy lying free in the area, 1000 from its start, with its cooldown set to 0 unless
     // `prepare` says otherwise.
     template <class T = Item_Toy>
-    T& MakeToy(const std::type_identity_t<std::function<void(T&)>>& prepare = {}, engine::Vector3 at = {1000, 0, 0}) {
+    T& MakeToy(const std::type_identity_t<std::function<void(T&)>>& prepare = {},
+               engine::Vector3 at = {1000, 0, 0}) {
         T& toy = MakeItem<T>({.position = at, .gravityScale = 0}, [&](T& t) {
             t.GetSceneObject().SetName("Duck");
             t.toyEffectCooldown = 0;
@@ -110,7 +111,8 @@ TEST_F(ToyTest, ChanceAndWeightsDecideWhatAPlayRunsOverSeeds) {
             Mixer().Clear();
             toy.EndToyCooldown();
             Click(toy);
-            EXPECT_TRUE(toy.toyCooldownActive || toy.toyEffectCooldown == 0) << "every play starts the cooldown";
+            EXPECT_TRUE(toy.toyCooldownActive || toy.toyEffectCooldown == 0)
+                << "every play starts the cooldown";
             const std::string shot = LastShot();
             const size_t index = shot == "One" ? 0 : shot == "Two" ? 1 : shot == "Three" ? 2 : 3;
             picked[index]++;
@@ -200,14 +202,28 @@ TEST_F(ToyTest, DelaysRunOnUnscaledTime) {
     EXPECT_EQ(seen, (std::vector<std::string>{"100", "100", "110", "110", "111"}));
 }
 
+TEST_F(ToyTest, PendingActionsDieWithTheToysRemoval) {
+    Item_Toy& toy = MakeToy([](Item_Toy& t) {
+        t.toyEffectData.actions = {Sound("Tick"), Sound("One", 0.5f)};
+    });
+    Mixer().Clear();
+    Click(toy);
+    toy.Remove();
+    eng.Advance(0.8f);  // past the delay, before the removed toy goes back to its pool
+    EXPECT_EQ(Shots("Tick"), 1);
+    EXPECT_EQ(Shots("One"), 0) << "the delayed action went with the toy's tweens";
+    EXPECT_FALSE(toy.toyCooldownActive) << "the removal's timers end the cooldown";
+}
+
 TEST_F(ToyTest, OnlyAToyLyingFreeOrKeptPlaysOnAClick) {
     struct Row {
         void (Item::*setter)(bool);
         bool plays;
     };
-    const Row rows[] = {{&Item::IdleState, true},     {&Item::KeepState, true},     {&Item::HangState, false},
-                        {&Item::FloatState, false},   {&Item::SinkState, false},    {&Item::HoldState, false},
-                        {&Item::StackState, false},   {&Item::PreviewState, false}, {&Item::CollectState, false}};
+    const Row rows[] = {
+        {&Item::IdleState, true},   {&Item::KeepState, true},     {&Item::HangState, false},
+        {&Item::FloatState, false}, {&Item::SinkState, false},    {&Item::HoldState, false},
+        {&Item::StackState, false}, {&Item::PreviewState, false}, {&Item::CollectState, false}};
     Item_Toy& toy = MakeToy([](Item_Toy& t) { t.toyEffectData.actions = {Sound("Tick")}; });
     for (const Row& r : rows) {
         (toy.*r.setter)(false);
@@ -271,15 +287,20 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
     };
     const engine::Color red{1, 0, 0, 1};
     const Row rows[] = {
-        {Type::SetActivateObject, [](Action& x, KindFixture& f) { x.objectReference = f.a, x.boolValue = true; },
+        {Type::SetActivateObject,
+         [](Action& x, KindFixture& f) { x.objectReference = f.a, x.boolValue = true; },
          [](ToyTest&, KindFixture& f) { return f.a->ActiveSelf(); }},
-        {Type::SwitchActivateObject, [](Action& x, KindFixture& f) { x.objectReferences = {f.a, f.b}; },
+        {Type::SwitchActivateObject,
+         [](Action& x, KindFixture& f) {
+             x.objectReferences = {f.a, f.b};
+         },
          [](ToyTest&, KindFixture& f) { return f.a->ActiveSelf() && !f.b->ActiveSelf(); }},
         {Type::SetSpriteColor, [&](Action& x, KindFixture&) { x.colorValue = red; },
          [&](ToyTest&, KindFixture& f) { return f.sprite->GetColor() == red; }},
         {Type::SwitchSpriteColor, [&](Action& x, KindFixture&) { x.colorValues = {red}; },
          [&](ToyTest&, KindFixture& f) { return f.sprite->GetColor() == red; }},
-        {Type::SetSpriteImage, [](Action& x, KindFixture&) { x.texture2dStringValue = game::Texture2dString("duck_b"); },
+        {Type::SetSpriteImage,
+         [](Action& x, KindFixture&) { x.texture2dStringValue = game::Texture2dString("duck_b"); },
          [](ToyTest&, KindFixture& f) { return f.sprite->CurrentSpriteName() == "duck_b"; }},
         {Type::SwitchSpriteImage,
          [](Action& x, KindFixture&) { x.texture2dStringValues = {game::Texture2dString("duck_c")}; },
@@ -288,21 +309,34 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
          [](Action& x, KindFixture&) { x.setPositionMode = game::ActionPositionMode::Z, x.floatValue = 7; },
          [](ToyTest&, KindFixture& f) { return f.toy->GetTransform().GetLocalPosition().z == 7; }},
         {Type::SwitchPosition,
-         [](Action& x, KindFixture&) { x.setPositionMode = game::ActionPositionMode::X, x.floatValues = {1234}; },
+         [](Action& x, KindFixture&) {
+             x.setPositionMode = game::ActionPositionMode::X, x.floatValues = {1234};
+         },
          [](ToyTest&, KindFixture& f) { return f.toy->GetTransform().GetLocalPosition().x == 1234; }},
         {Type::SetAnimatorBool, [](Action& x, KindFixture&) { x.stringValue = "open", x.boolValue = true; },
          [](ToyTest&, KindFixture& f) { return f.animator->GetBool("open"); }},
-        {Type::SwitchAnimatorBool, [](Action& x, KindFixture&) { x.stringValues = {"left", "right"}; },
-         [](ToyTest&, KindFixture& f) { return f.animator->GetBool("left") && !f.animator->GetBool("right"); }},
+        {Type::SwitchAnimatorBool,
+         [](Action& x, KindFixture&) {
+             x.stringValues = {"left", "right"};
+         },
+         [](ToyTest&, KindFixture& f) {
+             return f.animator->GetBool("left") && !f.animator->GetBool("right");
+         }},
         {Type::PlayAnimation, [](Action& x, KindFixture&) { x.stringValue = "spin"; },
          [](ToyTest&, KindFixture& f) { return f.animator->GetCurrentStateName(0) == "spin"; }},
-        {Type::SwitchAnimation, [](Action& x, KindFixture&) { x.stringValues = {"hop", "spin"}; },
+        {Type::SwitchAnimation,
+         [](Action& x, KindFixture&) {
+             x.stringValues = {"hop", "spin"};
+         },
          [](ToyTest&, KindFixture& f) { return f.animator->GetCurrentStateName(0) == "hop"; }},
         {Type::PlayShotEffect, [](Action& x, KindFixture& f) { x.effectReference = f.e1; },
          [](ToyTest& t, KindFixture&) {
              return CountNamed(*t.AreaOf(game::AreaId::FrontManor).EffectParent(), "Sparkle") == 1;
          }},
-        {Type::PlayMultiShotEffect, [](Action& x, KindFixture& f) { x.effectReferences = {f.e2, f.e1}; },
+        {Type::PlayMultiShotEffect,
+         [](Action& x, KindFixture& f) {
+             x.effectReferences = {f.e2, f.e1};
+         },
          [](ToyTest& t, KindFixture&) {
              return CountNamed(*t.AreaOf(game::AreaId::FrontManor).EffectParent(), "Stars") == 1;
          }},
@@ -310,11 +344,17 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
          [](ToyTest&, KindFixture& f) { return f.e1->IsPlaying() && f.e1->GetLooping(); }},
         {Type::StopEffect, [](Action& x, KindFixture& f) { x.effectReference = f.e1, f.e1->Play(); },
          [](ToyTest&, KindFixture& f) { return !f.e1->IsPlaying(); }},
-        {Type::SwitchEffect, [](Action& x, KindFixture& f) { x.effectReferences = {f.e2, f.e1}, f.e1->Play(); },
+        {Type::SwitchEffect,
+         [](Action& x, KindFixture& f) {
+             x.effectReferences = {f.e2, f.e1}, f.e1->Play();
+         },
          [](ToyTest&, KindFixture& f) { return f.e2->IsPlaying() && !f.e1->IsPlaying(); }},
         {Type::PlayShotSound, [](Action& x, KindFixture&) { x.soundReference = {"Two"}; },
          [](ToyTest& t, KindFixture&) { return t.Shots("Two") == 1; }},
-        {Type::PlayMultiShotSound, [](Action& x, KindFixture&) { x.soundReferences = {{"Three"}, {"One"}}; },
+        {Type::PlayMultiShotSound,
+         [](Action& x, KindFixture&) {
+             x.soundReferences = {{"Three"}, {"One"}};
+         },
          [](ToyTest& t, KindFixture&) { return t.Shots("Three") == 1 && t.Shots("One") == 0; }},
         {Type::PlaySound, [](Action& x, KindFixture&) { x.soundReference = {"One"}, x.boolValue = true; },
          [](ToyTest&, KindFixture& f) {
@@ -324,15 +364,23 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
         {Type::StopSound,
          [](Action&, KindFixture& f) { f.toy->audioSource->SetClip("One"), f.toy->audioSource->Play(); },
          [](ToyTest&, KindFixture& f) { return !f.toy->audioSource->IsPlaying(); }},
-        {Type::SwitchSound, [](Action& x, KindFixture&) { x.soundReferences = {{"Two"}, {"One"}}; },
+        {Type::SwitchSound,
+         [](Action& x, KindFixture&) {
+             x.soundReferences = {{"Two"}, {"One"}};
+         },
          [](ToyTest&, KindFixture& f) { return f.toy->audioSource->GetClip() == "Two"; }},
-        {Type::CreateObject, [](Action& x, KindFixture& f) { x.objectReference = f.crate, x.transformReference = f.spawnPoint; },
+        {Type::CreateObject,
+         [](Action& x, KindFixture& f) { x.objectReference = f.crate, x.transformReference = f.spawnPoint; },
          [](ToyTest& t, KindFixture&) { return CountNamed(t.Objects(), "Crate") == 1; }},
         {Type::CreateMultiObject,
-         [](Action& x, KindFixture& f) { x.objectReferences = {f.crate}, x.transformReference = f.spawnPoint; },
+         [](Action& x, KindFixture& f) {
+             x.objectReferences = {f.crate}, x.transformReference = f.spawnPoint;
+         },
          [](ToyTest& t, KindFixture&) { return CountNamed(t.Objects(), "Crate") == 1; }},
         {Type::DestroyObject,
-         [](Action& x, KindFixture& f) { x.targetType = game::ActionTargetType::Custom, x.objectReference = f.b; },
+         [](Action& x, KindFixture& f) {
+             x.targetType = game::ActionTargetType::Custom, x.objectReference = f.b;
+         },
          [](ToyTest&, KindFixture& f) { return f.b == nullptr; }},
         {Type::Bounce, [](Action& x, KindFixture&) { x.floatValue = 100; },
          [](ToyTest&, KindFixture& f) { return f.toy->GetTransform().GetLocalPosition().y > 20; }},
@@ -381,11 +429,12 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
         eng.Advance(0.1f);
         f.b = b.Get();
         EXPECT_TRUE(r.check(*this, f));
-        for (SceneObject* o : {&toy.GetSceneObject(), b.Get(), f.a, &f.e1->GetSceneObject(), &f.e2->GetSceneObject(),
-                               f.crate, f.spawnPoint})
+        for (SceneObject* o : {&toy.GetSceneObject(), b.Get(), f.a, &f.e1->GetSceneObject(),
+                               &f.e2->GetSceneObject(), f.crate, f.spawnPoint})
             if (o) engine::Destroy(*o);
         for (engine::Transform* parent : {&Objects(), AreaOf(game::AreaId::FrontManor).EffectParent()})
-            for (int i = 0; i < parent->ChildCount(); i++) engine::Destroy(parent->GetChild(i)->GetSceneObject());
+            for (int i = 0; i < parent->ChildCount(); i++)
+                engine::Destroy(parent->GetChild(i)->GetSceneObject());
         StepOnce();
     }
 }
@@ -393,7 +442,8 @@ TEST_F(ToyTest, EveryKindDoesItsWork) {
 Action Frames(bool loop, bool shuffle, bool reshuffle) {
     Action a;
     a.type = Type::SwitchSpriteImage;
-    a.texture2dStringValues = {game::Texture2dString("a"), game::Texture2dString("b"), game::Texture2dString("c")};
+    a.texture2dStringValues = {game::Texture2dString("a"), game::Texture2dString("b"),
+                               game::Texture2dString("c")};
     a.boolValue = shuffle;
     a.boolValue2 = reshuffle;
     a.boolValue3 = loop;
@@ -408,7 +458,11 @@ TEST_F(ToyTest, SwitchCyclesWithAndWithoutLoopAndShuffle) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"no loop: the starting frame after the last", false, false, false, {"a", "b", "c", "base", "a", "b"}},
+        {"no loop: the starting frame after the last",
+         false,
+         false,
+         false,
+         {"a", "b", "c", "base", "a", "b"}},
         {"loop", true, false, false, {"a", "b", "c", "a", "b", "c"}},
         {"shuffled once: every round the same order", true, true, false, {}},
         {"reshuffled at every wrap", true, true, true, {}},
@@ -438,10 +492,12 @@ TEST_F(ToyTest, SwitchCyclesWithAndWithoutLoopAndShuffle) {
             EXPECT_EQ(seen, c.expected);
         } else {
             std::vector<std::vector<std::string>> rounds;
-            for (size_t r = 0; r < 6; r++) rounds.emplace_back(seen.begin() + 5 * r, seen.begin() + 5 * (r + 1));
+            for (size_t r = 0; r < 6; r++)
+                rounds.emplace_back(seen.begin() + 5 * r, seen.begin() + 5 * (r + 1));
             for (auto round : rounds) {
                 std::sort(round.begin(), round.end());
-                EXPECT_EQ(round, (std::vector<std::string>{"a", "b", "c", "d", "e"})) << "each round a permutation";
+                EXPECT_EQ(round, (std::vector<std::string>{"a", "b", "c", "d", "e"}))
+                    << "each round a permutation";
             }
             const bool allSame =
                 std::all_of(rounds.begin() + 1, rounds.end(), [&](const auto& r) { return r == rounds[1]; });
@@ -539,7 +595,8 @@ TEST_F(ToyTest, AToyMovesItselfOnlyWhenItLiesFreeInItsArea) {
         {"Child mode", [](ToyTest&, Item_Toy& t) { t.ChildMode(); }, false},
         {"under another object",
          [](ToyTest& test, Item_Toy& t) {
-             t.GetTransform().SetParent(&ToyTest::Child("Shelf", test.Objects().GetSceneObject()).GetTransform());
+             t.GetTransform().SetParent(
+                 &ToyTest::Child("Shelf", test.Objects().GetSceneObject()).GetTransform());
          },
          false},
         {"stacked on a plate",
