@@ -583,6 +583,23 @@ TEST_F(ToyTest, BackAndForthMoveStopsAtTheAreaBoundInProportion) {
     EXPECT_GT(toy.GetTransform().GetLocalPosition().x, bound - 300 + 1);
 }
 
+TEST_F(ToyTest, ATapSlidesTheToyAllTheWay) {
+    Item_Toy& toy = MakeItem<Item_Toy>({.position = {1000, kGroundY + 55, 0}}, [](Item_Toy& t) {
+        Action a;
+        a.type = Type::Move;
+        a.floatValue = 300;
+        a.floatValue2 = 1;
+        t.toyEffectData.actions = {a};
+    });
+    eng.Advance(1);
+    const float x0 = toy.GetTransform().GetPosition().x;
+    const engine::Vector2 at = ScreenOf(toy.GetTransform().GetPosition());
+    Script().Press(Now() + Step() / 2, 1, at);
+    Script().Release(Now() + 0.1, 1);
+    eng.Advance(2);
+    EXPECT_NEAR(toy.GetTransform().GetPosition().x, x0 + 300, 0.5f);
+}
+
 TEST_F(ToyTest, AToyMovesItselfOnlyWhenItLiesFreeInItsArea) {
     struct Row {
         const char* name;
