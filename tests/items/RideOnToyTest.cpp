@@ -143,6 +143,23 @@ TEST_F(RideOnToyTest, RidersGetOffWhenTheToyGoesIntoABoxOrIsRemoved) {
         }
 }
 
+TEST_F(RideOnToyTest, AToyThatDestroysItselfLetsItsRiderOffFirst) {
+    Item_RideOnToy& toy = MakeHorse(false);
+    Item_RideOnToy::ActionData destroy;
+    destroy.type = Item_RideOnToy::ActionType::DestroyObject;
+    toy.toyEffectData.actions = {destroy};
+    game::Human& h = Rider();
+    Seat(toy).AddChildHuman(&h, false);
+    ASSERT_EQ(Seat(toy).ChildHuman(), &h);
+    const engine::Ref<SceneObject> toyObject(toy.GetSceneObject());
+    const engine::Ref<SceneObject> rider(h.GetSceneObject());
+    toy.ClickHook();
+    StepOnce(3);
+    EXPECT_FALSE(toyObject);
+    ASSERT_TRUE(rider) << "the rider is not destroyed with the toy";
+    EXPECT_EQ(h.GetTransform().GetParent(), &Objects());
+}
+
 TEST_F(RideOnToyTest, CollectedWithItsCarrierTheRidersFollowTheDockRules) {
     struct Row {
         bool human;
