@@ -25,6 +25,7 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "items/Item.h"
+#include "items/Item_Toy.h"
 #include "spots/ClingSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/SitSpot.h"
@@ -216,6 +217,9 @@ void CheckObjects(const Report& r, const engine::SceneObject& root) {
     for (const ObjectPlugin_OnClick* p : root.GetComponentsInChildren<ObjectPlugin_OnClick>(true))
         for (const std::string& problem : p->ContentProblems())
             r.Problem(p->GetSceneObject(), "has " + problem);
+    for (const Item_Toy* t : root.GetComponentsInChildren<Item_Toy>(true))
+        for (const std::string& problem : t->ContentProblems())
+            r.Problem(t->GetSceneObject(), "has " + problem);
 }
 
 }  // namespace

@@ -269,6 +269,13 @@ void Item::ReleaseForRemoval() {
     RemoveChildObjects();
 }
 
+void Item::ReleaseForDestroy() {
+    ReleaseParent();
+    ReleaseForRemoval();
+    RaiseRemove();
+    Deauthenticate();
+}
+
 void Item::AfterRemovalStop() {
     OnItemRemoveEnd();
 }

@@ -303,6 +303,9 @@ public:
     virtual void RemoveChildObjects();
     using DraggableObject::CollectChildObject;
     void CollectChildObject(bool onlySpecialItems, bool animate) override;
+    // Before a destroy outright: off its holder, what it carries let go, its removal announced
+    // (the area drops it from its list), out of the world's registry.
+    void ReleaseForDestroy() override;
     void HandleSpecialTriggerEnter(engine::Collider2D& collider);
     void HandleSpecialTriggerExit(engine::Collider2D& collider);
     void OnHoverItemRelease(DraggableObject& item);

@@ -10,6 +10,7 @@
 #include "items/Item_Food.h"
 #include "items/Item_LifeRing.h"
 #include "items/Item_MusicInstrument.h"
+#include "items/Item_RideOnToy.h"
 #include "items/Item_ScienceTubeStand.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
@@ -54,6 +55,8 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_LifeRing>("Item_LifeRing");
     ComponentRegistry::Register<Item_ScienceTubeStand>("Item_ScienceTubeStand");
     ComponentRegistry::Register<Item_Chest>("Item_Chest");
+    ComponentRegistry::Register<Item_Toy>("Item_Toy");
+    ComponentRegistry::Register<Item_RideOnToy>("Item_RideOnToy");
     ComponentRegistry::Register<Item_Accessory>("Item_Accessory");
     ComponentRegistry::Register<Item_Human_Costume>("Item_Human_Costume");
     ComponentRegistry::Register<Item_Tool>("Item_Tool");

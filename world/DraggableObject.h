@@ -341,6 +341,9 @@ public:
     void CollectChildObject(bool animate) { CollectChildObject(false, animate); }
     virtual void CollectChildObject(bool /*flag*/, bool /*animate*/) {}
     virtual void ReleaseChildObjects() {}
+    // Lets go of whatever keeps an entry for the object (a holder, its area's list, the world's
+    // registry) as a removal would, for an object about to be destroyed outright. Nothing here.
+    virtual void ReleaseForDestroy() {}
 
     // Bus hooks, empty here.
     virtual void OnSwitchScreen() {}

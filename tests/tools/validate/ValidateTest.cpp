@@ -287,6 +287,13 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
                      R"({"components": [{"type": "ObjectPlugin_OnClick", "actions": [{"type": "Move"}]}]})");
          },
          "/templates/Box.json: \"Box\" has actions[0].floatValue is 0: a Move needs a distance"},
+        {"a toy bounce that never ends",
+         [](const ValidateTest& t) {
+             t.Write("templates/Duck.json", R"({"components": [{"type": "Item_Toy", "toyEffectMode": "Multi",
+                         "toyEffectsData": [{"actions": [{"type": "Bounce", "floatValue": 40}]},
+                                            {"actions": [{"type": "Bounce", "floatValue": 40, "bounceSpeed": 0}]}]}]})");
+         },
+         "/templates/Duck.json: \"Duck\" has toyEffectsData[1].actions[0].bounceSpeed is 0.000000: it must be above 0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
