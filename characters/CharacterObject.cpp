@@ -281,6 +281,14 @@ void CharacterObject::RemoveInStages() {
     LockForRemoval();
 }
 
+void CharacterObject::ReleaseForDestroy() {
+    ReleaseParent();
+    ReleaseForRemoval();
+    RaiseRemove();
+    Deauthenticate();
+    LeaveAllAreas();
+}
+
 void CharacterObject::LockForRemoval() {
     Deauthenticate();
     LockMode();

@@ -228,6 +228,10 @@ public:
     // The staged removal the kinds share, once only: what the object carries let go, its removal
     // announced, its focus depth released, its timers and tweens stopped, then locked (below).
     void RemoveInStages();
+    // An object destroyed outright (a toy's or a click's DestroyObject) first lets go as a removal
+    // does: its holder, what it carries, its OnRemove, its registration in the world. Its saved
+    // record, if any, stays.
+    void ReleaseForDestroy() override;
     // The removal's last two steps.
     virtual void DeactivateForRecycle();
     virtual void Recycle();
@@ -304,6 +308,8 @@ protected:
     // objects by default), its extension point and OnRemove event, what it settles before its
     // timers stop, and what it resets once its tweens are killed.
     virtual void ReleaseForRemoval() { ReleaseChildObjects(); }
+    // Leaves whatever holds the character: a hand, a spot, a stack, the parent it was given.
+    virtual void ReleaseParent() = 0;
     virtual void RaiseRemove() {}
     virtual void BeforeRemovalStop() {}
     virtual void AfterRemovalStop() {}
@@ -311,6 +317,8 @@ protected:
     // fixed step later (unscaled, under the "_delayed-call" id).
     void LockForRemoval();
     virtual void Deauthenticate() = 0;
+    // Takes the character out of every area's list (a saved record of an unregistered one stays).
+    virtual void LeaveAllAreas() = 0;
     // Whether somebody takes the removed character over, and the hand-over itself.
     virtual bool HasRecycleListeners() = 0;
     virtual void RaiseRecycle() = 0;
@@ -318,3 +326,10 @@ protected:
 };
 
 }  // namespace game
+
+// The world's registry and area lists as every kind leaves them, defined in the kind's own file
+// where World knows the kind.
+#define GAME_CHARACTER_WORLD_STEPS(Kind)                            \
+    void Kind::Deauthenticate() { World::Deauthentication(this); } \
+    void Kind::LeaveAllAreas() { World::RemoveFromAllArea(this); }
+

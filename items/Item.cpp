@@ -199,9 +199,7 @@ bool Item::IsDoingSomething() {
     return isRemoving;
 }
 
-void Item::Deauthenticate() {
-    World::Deauthentication(this);
-}
+GAME_CHARACTER_WORLD_STEPS(Item)
 
 void Item::EnableSpecialDetectors() {
     SetDetectorOn(specialDetector, true);
@@ -267,13 +265,6 @@ void Item::Remove() {
 
 void Item::ReleaseForRemoval() {
     RemoveChildObjects();
-}
-
-void Item::ReleaseForDestroy() {
-    ReleaseParent();
-    ReleaseForRemoval();
-    RaiseRemove();
-    Deauthenticate();
 }
 
 void Item::AfterRemovalStop() {

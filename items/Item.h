@@ -290,6 +290,7 @@ public:
     virtual void Remove();
     virtual bool IsDoingSomething();
     void Deauthenticate() override;
+    void LeaveAllAreas() override;
     void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
@@ -305,7 +306,6 @@ public:
     void CollectChildObject(bool onlySpecialItems, bool animate) override;
     // Before a destroy outright: off its holder, what it carries let go, its removal announced
     // (the area drops it from its list), out of the world's registry.
-    void ReleaseForDestroy() override;
     void HandleSpecialTriggerEnter(engine::Collider2D& collider);
     void HandleSpecialTriggerExit(engine::Collider2D& collider);
     void OnHoverItemRelease(DraggableObject& item);
@@ -396,7 +396,7 @@ public:
     virtual void SetParent(MannequinService* mannequin, MannequinHoldPoint point);
     void ClearParents() override;
     virtual bool IsHasParent();
-    virtual void ReleaseParent();
+    void ReleaseParent() override;
     // The area cache: what holds the item now, copied into its record when its area is parked;
     // and the item given back, without animation, to each recorded holder that still stands in
     // `area` when the area is shown again. The kinds with holders of their own (books, plants,

@@ -300,9 +300,7 @@ void Animal::OnTakenFromPool() {
     InitEvolution();
 }
 
-void Animal::Deauthenticate() {
-    World::Deauthentication(this);
-}
+GAME_CHARACTER_WORLD_STEPS(Animal)
 
 void Animal::ResetActions() {
     ClearCareActions();

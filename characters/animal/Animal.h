@@ -444,7 +444,7 @@ public:
     virtual void SetParent(Human* human, HumanHoldPoint point);
     void ClearParents() override;
     virtual bool IsHasParent();
-    virtual void ReleaseParent();
+    void ReleaseParent() override;
     // The area cache: what holds the animal now, copied into its record when its area is parked;
     // and the animal given back, without animation, to each recorded holder that still stands in
     // `area` when the area is shown again.
@@ -720,6 +720,7 @@ protected:
                    std::function<void(Animal&)> finish);
 
     void Deauthenticate() override;
+    void LeaveAllAreas() override;
     void RaiseRemove() override;
     void BeforeRemovalStop() override;
     void AfterRemovalStop() override;

@@ -275,9 +275,7 @@ void Human::DisableSpecialDetectors() {
     SetDetectorsOn(*this, false);
 }
 
-void Human::Deauthenticate() {
-    World::Deauthentication(this);
-}
+GAME_CHARACTER_WORLD_STEPS(Human)
 
 void Human::DelayedCall(float seconds, std::function<void(Human&)> step) {
     engine::Tweens::DelayedCall(seconds, [self = engine::Ref<Human>(this), step = std::move(step)] {

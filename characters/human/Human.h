@@ -412,7 +412,7 @@ public:
     virtual void SetParent(SleepSpot* spot);
     virtual void SetParent(WaterArea* area);
     void ClearParents() override;
-    virtual void ReleaseParent();
+    void ReleaseParent() override;
     virtual bool IsHasParent();
     // The area cache: what holds the human now, copied into its record when its area is parked;
     // and the human given back, without animation, to each recorded holder that still stands in
@@ -655,6 +655,7 @@ public:
 
 protected:
     void Deauthenticate() override;
+    void LeaveAllAreas() override;
     bool HasRecycleListeners() override {
         return false;
     }

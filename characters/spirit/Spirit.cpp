@@ -194,9 +194,7 @@ void Spirit::AfterRemovalStop() {
 
 GAME_CHARACTER_REMOVAL_EVENTS(Spirit, spiritEvents)
 
-void Spirit::Deauthenticate() {
-    World::Deauthentication(this);
-}
+GAME_CHARACTER_WORLD_STEPS(Spirit)
 
 // ---- one-shot effects and sounds ----
 

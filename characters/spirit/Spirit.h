@@ -125,7 +125,7 @@ public:
     void DisableAnimators() override;
     virtual void SetParent(IdleSpot* spot);
     void ClearParents() override;
-    virtual void ReleaseParent();
+    void ReleaseParent() override;
     virtual bool IsHasParent();
     // The area cache: what holds the spirit now, copied into its record when its area is parked;
     // and the spirit given back, without animation, to each recorded holder that still stands in
@@ -221,6 +221,7 @@ public:
 
 protected:
     void Deauthenticate() override;
+    void LeaveAllAreas() override;
     void RaiseRemove() override;
     void AfterRemovalStop() override;
     bool HasRecycleListeners() override;

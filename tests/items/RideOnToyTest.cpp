@@ -3,6 +3,8 @@
 // collected with its carrier, and a rider seated on the idle toy can play it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 
@@ -158,6 +160,36 @@ TEST_F(RideOnToyTest, AToyThatDestroysItselfLetsItsRiderOffFirst) {
     EXPECT_FALSE(toyObject);
     ASSERT_TRUE(rider) << "the rider is not destroyed with the toy";
     EXPECT_EQ(h.GetTransform().GetParent(), &Objects());
+}
+
+// A character as the Custom target of a destroy lets go as an item does: the seat, the world's
+// registry and the area's list keep no entry for it.
+TEST_F(RideOnToyTest, ARiderDestroyedByTheToyLeavesTheSeatTheRegistryAndTheAreaFirst) {
+    Item_RideOnToy& toy = MakeHorse(false);
+    game::Human& h = Rider();
+    h.data.humanCharacterId = 1;
+    game::World::Authentication(&h);
+    AreaOf(game::AreaId::FrontManor).AddHuman(&h);
+    Seat(toy).AddChildHuman(&h, false);
+    ASSERT_EQ(Seat(toy).ChildHuman(), &h);
+    ASSERT_TRUE(game::World::IsAuthentication(&h));
+    Item_RideOnToy::ActionData destroy;
+    destroy.type = Item_RideOnToy::ActionType::DestroyObject;
+    destroy.targetType = game::ActionTargetType::Custom;
+    destroy.objectReference = &h.GetSceneObject();
+    toy.toyEffectData.actions = {destroy};
+    const engine::Ref<SceneObject> rider(h.GetSceneObject());
+    toy.ClickHook();
+    StepOnce(3);
+    EXPECT_FALSE(rider);
+    EXPECT_EQ(Seat(toy).childHuman.Get(), nullptr);
+    const auto& listed = AreaOf(game::AreaId::FrontManor).ChildHumans();
+    EXPECT_TRUE(std::none_of(listed.begin(), listed.end(), [](const auto& r) { return !r; }))
+        << "the area keeps no entry";
+    const auto& registry = world->authenticationData.HumanCharacters;
+    EXPECT_TRUE(std::none_of(registry.begin(), registry.end(),
+                             [](const auto& e) { return e.HumanCharacterId == 1; }))
+        << "the world keeps no registration";
 }
 
 TEST_F(RideOnToyTest, CollectedWithItsCarrierTheRidersFollowTheDockRules) {
