@@ -27,4 +27,15 @@ void FollowCareSensors(Kind& kind, bool follow, void (Kind::*timeCycle)(), Body&
         GameManager::StopListening(GameEvent::SwitchTimeCycle, &kind, timeCycle);
 }
 
+// A cared-for character switched on or off: on enabling, its time of day (without animation)
+// and its want timers brought up to date first; then what it follows, as above.
+template <class Kind, class Body>
+void SwitchCareCharacter(Kind& kind, bool on, void (Kind::*timeCycle)(), Body&& body) {
+    if (on) {
+        kind.RefreshTimeCycle(false);
+        kind.RefreshWantTimers();
+    }
+    FollowCareSensors(kind, on, timeCycle, body);
+}
+
 }  // namespace game

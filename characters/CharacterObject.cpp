@@ -129,6 +129,26 @@ void CharacterObject::TriggerAnimate() {
                                    });
 }
 
+void CharacterObject::AwakeHook() {
+    SetUpKind();
+    StageHook(CharacterStage::Init);
+}
+
+void CharacterObject::Init() {
+    DraggableObject::Init();
+    SetUpKind();
+}
+
+void CharacterObject::EnableHook() {
+    SwitchEnabled(true);
+    StageHook(CharacterStage::Enable);
+}
+
+void CharacterObject::DisableHook() {
+    SwitchEnabled(false);
+    StageHook(CharacterStage::Disable);
+}
+
 void CharacterObject::TouchStartHook() {
     Announce(CharacterMoment::TouchStart, true);
 }

@@ -150,6 +150,26 @@ struct CharacterEvents {
         events.Announce(*this, moment, animate, kHooks);                                               \
     }
 
+// A kind's SetUpKind (its Init<Kind>) and StageHook (its On<Kind>Init, On<Kind>Enable and
+// On<Kind>Disable).
+#define GAME_CHARACTER_STAGES(Kind)              \
+    void Kind::SetUpKind() {                     \
+        Init##Kind();                            \
+    }                                            \
+    void Kind::StageHook(CharacterStage stage) { \
+        switch (stage) {                         \
+            case CharacterStage::Init:           \
+                On##Kind##Init();                \
+                break;                           \
+            case CharacterStage::Enable:         \
+                On##Kind##Enable();              \
+                break;                           \
+            case CharacterStage::Disable:        \
+                On##Kind##Disable();             \
+                break;                           \
+        }                                        \
+    }
+
 // With the removal's two events: OnRemove at its start, OnRecycle at its end, instead of the
 // return to the pool.
 template <class Kind>
@@ -199,6 +219,14 @@ public:
     // The object to the axis's world position, then the state's offset laid out again from there.
     virtual void SnapToAxis();
     void TriggerAnimate() override;
+    // Set-up and switching on and off, in the same steps for every kind: once created, the
+    // kind's one-time set-up, then its init extension point; Init, the base's set-up, then the
+    // kind's; enabled or disabled, what the kind follows while enabled taken up or let go, then
+    // its enable or disable extension point.
+    void AwakeHook() override;
+    void Init() override;
+    void EnableHook() override;
+    void DisableHook() override;
     // The touch hooks every kind shares: the state's look shown again on a drag start and a
     // touch end, the object back on its axis after a drag (where the kind snaps), the kind's own
     // reaction to a click, then the kind's extension point and event.
@@ -277,6 +305,13 @@ protected:
     void FollowRenderer(bool follow);
     // The kind's extension point and event of a moment.
     virtual void Announce(CharacterMoment moment, bool animate) = 0;
+    // The kind's own set-up, run once (Init<Kind>), and its extension point of a stage
+    // (On<Kind>Init, On<Kind>Enable, On<Kind>Disable).
+    enum class CharacterStage { Init, Enable, Disable };
+    virtual void SetUpKind() = 0;
+    virtual void StageHook(CharacterStage stage) = 0;
+    // What the kind takes up on being enabled (true) and lets go on being disabled, in its order.
+    virtual void SwitchEnabled(bool on) = 0;
     // The look of the current state, shown again.
     virtual void ShowState(bool animate) = 0;
     // Whether a drag end puts the object back on its axis; what a click does before it is told.

@@ -34,29 +34,53 @@ DockService* Dock() {
 }
 
 template <class T, class Add>
-void Collect(T& object, bool allowCollect, bool onlySpecialItems, bool animate, Add add) {
+void Collect(T& object, bool allowCollect, bool onlySpecialItems, bool animate, const Add& toDock) {
     if ((allowCollect && !onlySpecialItems) || World::IsAuthentication(&object)) {
-        if (DockService* dock = Dock()) (dock->*add)(&object, 0, animate);
+        toDock(object, animate);
         return;
     }
     object.CollectChildObject(onlySpecialItems, animate);
 }
 
+template <class T>
+void ToDock(T& object, bool animate) {
+    AddToDock(object, animate);
+}
+
 }  // namespace
 
+void AddToDock(Item& item, bool animate) {
+    if (DockService* dock = Dock()) dock->AddItemAtIndex(&item, 0, animate);
+}
+
+void AddToDock(Animal& animal, bool animate) {
+    if (DockService* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, animate);
+}
+
+void AddToDock(Human& human, bool animate) {
+    if (DockService* dock = Dock()) dock->AddHumanAtIndex(&human, 0, animate);
+}
+
+void CollectCarried(Item& item, bool onlySpecialItems, bool animate,
+                    const std::function<void(Item&, bool)>& toDock) {
+    Collect(item, item.AllowCollect(), onlySpecialItems, animate, toDock);
+}
+
+void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate,
+                    const std::function<void(Animal&, bool)>& toDock) {
+    Collect(animal, animal.AllowCollect(), onlySpecialItems, animate, toDock);
+}
+
 void CollectCarried(Item& item, bool onlySpecialItems, bool animate) {
-    Collect(item, item.AllowCollect(), onlySpecialItems, animate,
-            static_cast<void (DockService::*)(Item*, int, bool)>(&DockService::AddItemAtIndex));
+    Collect(item, item.AllowCollect(), onlySpecialItems, animate, ToDock<Item>);
 }
 
 void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate) {
-    Collect(animal, animal.AllowCollect(), onlySpecialItems, animate,
-            static_cast<void (DockService::*)(Animal*, int, bool)>(&DockService::AddAnimalAtIndex));
+    Collect(animal, animal.AllowCollect(), onlySpecialItems, animate, ToDock<Animal>);
 }
 
 void CollectCarried(Human& human, bool onlySpecialItems, bool animate) {
-    Collect(human, true, onlySpecialItems, animate,
-            static_cast<void (DockService::*)(Human*, int, bool)>(&DockService::AddHumanAtIndex));
+    Collect(human, true, onlySpecialItems, animate, ToDock<Human>);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // toasters, boxes, life rings, tube stands and chests keep their spots in step with their own
 // drag mode, pass a collection into the dock on to what they hold, and let a seated rider off.
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -37,6 +38,16 @@ void RefreshCarrierSpots(const DraggableObject& carrier, std::initializer_list<C
 void CollectCarried(Item& item, bool onlySpecialItems, bool animate);
 void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate);
 void CollectCarried(Human& human, bool onlySpecialItems, bool animate);
+// The same rule with another way into the dock (an animal's seam).
+void CollectCarried(Item& item, bool onlySpecialItems, bool animate,
+                    const std::function<void(Item&, bool animate)>& toDock);
+void CollectCarried(Animal& animal, bool onlySpecialItems, bool animate,
+                    const std::function<void(Animal&, bool animate)>& toDock);
+// The way the rule puts an object into the dock: a box of its own at index 0, not a cache box;
+// nothing without a dock.
+void AddToDock(Item& item, bool animate);
+void AddToDock(Animal& animal, bool animate);
+void AddToDock(Human& human, bool animate);
 
 // What a carrier's item spots hold, spot by spot in the order given (null spots skipped), each
 // collected as above; each spot's list is copied first, since an item that goes to the dock

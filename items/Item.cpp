@@ -134,14 +134,13 @@ engine::Transform* Item::Axis() const {
 
 // ---- set-up ----
 
-void Item::AwakeHook() {
+void Item::SetUpKind() {
     InitItem();
-    OnItemInit();
 }
 
-void Item::Init() {
-    DraggableObject::Init();
-    InitItem();
+// An item has an init extension point only.
+void Item::StageHook(CharacterStage stage) {
+    if (stage == CharacterStage::Init) OnItemInit();
 }
 
 // Bad content: an item template without its special detector or its axis still plays, but
@@ -175,14 +174,12 @@ void Item::DestroyHook() {
     OnItemDestroy();
 }
 
-void Item::EnableHook() {
-    FollowSpecialDetector(*this, true);
-    SubscribeItemDetectors();
-}
-
-void Item::DisableHook() {
-    FollowSpecialDetector(*this, false);
-    UnsubscribeItemDetectors();
+void Item::SwitchEnabled(bool on) {
+    FollowSpecialDetector(*this, on);
+    if (on)
+        SubscribeItemDetectors();
+    else
+        UnsubscribeItemDetectors();
 }
 
 void Item::ScheduleTouchRefresh() {

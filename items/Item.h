@@ -285,15 +285,11 @@ public:
     }
 
     // ---- records and lifecycle ----
-    void Init() override;
     virtual void InitItem();
     virtual void Remove();
     virtual bool IsDoingSomething();
     void Deauthenticate() override;
     void LeaveAllAreas() override;
-    void AwakeHook() override;
-    void EnableHook() override;
-    void DisableHook() override;
     void StartHook() override;
     void DestroyHook() override;
     void ScheduleTouchRefresh() override;
@@ -466,6 +462,9 @@ protected:
     void RaiseRecycle() override;
     void EnterState(ItemState state, bool animate);
     void Announce(CharacterMoment moment, bool animate) override;
+    void SetUpKind() override;
+    void StageHook(CharacterStage stage) override;
+    void SwitchEnabled(bool on) override;
     void ShowState(bool animate) override;
     // A click turns an item that is out in the world into what its click transformation makes.
     void ClickReaction() override;

@@ -165,15 +165,7 @@ Human* Animal::HumanHoldParent() const {
 
 Animal::Animal() = default;
 
-void Animal::AwakeHook() {
-    InitAnimal();
-    OnAnimalInit();
-}
-
-void Animal::Init() {
-    DraggableObject::Init();
-    InitAnimal();
-}
+GAME_CHARACTER_STAGES(Animal)
 
 void Animal::InitAnimal() {
     if (isInitAnimal) return;
@@ -214,22 +206,11 @@ void Animal::InitPointSortingOrders() {
 
 // ---- enabling and disabling ----
 
-void Animal::EnableHook() {
-    RefreshTimeCycle(false);
-    RefreshWantTimers();
-    FollowCareSensors(*this, true, &Animal::OnSwitchTimeCycleEvent, [this] {
-        FollowRenderer(true);
-        FollowDetectors(*this, true);
+void Animal::SwitchEnabled(bool on) {
+    SwitchCareCharacter(*this, on, &Animal::OnSwitchTimeCycleEvent, [this, on] {
+        FollowRenderer(on);
+        FollowDetectors(*this, on);
     });
-    OnAnimalEnable();
-}
-
-void Animal::DisableHook() {
-    FollowCareSensors(*this, false, &Animal::OnSwitchTimeCycleEvent, [this] {
-        FollowRenderer(false);
-        FollowDetectors(*this, false);
-    });
-    OnAnimalDisable();
 }
 
 void Animal::OnSwitchTimeCycleEvent() {

@@ -370,7 +370,6 @@ public:
     Animal();
 
     // ---- lifecycle (records and lifecycle) ----
-    void Init() override;
     virtual void InitAnimal();
     virtual void InitAnimators();
     void EnableAnimators() override;
@@ -386,9 +385,6 @@ public:
     virtual void ResetActions();
     virtual void EnableForceStopEvoluton();
     virtual void DisableForceStopEvoluton();
-    void AwakeHook() override;
-    void EnableHook() override;
-    void DisableHook() override;
     void CancelTimers() override;
     // Handlers.
     void OnSwitchTimeCycleEvent();
@@ -732,6 +728,9 @@ protected:
     character_look::Footprint CurrentFootprint(bool ignoreFlip);
     bool IsMirrored() const;
     void Announce(CharacterMoment moment, bool animate) override;
+    void SetUpKind() override;
+    void StageHook(CharacterStage stage) override;
+    void SwitchEnabled(bool on) override;
     void ShowState(bool animate) override;
     // A click lets a free animal excrete what it wants to or produce, and wakes a sleeping one.
     void ClickReaction() override;

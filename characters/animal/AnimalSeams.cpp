@@ -2,14 +2,12 @@
 // least the animal needs where the item kind does not exist yet (accessories).
 #include "characters/animal/AnimalSeams.h"
 
-#include "app/DockService.h"
-#include "app/GameManager.h"
-#include "app/PlayScreen.h"
 #include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/SceneObject.h"
 #include "game-data/ItemConfig.h"
+#include "items/CarrierRules.h"
 #include "items/Item.h"
 #include "items/Item_Accessory.h"
 #include "items/Item_Food.h"
@@ -17,11 +15,6 @@
 namespace game {
 
 namespace {
-
-DockService* Dock() {
-    PlayScreen* screen = GameManager::GetPlayScreen();
-    return screen ? screen->DockPanel() : nullptr;
-}
 
 AnimalSeams MakeDefaults() {
     AnimalSeams s;
@@ -78,15 +71,9 @@ AnimalSeams MakeDefaults() {
         else if (point == HumanHoldPoint::LeftHand)
             human.AddAnimalToLeftHand(&animal, false);
     };
-    s.addItemToDock = [](Item& item) {
-        if (DockService* dock = Dock()) dock->AddItemAtIndex(&item, 0, true, true);
-    };
-    s.addHumanToDock = [](Human& human) {
-        if (DockService* dock = Dock()) dock->AddHumanAtIndex(&human, 0, true, true);
-    };
-    s.addAnimalToDock = [](Animal& animal) {
-        if (DockService* dock = Dock()) dock->AddAnimalAtIndex(&animal, 0, true, true);
-    };
+    s.addItemToDock = [](Item& item, bool animate) { AddToDock(item, animate); };
+    s.addHumanToDock = [](Human& human, bool animate) { AddToDock(human, animate); };
+    s.addAnimalToDock = [](Animal& animal, bool animate) { AddToDock(animal, animate); };
     s.dropPooInToilet = [](Animal& animal, Item& poo) {
         auto* toilet = dynamic_cast<ToiletService*>(animal.usingToilet.Get());
         if (!toilet) return false;

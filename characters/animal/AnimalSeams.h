@@ -54,10 +54,10 @@ struct AnimalSeams {
     std::function<void(Item&, Animal*, AnimalWearPoint, bool animate)> wearOnAnimal;
     // Human.AddAnimalToRightHand / AddAnimalToLeftHand.
     std::function<void(Human&, HumanHoldPoint, Animal&)> addAnimalToHand;
-    // DockPanel.AddItemAtIndex / AddHumanAtIndex / AddAnimalAtIndex at index 0.
-    std::function<void(Item&)> addItemToDock;
-    std::function<void(Human&)> addHumanToDock;
-    std::function<void(Animal&)> addAnimalToDock;
+    // Into the dock in a box of its own at index 0 (the carriers' AddToDock).
+    std::function<void(Item&, bool animate)> addItemToDock;
+    std::function<void(Human&, bool animate)> addHumanToDock;
+    std::function<void(Animal&, bool animate)> addAnimalToDock;
     // Toilet.DropPoo on the toilet the animal sits on; false when no toilet takes the poo.
     std::function<bool(Animal&, Item&)> dropPooInToilet;
 

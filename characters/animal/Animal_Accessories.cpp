@@ -6,6 +6,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/Tweens.h"
+#include "items/CarrierRules.h"
 #include "items/Item.h"
 #include "spots/ClingSpot.h"
 #include "spots/SitSpot.h"
@@ -181,45 +182,28 @@ void Animal::ReleaseChildObjects() {
 // The sit spot stand-in seats no human yet; a human rider comes with the spots.
 void Animal::DropHumanInChildSitSpot(bool /*animate*/) {}
 
-namespace {
-// The animal riding on one of the animal's own spots gets off and falls below it.
-template <class Spot>
-void DropRider(Animal& carrier, Spot* spot, bool animate) {
+void Animal::DropAnimalInChildSitSpot(bool animate) {
+    DropSeatedAnimal(*this, controlSpots.sitSpot.Get(), animate);
+}
+
+// The animal clinging to the animal gets off and falls below it, as a seated one does.
+void Animal::DropAnimalInChildClingSpot(bool animate) {
+    ClingSpot* spot = controlSpots.clingSpot.Get();
     Animal* rider = spot ? spot->childAnimal.Get() : nullptr;
     if (!rider) return;
     spot->RemoveChildAnimal(animate);
-    carrier.DropToDragObjectParent(rider, animate);
-}
-}  // namespace
-
-void Animal::DropAnimalInChildSitSpot(bool animate) {
-    DropRider(*this, controlSpots.sitSpot.Get(), animate);
-}
-
-void Animal::DropAnimalInChildClingSpot(bool animate) {
-    DropRider(*this, controlSpots.clingSpot.Get(), animate);
+    DropToDragObjectParent(rider, animate);
 }
 
 void Animal::CollectChildObject(bool onlySpecialItems, bool animate) {
     AnimalSeams& seams = AnimalSeams::Current();
-    for (AttachmentSlot* worn : {&headSlot, &eyeSlot, &bodySlot}) {
-        Item* accessory = worn->Get();
-        if (!accessory) continue;
-        if ((accessory->allowCollect && !onlySpecialItems) || World::IsAuthentication(accessory))
-            seams.addItemToDock(*accessory);
-        else
-            accessory->CollectChildObject(onlySpecialItems, animate);
-    }
+    for (AttachmentSlot* worn : {&headSlot, &eyeSlot, &bodySlot})
+        if (Item* accessory = worn->Get())
+            CollectCarried(*accessory, onlySpecialItems, animate, seams.addItemToDock);
     SitSpot* sit = controlSpots.sitSpot.Get();
     ClingSpot* cling = controlSpots.clingSpot.Get();
-    for (Animal* rider :
-         {sit ? sit->childAnimal.Get() : nullptr, cling ? cling->childAnimal.Get() : nullptr}) {
-        if (!rider) continue;
-        if ((rider->allowCollect && !onlySpecialItems) || World::IsAuthentication(rider))
-            seams.addAnimalToDock(*rider);
-        else
-            rider->CollectChildObject(onlySpecialItems, animate);
-    }
+    for (Animal* rider : {sit ? sit->childAnimal.Get() : nullptr, cling ? cling->childAnimal.Get() : nullptr})
+        if (rider) CollectCarried(*rider, onlySpecialItems, animate, seams.addAnimalToDock);
 }
 
 }  // namespace game

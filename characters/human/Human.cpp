@@ -178,15 +178,7 @@ WaterArea* Human::WaterAreaParent() const {
 
 // ---- set-up ----
 
-void Human::AwakeHook() {
-    InitHuman();
-    OnHumanInit();
-}
-
-void Human::Init() {
-    DraggableObject::Init();
-    InitHuman();
-}
+GAME_CHARACTER_STAGES(Human)
 
 void Human::InitHuman() {
     if (isInitHuman) return;
@@ -226,22 +218,11 @@ void Human::DisableAnimators() {
 
 // ---- enabling, disabling and destruction ----
 
-void Human::EnableHook() {
-    RefreshTimeCycle(false);
-    RefreshWantTimers();
-    FollowCareSensors(*this, true, &Human::OnSwitchTimeCycle, [this] {
-        FollowRenderer(true);
-        FollowDetectors(*this, true);
+void Human::SwitchEnabled(bool on) {
+    SwitchCareCharacter(*this, on, &Human::OnSwitchTimeCycle, [this, on] {
+        FollowRenderer(on);
+        FollowDetectors(*this, on);
     });
-    OnHumanEnable();
-}
-
-void Human::DisableHook() {
-    FollowCareSensors(*this, false, &Human::OnSwitchTimeCycle, [this] {
-        FollowRenderer(false);
-        FollowDetectors(*this, false);
-    });
-    OnHumanDisable();
 }
 
 void Human::OnSwitchTimeCycle() {

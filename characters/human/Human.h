@@ -307,14 +307,10 @@ public:
     WaterArea* WaterAreaParent() const;
 
     // ---- records and lifecycle ----
-    void Init() override;
     virtual void InitHuman();
     virtual void InitAnimators();
     void EnableAnimators() override;
     void DisableAnimators() override;
-    void AwakeHook() override;
-    void EnableHook() override;
-    void DisableHook() override;
     void StartHook() override {
         OnHumanStart();
     }
@@ -663,6 +659,9 @@ protected:
     // The state setters' common steps.
     void EnterState(HumanState state, bool animate);
     void Announce(CharacterMoment moment, bool animate) override;
+    void SetUpKind() override;
+    void StageHook(CharacterStage stage) override;
+    void SwitchEnabled(bool on) override;
     void ShowState(bool animate) override;
     // A human stays where the drag left it.
     bool SnapsToAxisAfterDrag() const override {

@@ -5,18 +5,15 @@
 #include <cmath>
 #include <string_view>
 
-#include "app/DockService.h"
-#include "app/GameManager.h"
-#include "app/PlayScreen.h"
 #include "characters/CharacterLook.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "items/CarrierRules.h"
 #include "items/Item_Accessory.h"
 #include "world/Detector.h"
-#include "world/World.h"
 
 namespace game {
 
@@ -316,18 +313,12 @@ void Human::RefreshChildModes() {
 
 void Human::CollectChildObject(bool onlySpecialItems, bool animate) {
     for (DraggableObject* o : Attached(*this)) {
-        auto* item = dynamic_cast<Item*>(o);
-        auto* animal = dynamic_cast<Animal*>(o);
-        const bool allowCollect = item ? item->AllowCollect() : animal && animal->AllowCollect();
-        const bool registered = item ? World::IsAuthentication(item) : World::IsAuthentication(animal);
-        if ((allowCollect && !onlySpecialItems) || registered) {
-            PlayScreen* screen = GameManager::GetPlayScreen();
-            DockService* dock = screen ? screen->DockPanel() : nullptr;
-            if (dock && item) dock->AddItemAtIndex(item, 0, true, animate);
-            if (dock && animal) dock->AddAnimalAtIndex(animal, 0, true, animate);
-            continue;
-        }
-        o->CollectChildObject(onlySpecialItems, animate);
+        if (auto* item = dynamic_cast<Item*>(o))
+            CollectCarried(*item, onlySpecialItems, animate);
+        else if (auto* animal = dynamic_cast<Animal*>(o))
+            CollectCarried(*animal, onlySpecialItems, animate);
+        else
+            o->CollectChildObject(onlySpecialItems, animate);
     }
 }
 

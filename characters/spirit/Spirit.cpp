@@ -44,15 +44,7 @@ IdleSpot* Spirit::IdleSpotParent() const {
 
 // ---- set-up ----
 
-void Spirit::AwakeHook() {
-    InitSpirit();
-    OnSpiritInit();
-}
-
-void Spirit::Init() {
-    DraggableObject::Init();
-    InitSpirit();
-}
+GAME_CHARACTER_STAGES(Spirit)
 
 void Spirit::InitSpirit() {
     if (isInitSpirit) return;
@@ -85,21 +77,14 @@ void Spirit::DestroyHook() {
 
 // ---- enabling and disabling ----
 
-void Spirit::EnableHook() {
-    FollowRenderer(true);
-    FollowSpecialDetector(*this, true);
-    OnSpiritEnable();
+void Spirit::SwitchEnabled(bool on) {
+    FollowRenderer(on);
+    FollowSpecialDetector(*this, on);
 }
 
 void Spirit::ScheduleTouchRefresh() {
     DraggableObject::ScheduleTouchRefresh();
     ReleaseHoverItem();
-}
-
-void Spirit::DisableHook() {
-    FollowRenderer(false);
-    FollowSpecialDetector(*this, false);
-    OnSpiritDisable();
 }
 
 void Spirit::EnableSpecialDetectors() {

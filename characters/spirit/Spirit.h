@@ -118,7 +118,6 @@ public:
     // The body animator's transform: the visual pivot.
 
     // ---- records and lifecycle ----
-    void Init() override;
     virtual void InitSpirit();
     virtual void InitAnimators();
     void EnableAnimators() override;
@@ -155,10 +154,7 @@ public:
     virtual void OnSpiritStart() {}
     virtual void OnSpiritInit() {}
 
-    void AwakeHook() override;
     void StartHook() override;
-    void EnableHook() override;
-    void DisableHook() override;
     void DestroyHook() override;
     void EnableSpecialDetectors() override;
     void DisableSpecialDetectors() override;
@@ -227,6 +223,9 @@ protected:
     bool HasRecycleListeners() override;
     void RaiseRecycle() override;
     void Announce(CharacterMoment moment, bool animate) override;
+    void SetUpKind() override;
+    void StageHook(CharacterStage stage) override;
+    void SwitchEnabled(bool on) override;
     void ShowState(bool animate) override;
     void EnterState(SpiritState state, bool interactive, bool animate);
     bool IsMirrored() const;

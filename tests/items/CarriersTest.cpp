@@ -32,7 +32,7 @@ public:
 
     // A spot of kind T on a child of the carrier, ready when the carrier wakes.
     template <class T>
-    static T& CarriedSpot(Item& carrier, const char* name, float x = 0) {
+    static T& CarriedSpot(game::DraggableObject& carrier, const char* name, float x = 0) {
         SceneObject& o = Child(name, carrier.GetSceneObject());
         o.GetTransform().SetLocalPosition({x, 0, 0});
         T& spot = o.AddComponent<T>();
@@ -283,6 +283,60 @@ TEST_F(CarrierTest, AStandCollectsCentreLeftRightInThatOrder) {
     EXPECT_EQ(adds, expected);
     ASSERT_EQ(dock->items.size(), 3u);
     EXPECT_EQ(dock->items.front()->GetSceneObject().GetName(), "RightTube");
+}
+
+// A dock that notes, for each object it is asked to take, whether it was to go into a cache
+// box and whether it was to be shown with animation.
+class BoxNotingDock : public game::DockPanel {
+public:
+    std::vector<std::string> boxes;
+    using DockPanel::AddAnimalAtIndex;
+    using DockPanel::AddItemAtIndex;
+    void AddItemAtIndex(Item* item, int index, bool cacheMode, bool animate) override {
+        Note(*item, cacheMode, animate);
+        DockPanel::AddItemAtIndex(item, index, cacheMode, animate);
+    }
+    void AddAnimalAtIndex(game::Animal* animal, int index, bool cacheMode, bool animate) override {
+        Note(*animal, cacheMode, animate);
+        DockPanel::AddAnimalAtIndex(animal, index, cacheMode, animate);
+    }
+
+private:
+    void Note(game::DraggableObject& o, bool cacheMode, bool animate) {
+        boxes.push_back(o.GetSceneObject().GetName() + (cacheMode ? ": cache box" : ": box") +
+                        (animate ? ", animated" : ", still"));
+    }
+};
+
+// What a human holds and what rides on an animal go into boxes of their own, never cache boxes,
+// shown as the collection asks.
+TEST_F(CarrierTest, CharactersCollectWhatTheyCarryIntoOrdinaryBoxesAsAsked) {
+    SceneObject& dockObject = Child("NotingDock", *root);
+    auto& noting = dockObject.AddComponent<BoxNotingDock>();
+    noting.dockObject = &Child("Boxes", dockObject);
+    gm->screens.play.dockPanel = &noting;
+    game::Human& human = MakeHuman({.position = {1700, 0, 0}, .gravityScale = 0});
+    Item& cup = MakeThing("Cup");
+    cup.allowCollect = true;
+    game::Animal& pup = MakeAnimal({.position = {1600, 0, 0}, .gravityScale = 0});
+    pup.GetSceneObject().SetName("Pup");
+    pup.allowCollect = true;
+    game::Animal& horse = MakeAnimal(
+        {.position = {2100, 0, 0}, .gravityScale = 0}, true,
+        [](game::Animal_Cat& a) { a.controlSpots.sitSpot = &CarriedSpot<game::SitSpot>(a, "Saddle"); });
+    game::Animal& rider = MakeAnimal({.position = {2200, 0, 0}, .gravityScale = 0});
+    rider.GetSceneObject().SetName("Rider");
+    rider.allowCollect = true;
+    StepOnce();
+    human.carryItems.rightHand = &cup;
+    human.carryAnimals.leftHand = &pup;
+    horse.controlSpots.sitSpot->AddChildAnimal(&rider, false);
+    ASSERT_EQ(horse.controlSpots.sitSpot->ChildAnimal(), &rider);
+
+    human.CollectChildObject(false, false);
+    horse.CollectChildObject(false, false);
+    EXPECT_EQ(noting.boxes,
+              (std::vector<std::string>{"Pup: box, still", "Cup: box, still", "Rider: box, still"}));
 }
 
 // The life ring's rider: a human goes into the dock unless only special items are collected and

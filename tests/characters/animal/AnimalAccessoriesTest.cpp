@@ -128,7 +128,9 @@ TEST_F(AnimalAccessoriesTest, ARemovedAnimalDropsItsAccessoriesAndRiders) {
 TEST_F(AnimalAccessoriesTest, TheDockTakesOnlyRegisteredAccessoriesFromABox) {
     RecordingAnimal& a = Kitten();
     std::vector<game::Item*> docked;
-    game::AnimalSeams::Current().addItemToDock = [&docked](game::Item& item) { docked.push_back(&item); };
+    game::AnimalSeams::Current().addItemToDock = [&docked](game::Item& item, bool) {
+        docked.push_back(&item);
+    };
     game::Item& bow = Accessory(kBow);
     bow.allowCollect = true;
     a.AddAccessoryToBody(&bow, false);
