@@ -69,6 +69,19 @@ inline std::vector<std::string> UnusualLines(const std::string& err) {
     return unusual;
 }
 
+// The analytics log a run left beside its save, whole.
+inline std::string Analytics(const shelltest::TempFolder& dir) {
+    std::ifstream log(dir.File("analytics.jsonl"));
+    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+}
+
+// How often `text` holds `part`.
+inline int Occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
+    return n;
+}
+
 inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
     return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
 }

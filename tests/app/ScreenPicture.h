@@ -4,6 +4,7 @@
 // the front end's picture library; a build without it has no screenshots to read.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,13 @@
 #endif
 
 namespace gamebinary {
+
+// The file of --screenshot-every S DIR that shows the moment `at` seconds into the run.
+inline std::string ShotName(double at, double every) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot-%04d.png", static_cast<int>(at / every + 0.5));
+    return name;
+}
 
 class ScreenPicture {
 public:

@@ -50,8 +50,19 @@ public:
     // becomes a drag; the finger stays down until `LetGo`.
     void PickUp(engine::Vector2 at) {
         Line(time, "press 1 " + Point(Pixel(at)));
-        Line(time + 0.3, "move 1 " + Point(Pixel({at.x - 10, at.y + 10})));
+        held = Pixel({at.x - 10, at.y + 10});
+        Line(time + 0.3, "move 1 " + Point(held));
         time += 0.6;
+    }
+    // Carries the held finger to world point `to` in a second.
+    void Carry(engine::Vector2 to) { CarryToPixel(Pixel(to)); }
+    // Carries the held finger to the screen's left edge in a second and holds it there for
+    // `seconds`, while the view scrolls left and stops with its centre at `cameraX` (the area's
+    // left end, when it is held long enough).
+    void HoldAtLeftEdge(double seconds, float cameraX) {
+        CarryToPixel({50, held.y});
+        time += seconds;
+        camera = cameraX;
     }
     // Moves the held finger to and fro between world points `a` and `b` for `seconds`, a round
     // trip a second in steps of a twentieth of one.
@@ -82,6 +93,16 @@ public:
     }
 
 private:
+    void CarryToPixel(engine::Vector2 to) {
+        const engine::Vector2 from = held;
+        for (int i = 1; i <= 20; i++) {
+            const float f = static_cast<float>(i) / 20;
+            Line(time + 0.05 * i,
+                 "move 1 " + Point({from.x + f * (to.x - from.x), from.y + f * (to.y - from.y)}));
+        }
+        held = to;
+        time += 1.0;
+    }
     void Drag(engine::Vector2 a, engine::Vector2 b, double hold) {
         Line(time, "press 1 " + Point(a));
         for (int i = 1; i <= 20; i++) {
@@ -96,6 +117,8 @@ private:
 
     double time;
     float camera = 1200;
+    // Where the held finger is, in pixels.
+    engine::Vector2 held;
     std::ostringstream text;
 };
 
