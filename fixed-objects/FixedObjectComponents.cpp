@@ -2,6 +2,7 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
+#include "fixed-objects/Hanger.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
@@ -12,6 +13,7 @@ void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
+    ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
     ComponentRegistry::Register<WarpGate>("WarpGate");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");

@@ -4,9 +4,20 @@
 #include "items/Item.h"
 #include "items/Item_Accessory.h"
 
+GAME_ENUM_DEFINE_ENTRIES(MannequinMode, GAME_MANNEQUIN_MODE_NAMES)
+
 namespace game {
 
 namespace {
+// What the stand wears and holds takes the drag mode that matches the stand's.
+void Follow(Item& item, MannequinMode mode) {
+    switch (mode) {
+        case MannequinMode::Normal: item.ChildMode(); break;
+        case MannequinMode::Collect: item.CollectMode(); break;
+        case MannequinMode::Lock: item.LockMode(); break;
+    }
+}
+
 void LetGo(engine::Ref<Item>& point, bool animate) {
     Item* item = point.Get();
     point = nullptr;
@@ -22,7 +33,7 @@ void Take(Mannequin& m, engine::Ref<Item>& point, Item* item, Point at, Enter&& 
     item->ReleaseParent();
     item->GetTransform().SetParent(&m.GetTransform(), true);
     enter(at);
-    item->ChildMode();
+    Follow(*item, m.GetMannequinMode());
     point = item;
 }
 
@@ -84,6 +95,28 @@ void Mannequin::RemoveAccessoryFromRightEar(bool animate) {
 }
 void Mannequin::RemoveAccessoryFromBack(bool animate) {
     LetGo(backAccessory, animate);
+}
+
+void Mannequin::AwakeHook() {
+    isReady = true;
+    SwitchMannequinMode(starterMannequinMode);
+}
+
+void Mannequin::SwitchMannequinMode(MannequinMode mode) {
+    if (!isReady) {
+        starterMannequinMode = mode;
+        return;
+    }
+    mannequinMode = mode;
+    for (engine::Ref<Item>* point : {&leftHandItem, &rightHandItem, &headAccessory, &eyeAccessory,
+                                     &leftEarAccessory, &rightEarAccessory, &backAccessory}) {
+        if (Item* item = point->Get()) Follow(*item, mode);
+    }
+}
+
+void Mannequin::VisitFields(engine::FieldVisitor& v) {
+    MannequinService::VisitFields(v);
+    engine::Visit(v, "starterMannequinMode", starterMannequinMode);
 }
 
 }  // namespace game

@@ -1,7 +1,25 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game-data/EnumNames.h"
 #include "items/MannequinService.h"
+
+// clang-format off
+#define GAME_MANNEQUIN_MODE_NAMES(X) \
+    X(Normal) X(Collect) X(Lock)
+// clang-format on
+
+namespace game {
+
+// Whether the stand takes and gives up what it wears and holds (Normal) or not (Collect, Lock):
+// what it wears and holds goes into the Child, Collect or Lock drag mode to match.
+GAME_ENUM(MannequinMode, GAME_MANNEQUIN_MODE_NAMES, 3)
+
+}  // namespace game
+
+namespace engine {
+GAME_ENUM_TRAITS(MannequinMode)
+}
 
 namespace game {
 
@@ -12,9 +30,16 @@ class Item_Accessory;
 // hold items and the five points that wear accessories, taken and let go with the least of the
 // steps (what the point held let go first; the item's parent, Child mode and its Hold or worn
 // state; let go, back under the area's object parent, Normal and Idle). It refuses nothing and
-// places what it holds on itself, where the stand's own points will be.
+// places what it holds on itself, where the stand's own points will be. Doors, curtains and lock
+// zones switch its mode, before its set-up (the starter mode) or after.
 class Mannequin : public MannequinService {
 public:
+    MannequinMode starterMannequinMode = MannequinMode::Normal;
+    MannequinMode GetMannequinMode() const { return mannequinMode; }
+    void SwitchMannequinMode(MannequinMode mode);
+    void AwakeHook() override;
+    void VisitFields(engine::FieldVisitor& v) override;
+
     engine::Ref<Item> leftHandItem;
     engine::Ref<Item> rightHandItem;
 
@@ -37,6 +62,10 @@ public:
     void RemoveAccessoryFromBack(bool animate) override;
 
     std::string_view TypeName() const override { return "Mannequin"; }
+
+private:
+    MannequinMode mannequinMode = MannequinMode::Normal;
+    bool isReady = false;
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/services/PreferenceFile.h"
 #include "engine/services/Services.h"
 #include "engine/ui/ToolkitComponents.h"
+#include "environment/EnvironmentComponents.h"
 #include "fixed-objects/FixedObjectComponents.h"
 #include "game-data/GameData.h"
 #include "game/WorldComponents.h"
@@ -36,6 +37,7 @@ void GameHost::RegisterComponents() {
     RegisterShellComponents();
     RegisterWorldComponents();
     RegisterCharacterComponents();
+    RegisterEnvironmentComponents();
     RegisterFixedObjectComponents();
     RegisterUiComponents();
     RegisterMetaComponents();

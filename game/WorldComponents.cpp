@@ -9,6 +9,7 @@
 #include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/KeepBookSpot.h"
+#include "spots/KeepPlantSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
@@ -46,6 +47,7 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<KeepSpot>("KeepSpot");
     ComponentRegistry::Register<HangSpot>("HangSpot");
     ComponentRegistry::Register<KeepBookSpot>("KeepBookSpot");
+    ComponentRegistry::Register<KeepPlantSpot>("KeepPlantSpot");
     ComponentRegistry::Register<DockPanel>("DockPanel");
     ComponentRegistry::Register<FixedObject>("FixedObject");
     ComponentRegistry::Register<ObjectPlugin_OnClick>("ObjectPlugin_OnClick");
