@@ -65,6 +65,7 @@ void Renderer::VisitFields(FieldVisitor& v) {
     Behaviour::VisitFields(v);
     Visit(v, "sortingLayerName", sortingLayerName);
     Visit(v, "sortingOrder", sortingOrder);
+    Visit(v, "lit", lit);
 }
 
 void TintedRenderer::VisitFields(FieldVisitor& v) {

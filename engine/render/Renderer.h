@@ -39,6 +39,11 @@ public:
     int GetSortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
+    // Whether the scene's light falls on it (true by default); a glow or a halo is drawn at its
+    // own brightness in a dark scene, as the heads-up display is.
+    bool IsLit() const { return lit; }
+    void SetLit(bool l) { lit = l; }
+
     // Seen by an active camera as of the last visibility pass.
     bool IsVisible() const { return isVisible; }
 
@@ -68,6 +73,7 @@ private:
     friend class VisibilityModule;
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
+    bool lit = true;
     bool isVisible = false;
     mutable bool warnedLayer = false;
 };

@@ -196,8 +196,10 @@ struct SceneDrawer::Planner {
                 ToOutput(m.MultiplyPoint({local.x, local.YMax(), 0}))};
     }
 
-    // Whether the main light falls on a renderer: not on the heads-up display.
+    // Whether the main light falls on a renderer: not on one drawn at its own brightness, nor on
+    // the heads-up display.
     bool IsLit(const Renderer& r) const {
+        if (!r.IsLit()) return false;
         if (uiLayer >= 0)
             for (const Transform* t = &r.GetTransform(); t; t = t->GetParent())
                 if (t->GetSceneObject().GetLayer() == uiLayer) return false;
