@@ -1,13 +1,26 @@
 #include "environment/EnvironmentComponents.h"
 
+#include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "environment/CropSpot.h"
+#include "environment/Cycle_Activate.h"
+#include "environment/Cycle_Color.h"
+#include "environment/FakeLight.h"
+#include "environment/PropLight.h"
+#include "environment/SunMoon.h"
 
 namespace game {
 
 void RegisterEnvironmentComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CropSpot>("CropSpot");
+    ComponentRegistry::Register<Cycle_Activate>("Cycle_Activate");
+    ComponentRegistry::Register<Cycle_Color>("Cycle_Color");
+    ComponentRegistry::Register<SunMoon>("SunMoon");
+    engine::BoundOperations::Declare<SunMoon>("SunMoon");
+    ComponentRegistry::Register<PropLight>("PropLight");
+    engine::BoundOperations::Declare<PropLight>("PropLight");
+    ComponentRegistry::Register<FakeLight>("FakeLight");
 }
 
 }  // namespace game

@@ -9,6 +9,13 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/TouchItem.h"
+#include "environment/Cycle_Activate.h"
+#include "environment/Cycle_Color.h"
+#include "environment/FakeLight.h"
+#include "environment/PropLight.h"
+#include "environment/SunMoon.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -103,14 +110,17 @@ void CheckSpirit(const Report& r, game::Spirit& s) {
     CheckTypeId(r, s, s.data.typeId, game::kSpiritTypeCount, "SpiritType");
 }
 
+// "<Type> sets no a, b; <consequence>", when fields are missing.
+void ReportMissing(const Report& r, const engine::Component& c, const std::vector<std::string_view>& missing,
+                   const char* consequence) {
+    if (missing.empty()) return;
+    std::string fields;
+    for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
+    r.Problem(c, std::string(c.TypeName()) + " sets no " + fields + "; " + consequence);
+}
+
 void CheckSpot(const Report& r, game::HoldingSpot& spot) {
-    const std::vector<std::string_view> missing = spot.MissingReferences();
-    if (!missing.empty()) {
-        std::string fields;
-        for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
-        r.Problem(spot, std::string(spot.TypeName()) + " sets no " + fields +
-                            "; it cannot hold anything without them");
-    }
+    ReportMissing(r, spot, spot.MissingReferences(), "it cannot hold anything without them");
     if (const game::HoldingSpot::CapacityField capacity = spot.Capacity(); capacity.value)
         r.Count(spot, *capacity.value, game::ContentLimits::kCapacity, std::string(capacity.name));
 }
@@ -120,6 +130,27 @@ void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     if (s.x < 0 || s.y < 0 || s.z < 0)
         r.Problem(d, "has objectSize (" + NumberText(s.x) + ", " + NumberText(s.y) + ", " + NumberText(s.z) +
                          "); a size cannot be negative");
+}
+
+// The day/night listeners and lamps stay inert for good without what they switch or are tapped on.
+void CheckEnvironment(const Report& r, const engine::Component& c) {
+    std::vector<std::string_view> missing;
+    auto need = [&missing](bool set, std::string_view field) {
+        if (!set) missing.push_back(field);
+    };
+    if (auto* d = dynamic_cast<const game::SunMoon*>(&c)) {
+        need(static_cast<bool>(d->sunUiItem), "sunUiItem");
+        need(static_cast<bool>(d->moonUiItem), "moonUiItem");
+    } else if (auto* l = dynamic_cast<const game::PropLight*>(&c)) {
+        need(static_cast<bool>(l->uiItem), "uiItem");
+    } else if (auto* f = dynamic_cast<const game::FakeLight*>(&c)) {
+        need(static_cast<bool>(f->sprite), "sprite");
+    } else if (auto* a = dynamic_cast<const game::Cycle_Activate*>(&c)) {
+        need(!a->targetObjects.empty(), "targetObjects");
+    } else if (auto* k = dynamic_cast<const game::Cycle_Color*>(&c)) {
+        need(!k->targetSprites.empty() || !k->targetUnitySprites.empty(), "targetSprites or targetUnitySprites");
+    }
+    ReportMissing(r, c, missing, "it does nothing without them");
 }
 
 // Every integer range of every component runs from its x up to its y.
@@ -147,7 +178,10 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +
                                  "; an area's length must be more than 0");
-    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) CheckRanges(r, *c);
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        CheckRanges(r, *c);
+        CheckEnvironment(r, *c);
+    }
 }
 
 }  // namespace validate
