@@ -400,6 +400,7 @@ TEST_F(ValidateTest, EveryCountHasABound) {
 // Fields of the kinds that read but cannot work.
 TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string manor = "GameManager/World/FrontManor";
+    const std::string bedroom = "GameManager/World/DuchessBedroom";
     ExpectEachReportedOnce(
         *this,
         {
@@ -486,6 +487,29 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/Bed\" SleepSpot sets no extentCollider; it cannot hold "
                  "anything"},
+            {"a sun/moon disc without its moon",
+             InScene(manor + "/Environment/SunMoon", "SunMoon", [](json& c) { c.erase("moonUiItem"); }),
+             AreaFileOf(manor) + ": \"" + manor +
+                 "/Environment/SunMoon\" SunMoon sets no moonUiItem; it does nothing without them"},
+            {"a lamp without its tap item",
+             InScene(bedroom + "/Environment/Lamp", "PropLight", [](json& c) { c.erase("uiItem"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Lamp\" PropLight sets no uiItem; it does nothing without them"},
+            {"a lamp's glow without its sprite",
+             InScene(bedroom + "/Environment/Lamp/Glow", "FakeLight", [](json& c) { c.erase("sprite"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Lamp/Glow\" FakeLight sets no sprite; it does nothing without them"},
+            {"stars that show nothing",
+             InScene(bedroom + "/Environment/Stars", "Cycle_Activate",
+                     [](json& c) { c["targetObjects"] = json::array(); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Stars\" Cycle_Activate sets no targetObjects; it does nothing without them"},
+            {"a window that tints nothing",
+             InScene(bedroom + "/Environment/Window", "Cycle_Color",
+                     [](json& c) { c.erase("targetUnitySprites"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Window\" Cycle_Color sets no targetSprites or targetUnitySprites; it does "
+                 "nothing without them"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
