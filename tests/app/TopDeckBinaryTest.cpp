@@ -17,6 +17,7 @@
 #include "RecordedSound.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
+#include "ShotSeries.h"
 #include "TempFolder.h"
 
 namespace {
@@ -77,22 +78,10 @@ bool Yellow(Pixel p) {
 }
 
 // The shots of a run, read at moments of it, with the view where the script had it.
-class Shots {
+class Shots : public gamebinary::ShotSeries {
 public:
     Shots(const shelltest::TempFolder& runDir, std::string shotFolder)
-        : dir(runDir), folder(std::move(shotFolder)) {}
-    ScreenPicture At(double t) const {
-        return ScreenPicture(dir.File(folder + "/" + gamebinary::ShotName(t, kEvery)));
-    }
-    // The pixels for which `pred` holds in a box `w` x `h` pixels around world point `at`.
-    int Count(double t, const Touches& view, engine::Vector2 at, int w, int h, bool (*pred)(Pixel)) const {
-        const engine::Vector2 p = view.Pixel(at);
-        return At(t).Count(static_cast<int>(p.x) - w / 2, static_cast<int>(p.y) - h / 2, w, h, pred);
-    }
-
-private:
-    const shelltest::TempFolder& dir;
-    std::string folder;
+        : ShotSeries(runDir, std::move(shotFolder), kEvery) {}
 };
 
 TEST(TopDeckBinaryTest, APlayersRoundOfTheTopDeckAndTheNextSessionFindsItAsTheSceneMadeIt) {
