@@ -180,7 +180,7 @@ TEST_F(PictureTest, ASpriteWithoutAPictureIsABoxTintedFromItsNameWithTheNameOnIt
     EXPECT_GT(CountWhere(120, 84, 80, 12, [](Pixel p) { return Luma(p) < 60; }), 20);
 }
 
-TEST_F(PictureTest, NightDrawsTheSceneDarkerThanDayButNotTheHeadsUpDisplay) {
+TEST_F(PictureTest, NightDrawsTheSceneDarkerThanDayButNotTheHeadsUpDisplayNorAGlow) {
     PhysicsWorld& physics = eng.AddModule<PhysicsWorld>();
     physics.SetLayerName(5, "UI");
     Add("test_white", {1000, 0, 0});
@@ -200,6 +200,13 @@ TEST_F(PictureTest, NightDrawsTheSceneDarkerThanDayButNotTheHeadsUpDisplay) {
     EXPECT_LT(night, day * 0.5);
     EXPECT_GT(night, 0);
     EXPECT_EQ(At(60, 30), (Pixel{255, 255, 255}));
+
+    // A glow out of the light keeps its colours among the darkened world.
+    SpriteRenderer& glow = Add("test_white", {1080, -60, 0}, "Glow");
+    glow.SetLit(false);
+    Draw("night-glow");
+    EXPECT_EQ(At(222, 150), (Pixel{255, 255, 255}));
+    EXPECT_NEAR(MeanLuma(140, 80, 40, 20), night, 1);
 
     // Something lit drawn over the heads-up display is as dark as the rest of the world.
     Pixel dim = At(150, 90);
