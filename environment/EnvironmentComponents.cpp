@@ -2,12 +2,16 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "environment/CropSpot.h"
+#include "environment/Flag.h"
+#include "environment/ObjectSwitcher.h"
 
 namespace game {
 
 void RegisterEnvironmentComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CropSpot>("CropSpot");
+    ComponentRegistry::Register<Flag>("Flag");
+    ComponentRegistry::Register<ObjectSwitcher>("ObjectSwitcher");
 }
 
 }  // namespace game
