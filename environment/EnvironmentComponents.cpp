@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "environment/CropSpot.h"
 #include "environment/Flag.h"
+#include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
 
 namespace game {
@@ -12,6 +13,7 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<CropSpot>("CropSpot");
     ComponentRegistry::Register<Flag>("Flag");
     ComponentRegistry::Register<ObjectSwitcher>("ObjectSwitcher");
+    ComponentRegistry::Register<LockZone>("LockZone");
 }
 
 }  // namespace game
