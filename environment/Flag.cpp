@@ -13,15 +13,6 @@ std::vector<std::string_view> Flag::MissingReferences() const {
     return missing;
 }
 
-void Flag::AwakeHook() {
-    isReady = MissingReferences().empty();
-    if (!isReady) return;
-    // The starter index is shown before the starter lock applies, so a flag that starts locked
-    // still shows it.
-    SetFlag(starterFlagIndex);
-    isLocked = starterLockState;
-}
-
 void Flag::EnableHook() {
     if (!isReady) return;
     if (engine::TouchItem* item = uiItem.Get()) item->OnClick.Add(this, &Flag::HandleClick);
@@ -30,20 +21,6 @@ void Flag::EnableHook() {
 void Flag::DisableHook() {
     if (!isReady) return;
     if (engine::TouchItem* item = uiItem.Get()) item->OnClick.Remove(this, &Flag::HandleClick);
-}
-
-void Flag::Lock() {
-    if (isReady)
-        isLocked = true;
-    else
-        starterLockState = true;
-}
-
-void Flag::Unlock() {
-    if (isReady)
-        isLocked = false;
-    else
-        starterLockState = false;
 }
 
 void Flag::SetFlag(int index) {

@@ -7,7 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "game-data/ConfigRecords.h"
-#include "world/EnvironmentObject.h"
+#include "environment/LockableProp.h"
 
 namespace engine {
 class Sprite;
@@ -19,7 +19,7 @@ namespace game {
 // A lockable prop that shows one image of a list and steps to the next on each tap (a banner, a
 // pennant; the secret tower reads two as a combination). Nothing of it is saved: it starts from
 // its starter index and lock each time the scene loads.
-class Flag : public EnvironmentObject {
+class Flag : public LockableProp {
 public:
     // Raised with the new index after every accepted change, also at start.
     engine::Event<int> OnSwitchFlag;
@@ -28,32 +28,25 @@ public:
     engine::Ref<engine::Sprite> flagSprite;
     std::vector<Texture2dString> flagImages;
     int starterFlagIndex = 0;
-    bool starterLockState = false;
 
     int CurrentIndex() const { return currentIndex; }
-    bool IsLocked() const { return isLocked; }
-    bool IsReady() const { return isReady; }
-    // The references the flag cannot work without that are not set, by field name.
-    std::vector<std::string_view> MissingReferences() const;
+    std::vector<std::string_view> MissingReferences() const override;
 
-    // Before set-up these only change the starter lock.
-    void Lock();
-    void Unlock();
     // Before set-up only the starter index changes; while locked nothing does. An index outside
     // the images shows the first.
     void SetFlag(int index);
     void HandleClick();
 
-    void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Flag"; }
 
+protected:
+    void ApplyStarterState() override { SetFlag(starterFlagIndex); }
+
 private:
     int currentIndex = 0;
-    bool isLocked = false;
-    bool isReady = false;
 };
 
 }  // namespace game

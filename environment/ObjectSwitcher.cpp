@@ -19,15 +19,6 @@ std::vector<std::string_view> ObjectSwitcher::MissingReferences() const {
     return missing;
 }
 
-void ObjectSwitcher::AwakeHook() {
-    isReady = MissingReferences().empty();
-    if (!isReady) return;
-    // The starter object is shown before the starter lock applies, so a switcher that starts
-    // locked still shows it.
-    SetObject(starterObjectIndex);
-    isLocked = starterLockState;
-}
-
 void ObjectSwitcher::EnableHook() {
     if (isReady) BindTaps(true);
 }
@@ -51,20 +42,6 @@ void ObjectSwitcher::BindTaps(bool bind) {
         bindOne(nextUiItem, &ObjectSwitcher::HandleNextClick);
         bindOne(previousUiItem, &ObjectSwitcher::HandlePreviousClick);
     }
-}
-
-void ObjectSwitcher::Lock() {
-    if (isReady)
-        isLocked = true;
-    else
-        starterLockState = true;
-}
-
-void ObjectSwitcher::Unlock() {
-    if (isReady)
-        isLocked = false;
-    else
-        starterLockState = false;
 }
 
 void ObjectSwitcher::SetObject(int index) {

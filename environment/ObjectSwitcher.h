@@ -7,7 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "game-data/EnumNames.h"
-#include "world/EnvironmentObject.h"
+#include "environment/LockableProp.h"
 
 // clang-format off
 #define GAME_OBJECT_SWITCHER_SWITCH_MODE_NAMES(X) X(Single) X(NextPrevious)
@@ -23,7 +23,7 @@ namespace game {
 // A lockable prop that shows exactly one of a list of scene objects (menu boards, labels,
 // decorations): one tap item steps on and wraps (Single), or a next and a previous tap item step
 // either way, up to the ends or round them (NextPrevious). Nothing of it is saved.
-class ObjectSwitcher : public EnvironmentObject {
+class ObjectSwitcher : public LockableProp {
 public:
     enum class SwitchMode : int32_t { GAME_OBJECT_SWITCHER_SWITCH_MODE_NAMES(GAME_ENUM_ENUMERATOR) };
 
@@ -42,18 +42,11 @@ public:
     // NextPrevious: stepping past either end wraps round.
     bool infinityLoop = false;
     int starterObjectIndex = 0;
-    bool starterLockState = false;
 
     int CurrentIndex() const { return currentIndex; }
-    bool IsLocked() const { return isLocked; }
-    bool IsReady() const { return isReady; }
-    // The references the switcher cannot work without in its mode that are not set, by field
-    // name.
-    std::vector<std::string_view> MissingReferences() const;
+    // In its mode.
+    std::vector<std::string_view> MissingReferences() const override;
 
-    // Before set-up these only change the starter lock.
-    void Lock();
-    void Unlock();
     // Before set-up only the starter index changes; while locked nothing does. An index outside
     // the targets shows the first.
     void SetObject(int index);
@@ -63,11 +56,13 @@ public:
     void HandleNextClick();
     void HandlePreviousClick();
 
-    void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "ObjectSwitcher"; }
+
+protected:
+    void ApplyStarterState() override { SetObject(starterObjectIndex); }
 
 private:
     int LastIndex() const { return static_cast<int>(targetObjects.size()) - 1; }
@@ -75,8 +70,6 @@ private:
     void BindTaps(bool bind);
 
     int currentIndex = 0;
-    bool isLocked = false;
-    bool isReady = false;
 };
 
 }  // namespace game
