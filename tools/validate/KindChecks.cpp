@@ -9,6 +9,10 @@
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/TouchItem.h"
+#include "environment/Flag.h"
+#include "environment/ObjectSwitcher.h"
+#include "fixed-objects/Hanger.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -103,16 +107,27 @@ void CheckSpirit(const Report& r, game::Spirit& s) {
     CheckTypeId(r, s, s.data.typeId, game::kSpiritTypeCount, "SpiritType");
 }
 
+// A component missing references it cannot work without: "<Type> sets no a, b; <consequence>".
+void CheckRequired(const Report& r, const engine::Component& c, const std::vector<std::string_view>& missing,
+                   const std::string& consequence) {
+    if (missing.empty()) return;
+    std::string fields;
+    for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
+    r.Problem(c, std::string(c.TypeName()) + " sets no " + fields + "; " + consequence);
+}
+
 void CheckSpot(const Report& r, game::HoldingSpot& spot) {
-    const std::vector<std::string_view> missing = spot.MissingReferences();
-    if (!missing.empty()) {
-        std::string fields;
-        for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
-        r.Problem(spot, std::string(spot.TypeName()) + " sets no " + fields +
-                            "; it cannot hold anything without them");
-    }
+    CheckRequired(r, spot, spot.MissingReferences(), "it cannot hold anything without them");
     if (const game::HoldingSpot::CapacityField capacity = spot.Capacity(); capacity.value)
         r.Count(spot, *capacity.value, game::ContentLimits::kCapacity, std::string(capacity.name));
+}
+
+void CheckHanger(const Report& r, const game::Hanger& h) {
+    CheckRequired(r, h, h.MissingReferences(), "it pulls nothing out and passes no mode on");
+    // The hanger hides its press area while nothing hangs, which must not hide the hanger.
+    if (const engine::TouchItem* press = h.uiItem.Get(); press && &press->GetSceneObject() == &h.GetSceneObject())
+        r.Problem(h, "Hanger has its uiItem on its own object; the press area needs an object of its own, "
+                     "which the hanger hides while nothing hangs");
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
@@ -143,6 +158,11 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (auto* s = dynamic_cast<game::Spirit*>(d)) CheckSpirit(r, *s);
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
+    for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    for (const game::Flag* f : root.GetComponentsInChildren<game::Flag>(true))
+        CheckRequired(r, *f, f->MissingReferences(), "it never changes its image");
+    for (const game::ObjectSwitcher* s : root.GetComponentsInChildren<game::ObjectSwitcher>(true))
+        CheckRequired(r, *s, s->MissingReferences(), "it never switches in its switchMode");
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +
