@@ -17,6 +17,7 @@
 #include "RecordedSound.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
+#include "Shots.h"
 #include "TempFolder.h"
 
 namespace {
@@ -39,20 +40,10 @@ constexpr double kEvery = 0.1;
 
 // From the Play screen through the starter area's door and the royal hall's door at x 330.
 Touches ToTheTopDeck() {
-    Touches t(4);
-    t.Scroll(1200, 1717);
-    t.ThroughDoor({1950, -130}, 1500, 2.5);
-    t.Scroll(1500, kLeftEnd);
-    t.ThroughDoor({330, -130}, kLeftEnd, 2.5);
-    return t;
+    return gamebinary::ThroughTheRoyalHall(330, kLeftEnd);
 }
 
-// A view of the deck centred at `cameraX`, for reading the screenshots in world points.
-Touches View(float cameraX) {
-    Touches v(0);
-    v.ViewAt(cameraX);
-    return v;
-}
+using gamebinary::View;
 
 gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, const std::string& shots,
                          const std::string& wav) {
@@ -69,30 +60,14 @@ gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, con
     return gamebinary::RunGame(dir, args);
 }
 
-bool Red(Pixel p) {
-    return p.r > 190 && p.g < 70 && p.b < 70;
-}
-bool Yellow(Pixel p) {
-    return p.r > 200 && p.g > 150 && p.b < 90;
-}
+using gamebinary::Red;
+using gamebinary::Yellow;
 
-// The shots of a run, read at moments of it, with the view where the script had it.
-class Shots {
+// The shots of a run, read at moments of it.
+class Shots : public gamebinary::Shots {
 public:
     Shots(const shelltest::TempFolder& runDir, std::string shotFolder)
-        : dir(runDir), folder(std::move(shotFolder)) {}
-    ScreenPicture At(double t) const {
-        return ScreenPicture(dir.File(folder + "/" + gamebinary::ShotName(t, kEvery)));
-    }
-    // The pixels for which `pred` holds in a box `w` x `h` pixels around world point `at`.
-    int Count(double t, const Touches& view, engine::Vector2 at, int w, int h, bool (*pred)(Pixel)) const {
-        const engine::Vector2 p = view.Pixel(at);
-        return At(t).Count(static_cast<int>(p.x) - w / 2, static_cast<int>(p.y) - h / 2, w, h, pred);
-    }
-
-private:
-    const shelltest::TempFolder& dir;
-    std::string folder;
+        : gamebinary::Shots(runDir, std::move(shotFolder), kEvery) {}
 };
 
 TEST(TopDeckBinaryTest, APlayersRoundOfTheTopDeckAndTheNextSessionFindsItAsTheSceneMadeIt) {

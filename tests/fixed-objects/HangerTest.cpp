@@ -112,7 +112,8 @@ TEST_F(HangerTest, PressPullsTheOldestIntoTheFingerWhichCarriesItOffAndLetsItGoW
     EXPECT_EQ(spot->ChildItems()[0].Get(), second) << "the other stays";
     EXPECT_FALSE(spot->IsChild(*first));
     const float carried = WorldOf(*first).x;
-    EXPECT_NEAR(carried, 700, 60) << "it follows the finger";
+    EXPECT_NEAR(carried, 700, 2) << "it follows the finger";
+    EXPECT_NEAR(WorldOf(*first).y, -100 + 40, 2) << "hung by its top, 40 below the finger";
     EXPECT_TRUE(RailShown()) << "the press lasts, so its area stays";
 
     Lift();
