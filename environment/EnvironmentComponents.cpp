@@ -6,6 +6,9 @@
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/FakeLight.h"
+#include "environment/Flag.h"
+#include "environment/LockZone.h"
+#include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
 #include "environment/SunMoon.h"
 
@@ -21,6 +24,9 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<PropLight>("PropLight");
     engine::BoundOperations::Declare<PropLight>("PropLight");
     ComponentRegistry::Register<FakeLight>("FakeLight");
+    ComponentRegistry::Register<Flag>("Flag");
+    ComponentRegistry::Register<ObjectSwitcher>("ObjectSwitcher");
+    ComponentRegistry::Register<LockZone>("LockZone");
 }
 
 }  // namespace game

@@ -14,6 +14,14 @@ void Visit(engine::FieldVisitor& v, std::string_view name, Texture2dString& fiel
     if (v.Assigns()) field.name = std::move(asset.name);
 }
 
+void Visit(engine::FieldVisitor& v, std::string_view name, std::vector<Texture2dString>& field) {
+    size_t size = field.size();
+    if (!v.BeginList(name, size)) return;
+    if (v.Assigns()) field.resize(size);
+    for (Texture2dString& image : field) Visit(v, {}, image);
+    v.EndList();
+}
+
 bool TemplateRef::Exists() const {
     return !name.empty() && engine::Assets::HasTemplate(name);
 }

@@ -29,6 +29,8 @@ struct Texture2dString {
     bool IsBlank() const { return name == "blank"; }
 };
 void Visit(engine::FieldVisitor& v, std::string_view name, Texture2dString& field);
+// A list of sprite names, each written as a plain string.
+void Visit(engine::FieldVisitor& v, std::string_view name, std::vector<Texture2dString>& field);
 
 // An object template (a prefab, a particle effect template) named in content and resolved
 // through the engine's asset registry when asked for, so configuration can name templates

@@ -260,12 +260,7 @@ void ActionRecord::VisitCommonFields(engine::FieldVisitor& v, std::string_view c
     VisitClips(v, "soundReferences", soundReferences);
     engine::Visit(v, "setPositionMode", setPositionMode);
     game::Visit(v, "texture2dStringValue", texture2dStringValue);
-    size_t frames = texture2dStringValues.size();
-    if (v.BeginList("texture2dStringValues", frames)) {
-        if (v.Assigns()) texture2dStringValues.resize(frames);
-        for (auto& f : texture2dStringValues) game::Visit(v, {}, f);
-        v.EndList();
-    }
+    game::Visit(v, "texture2dStringValues", texture2dStringValues);
     engine::Visit(v, "colorValue", colorValue);
     engine::Visit(v, "colorValues", colorValues);
     engine::Visit(v, "vector3Value", vector3Value);

@@ -85,4 +85,13 @@ private:
     std::vector<Pixel> pixels;
 };
 
+// Colours the screenshots are searched for: a bright red (an apple, a red flag) and a golden
+// yellow (a pole of brass, a padlock).
+inline bool Red(ScreenPicture::Pixel p) {
+    return p.r > 190 && p.g < 70 && p.b < 70;
+}
+inline bool Yellow(ScreenPicture::Pixel p) {
+    return p.r > 200 && p.g > 150 && p.b < 90;
+}
+
 }  // namespace gamebinary

@@ -122,4 +122,23 @@ private:
     std::ostringstream text;
 };
 
+// The view of an area centred on `cameraX`, for reading screenshots in world points.
+inline Touches View(float cameraX) {
+    Touches v(0);
+    v.ViewAt(cameraX);
+    return v;
+}
+
+// From the Play screen through the starter area's door to the royal hall, scrolled to its left
+// end, and through its door at `doorX` there to the area behind it, whose view opens at its left
+// end (`leftEnd`).
+inline Touches ThroughTheRoyalHall(float doorX, float leftEnd) {
+    Touches t(4);
+    t.Scroll(1200, 1717);
+    t.ThroughDoor({1950, -130}, 1500, 2.5);
+    t.Scroll(1500, leftEnd);
+    t.ThroughDoor({doorX, -130}, leftEnd, 2.5);
+    return t;
+}
+
 }  // namespace gamebinary

@@ -40,20 +40,10 @@ constexpr double kEvery = 0.1;
 
 // From the Play screen through the starter area's door and the royal hall's door at x 330.
 Touches ToTheTopDeck() {
-    Touches t(4);
-    t.Scroll(1200, 1717);
-    t.ThroughDoor({1950, -130}, 1500, 2.5);
-    t.Scroll(1500, kLeftEnd);
-    t.ThroughDoor({330, -130}, kLeftEnd, 2.5);
-    return t;
+    return gamebinary::ThroughTheRoyalHall(330, kLeftEnd);
 }
 
-// A view of the deck centred at `cameraX`, for reading the screenshots in world points.
-Touches View(float cameraX) {
-    Touches v(0);
-    v.ViewAt(cameraX);
-    return v;
-}
+using gamebinary::View;
 
 gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, const std::string& shots,
                          const std::string& wav) {
@@ -70,12 +60,8 @@ gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, con
     return gamebinary::RunGame(dir, args);
 }
 
-bool Red(Pixel p) {
-    return p.r > 190 && p.g < 70 && p.b < 70;
-}
-bool Yellow(Pixel p) {
-    return p.r > 200 && p.g > 150 && p.b < 90;
-}
+using gamebinary::Red;
+using gamebinary::Yellow;
 
 // The shots of a run, read at moments of it, with the view where the script had it.
 class Shots : public gamebinary::ShotSeries {

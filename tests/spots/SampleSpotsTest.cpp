@@ -25,12 +25,7 @@ class SampleSpotsTest : public testsupport::SampleSceneTest {
 protected:
     void SetUp() override {
         SampleSceneTest::SetUp();
-        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
-        game::GameData::Init(false);
-        ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
-        eng.Advance(1.1f);
-        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng.Advance(1.1f);
+        StartInPlayScreen();
     }
     game::Area& Show(game::AreaId id) {
         game::World::instance->SwitchArea(id);

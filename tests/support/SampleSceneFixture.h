@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/GameManager.h"
 #include "game/GameHost.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
 
@@ -24,6 +28,15 @@ protected:
         game::GameData::Shutdown();
         game::GameHost::RegisterComponents();
         game::GameHost::SetUpEngine(eng);
+    }
+    // The game scene on a fresh save held in memory, with the Play screen shown.
+    void StartInPlayScreen() {
+        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
+        game::GameData::Init(false);
+        ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
+        eng.Advance(1.1f);
+        game::GameManager::SwitchScreen(game::ScreenType::Play, false);
+        eng.Advance(1.1f);
     }
     void TearDown() override {
         eng.DestroyAllObjects();

@@ -14,8 +14,11 @@
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/FakeLight.h"
+#include "environment/Flag.h"
+#include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
 #include "environment/SunMoon.h"
+#include "fixed-objects/Hanger.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -110,9 +113,9 @@ void CheckSpirit(const Report& r, game::Spirit& s) {
     CheckTypeId(r, s, s.data.typeId, game::kSpiritTypeCount, "SpiritType");
 }
 
-// "<Type> sets no a, b; <consequence>", when fields are missing.
-void ReportMissing(const Report& r, const engine::Component& c, const std::vector<std::string_view>& missing,
-                   const char* consequence) {
+// A component missing references it cannot work without: "<Type> sets no a, b; <consequence>".
+void CheckRequired(const Report& r, const engine::Component& c, const std::vector<std::string_view>& missing,
+                   const std::string& consequence) {
     if (missing.empty()) return;
     std::string fields;
     for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
@@ -120,9 +123,17 @@ void ReportMissing(const Report& r, const engine::Component& c, const std::vecto
 }
 
 void CheckSpot(const Report& r, game::HoldingSpot& spot) {
-    ReportMissing(r, spot, spot.MissingReferences(), "it cannot hold anything without them");
+    CheckRequired(r, spot, spot.MissingReferences(), "it cannot hold anything without them");
     if (const game::HoldingSpot::CapacityField capacity = spot.Capacity(); capacity.value)
         r.Count(spot, *capacity.value, game::ContentLimits::kCapacity, std::string(capacity.name));
+}
+
+void CheckHanger(const Report& r, const game::Hanger& h) {
+    CheckRequired(r, h, h.MissingReferences(), "it pulls nothing out and passes no mode on");
+    // The hanger hides its press area while nothing hangs, which must not hide the hanger.
+    if (const engine::TouchItem* press = h.uiItem.Get(); press && &press->GetSceneObject() == &h.GetSceneObject())
+        r.Problem(h, "Hanger has its uiItem on its own object; the press area needs an object of its own, "
+                     "which the hanger hides while nothing hangs");
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
@@ -150,7 +161,7 @@ void CheckEnvironment(const Report& r, const engine::Component& c) {
     } else if (auto* k = dynamic_cast<const game::Cycle_Color*>(&c)) {
         need(!k->targetSprites.empty() || !k->targetUnitySprites.empty(), "targetSprites or targetUnitySprites");
     }
-    ReportMissing(r, c, missing, "it does nothing without them");
+    CheckRequired(r, c, missing, "it does nothing without them");
 }
 
 // Every integer range of every component runs from its x up to its y.
@@ -174,6 +185,11 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (auto* s = dynamic_cast<game::Spirit*>(d)) CheckSpirit(r, *s);
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
+    for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    for (const game::Flag* f : root.GetComponentsInChildren<game::Flag>(true))
+        CheckRequired(r, *f, f->MissingReferences(), "it never changes its image");
+    for (const game::ObjectSwitcher* s : root.GetComponentsInChildren<game::ObjectSwitcher>(true))
+        CheckRequired(r, *s, s->MissingReferences(), "it never switches in its switchMode");
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +

@@ -510,6 +510,38 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/Window\" Cycle_Color sets no targetSprites or targetUnitySprites; it does "
                  "nothing without them"},
+            {"a hanger without its hang spot",
+             InScene(bedroom + "/Environment/WardrobeHanger", "Hanger", [](json& c) { c.erase("hangSpot"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/WardrobeHanger\" Hanger sets no hangSpot; it pulls nothing out and passes no mode "
+                 "on"},
+            {"a hanger pressed on its own object",
+             [bedroom](const ValidateTest& t) {
+                 t.Edit("areas/DuchessBedroom.json", [](json& j) {
+                     json& hanger = ObjectAt(j.at("children"), "Environment/WardrobeHanger");
+                     hanger["components"].push_back({{"type", "TouchItem"}});
+                     ComponentOf(hanger, "Hanger")["uiItem"] = {{"ref", "Environment/WardrobeHanger"}};
+                 });
+             },
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/WardrobeHanger\" Hanger has its uiItem on its own object; the press area needs an "
+                 "object of its own, which the hanger hides while nothing hangs"},
+            {"a flag without images",
+             InScene(bedroom + "/Environment/Banner", "Flag", [](json& c) { c["flagImages"] = json::array(); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Banner\" Flag sets no flagImages; it never changes its image"},
+            {"a next-and-previous switcher without its previous item",
+             InScene(bedroom + "/Environment/PictureSwitcher", "ObjectSwitcher",
+                     [](json& c) { c.erase("previousUiItem"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no previousUiItem; it never switches in its "
+                 "switchMode"},
+            {"a single switcher without its tap item",
+             InScene(bedroom + "/Environment/PictureSwitcher", "ObjectSwitcher",
+                     [](json& c) { c["switchMode"] = "Single"; }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no singleUiItem; it never switches in its "
+                 "switchMode"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
