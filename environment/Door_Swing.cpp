@@ -1,0 +1,128 @@
+#include "environment/Door_Swing.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+void Door_Swing::VisitFields(engine::FieldVisitor& v) {
+    Door::VisitFields(v);
+    engine::Visit(v, "onStateUiItem", onStateUiItem);
+    engine::Visit(v, "offStateUiItem", offStateUiItem);
+    engine::Visit(v, "onStateDoorObject", onStateDoorObject);
+    engine::Visit(v, "offStateDoorObject", offStateDoorObject);
+    VisitEffectFields(v);
+    engine::Visit(v, "starterDoorState", starterDoorState);
+    engine::Visit(v, "starterLockState", starterLockState);
+    engine::Visit(v, "childObjects", childObjects);
+    childSet.VisitFields(v);
+}
+
+void Door_Swing::BindTaps(bool bind) {
+    BindPress(onStateUiItem.Get(), bind, this, &Door_Swing::HandlePress);
+    BindPress(offStateUiItem.Get(), bind, this, &Door_Swing::HandlePress);
+}
+
+void Door_Swing::HandlePress() {
+    if (IsReady()) SetDoorState(!isOn, true);
+}
+
+void Door_Swing::SwitchDoorState(bool animate) {
+    if (IsReady()) SetDoorState(!isOn, animate);
+}
+
+void Door_Swing::SetDoorState(bool open, bool animate) {
+    if (!IsReady()) {
+        starterDoorState = open;
+        return;
+    }
+    if (RefuseWhileLocked(animate, !isOn)) return;
+    isOn = open;
+    ShowTwoStates(open, onStateUiItem.Get(), offStateUiItem.Get(), onStateDoorObject.Get(),
+                  offStateDoorObject.Get());
+    PlayStateFeedback(open, animate);
+    SetObjectsActive(childObjects, open);
+    open ? childSet.Open() : childSet.Close(true);
+    RaiseSetDoorState(isOn, animate);
+}
+
+void Door_DoubleSwing::VisitFields(engine::FieldVisitor& v) {
+    Door::VisitFields(v);
+    engine::Visit(v, "onStateLeftUiItem", onStateLeftUiItem);
+    engine::Visit(v, "offStateLeftUiItem", offStateLeftUiItem);
+    engine::Visit(v, "onStateLeftDoorObject", onStateLeftDoorObject);
+    engine::Visit(v, "offStateLeftDoorObject", offStateLeftDoorObject);
+    engine::Visit(v, "onStateRightUiItem", onStateRightUiItem);
+    engine::Visit(v, "offStateRightUiItem", offStateRightUiItem);
+    engine::Visit(v, "onStateRightDoorObject", onStateRightDoorObject);
+    engine::Visit(v, "offStateRightDoorObject", offStateRightDoorObject);
+    VisitEffectFields(v);
+    engine::Visit(v, "starterLeftDoorState", starterLeftDoorState);
+    engine::Visit(v, "starterRightDoorState", starterRightDoorState);
+    engine::Visit(v, "starterLockState", starterLockState);
+    engine::Visit(v, "childLeftSideObjects", childLeftSideObjects);
+    engine::Visit(v, "childRightSideObjects", childRightSideObjects);
+    childSet.VisitFields(v);
+}
+
+void Door_DoubleSwing::ApplyStarterState() {
+    SetLeftDoorState(starterLeftDoorState, false);
+    SetRightDoorState(starterRightDoorState, false);
+}
+
+void Door_DoubleSwing::BindTaps(bool bind) {
+    BindPress(onStateLeftUiItem.Get(), bind, this, &Door_DoubleSwing::HandleLeftPress);
+    BindPress(offStateLeftUiItem.Get(), bind, this, &Door_DoubleSwing::HandleLeftPress);
+    BindPress(onStateRightUiItem.Get(), bind, this, &Door_DoubleSwing::HandleRightPress);
+    BindPress(offStateRightUiItem.Get(), bind, this, &Door_DoubleSwing::HandleRightPress);
+}
+
+void Door_DoubleSwing::HandleLeftPress() {
+    if (IsReady()) SetLeftDoorState(!isLeftOn, true);
+}
+
+void Door_DoubleSwing::HandleRightPress() {
+    if (IsReady()) SetRightDoorState(!isRightOn, true);
+}
+
+void Door_DoubleSwing::SetDoorState(bool open, bool animate) {
+    if (!IsReady()) {
+        starterLeftDoorState = open;
+        starterRightDoorState = open;
+        return;
+    }
+    SetLeftDoorState(open, animate);
+    SetRightDoorState(open, animate);
+}
+
+void Door_DoubleSwing::SetLeftDoorState(bool open, bool animate) {
+    SetLeafState(true, open, animate);
+}
+
+void Door_DoubleSwing::SetRightDoorState(bool open, bool animate) {
+    SetLeafState(false, open, animate);
+}
+
+void Door_DoubleSwing::SetLeafState(bool left, bool open, bool animate) {
+    if (!IsReady()) {
+        (left ? starterLeftDoorState : starterRightDoorState) = open;
+        return;
+    }
+    if (RefuseWhileLocked(animate, !IsOn())) return;
+    (left ? isLeftOn : isRightOn) = open;
+    const bool otherOn = left ? isRightOn : isLeftOn;
+    if (left) {
+        ShowTwoStates(open, onStateLeftUiItem.Get(), offStateLeftUiItem.Get(), onStateLeftDoorObject.Get(),
+                      offStateLeftDoorObject.Get());
+    } else {
+        ShowTwoStates(open, onStateRightUiItem.Get(), offStateRightUiItem.Get(), onStateRightDoorObject.Get(),
+                      offStateRightDoorObject.Get());
+    }
+    PlayStateFeedback(open, animate);
+    SetObjectsActive(left ? childLeftSideObjects : childRightSideObjects, open);
+    open ? childSet.Open() : childSet.Close(!otherOn);
+    RaiseSetDoorState(IsOn(), animate);
+    auto& leafEvent = left ? OnSetLeftDoorState : OnSetRightDoorState;
+    if (leafEvent.HasListeners()) leafEvent.Raise(open, animate);
+}
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <vector>
+
+#include "environment/Door.h"
+
+namespace game {
+
+// A door shown open or shut by swapping two prepared image sets, at once (an effect and a sound
+// when animated). Each state has its own UI item, so only the one shown can be tapped; a closing
+// hides the child objects in the same step.
+class Door_Swing : public Door {
+public:
+    engine::Ref<engine::TouchItem> onStateUiItem;
+    engine::Ref<engine::TouchItem> offStateUiItem;
+    engine::Ref<engine::SceneObject> onStateDoorObject;
+    engine::Ref<engine::SceneObject> offStateDoorObject;
+    bool starterDoorState = false;
+    std::vector<engine::Ref<engine::SceneObject>> childObjects;
+
+    bool IsOn() const override { return isOn; }
+    void SetDoorState(bool isOn, bool animate) override;
+    void SwitchDoorState(bool animate);
+    void HandlePress();
+
+    const std::vector<engine::Ref<engine::SceneObject>>& ChildObjects() const { return childObjects; }
+
+    std::vector<std::string_view> MissingReferences() const override {
+        return Missing({{"onStateUiItem", onStateUiItem.Get() != nullptr},
+                        {"offStateUiItem", offStateUiItem.Get() != nullptr}});
+    }
+    void VisitFields(engine::FieldVisitor& v) override;
+    std::string_view TypeName() const override { return "Door_Swing"; }
+
+protected:
+    void ApplyStarterState() override { SetDoorState(starterDoorState, false); }
+    void BindTaps(bool bind) override;
+
+private:
+    bool isOn = false;
+};
+
+// Two swinging leaves that open and close independently; each shows its own side's objects, and
+// the shared child set locks only when both are shut.
+class Door_DoubleSwing : public Door {
+public:
+    engine::Ref<engine::TouchItem> onStateLeftUiItem;
+    engine::Ref<engine::TouchItem> offStateLeftUiItem;
+    engine::Ref<engine::SceneObject> onStateLeftDoorObject;
+    engine::Ref<engine::SceneObject> offStateLeftDoorObject;
+    engine::Ref<engine::TouchItem> onStateRightUiItem;
+    engine::Ref<engine::TouchItem> offStateRightUiItem;
+    engine::Ref<engine::SceneObject> onStateRightDoorObject;
+    engine::Ref<engine::SceneObject> offStateRightDoorObject;
+    bool starterLeftDoorState = false;
+    bool starterRightDoorState = false;
+    std::vector<engine::Ref<engine::SceneObject>> childLeftSideObjects;
+    std::vector<engine::Ref<engine::SceneObject>> childRightSideObjects;
+
+    // (leaf is open, animate), after OnSetDoorState.
+    engine::Event<bool, bool> OnSetLeftDoorState;
+    engine::Event<bool, bool> OnSetRightDoorState;
+
+    bool IsOn() const override { return isLeftOn || isRightOn; }
+    bool IsLeftDoorOn() const { return isLeftOn; }
+    bool IsRightDoorOn() const { return isRightOn; }
+    // Both leaves, left first.
+    void SetDoorState(bool isOn, bool animate) override;
+    void SetLeftDoorState(bool isOn, bool animate);
+    void SetRightDoorState(bool isOn, bool animate);
+    void HandleLeftPress();
+    void HandleRightPress();
+
+    const std::vector<engine::Ref<engine::SceneObject>>& ChildLeftSideObjects() const {
+        return childLeftSideObjects;
+    }
+    const std::vector<engine::Ref<engine::SceneObject>>& ChildRightSideObjects() const {
+        return childRightSideObjects;
+    }
+
+    std::vector<std::string_view> MissingReferences() const override {
+        return Missing({{"onStateLeftUiItem", onStateLeftUiItem.Get() != nullptr},
+                        {"offStateLeftUiItem", offStateLeftUiItem.Get() != nullptr},
+                        {"onStateRightUiItem", onStateRightUiItem.Get() != nullptr},
+                        {"offStateRightUiItem", offStateRightUiItem.Get() != nullptr}});
+    }
+    void VisitFields(engine::FieldVisitor& v) override;
+    std::string_view TypeName() const override { return "Door_DoubleSwing"; }
+
+protected:
+    void ApplyStarterState() override;
+    void BindTaps(bool bind) override;
+
+private:
+    void SetLeafState(bool left, bool isOn, bool animate);
+
+    bool isLeftOn = false;
+    bool isRightOn = false;
+};
+
+}  // namespace game
