@@ -1,6 +1,8 @@
 #include "tools/validate/KindChecks.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +10,12 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
+#include "environment/Curtain.h"
+#include "environment/Door.h"
+#include "environment/ModeTargets.h"
+#include "environment/ReadyProp.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -122,6 +129,61 @@ void CheckDraggable(const Report& r, const game::DraggableObject& d) {
                          "); a size cannot be negative");
 }
 
+void CheckProp(const Report& r, const game::ReadyProp& prop) {
+    const std::vector<std::string_view> missing = prop.MissingReferences();
+    if (missing.empty()) return;
+    std::string fields;
+    for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
+    r.Problem(prop, std::string(prop.TypeName()) + " sets no " + fields +
+                        "; it stays inert: it takes no taps and switches nothing");
+}
+
+// The lists by which a component switches the modes of spots, crop plots, hangers and costume
+// stands: a door's or curtain's child lists, a lock zone's lock lists (named by the zone's
+// content fields).
+const game::ModeTargets::FieldNames* ModeListNames(const engine::Component& c) {
+    if (dynamic_cast<const game::Door*>(&c) || dynamic_cast<const game::Curtain*>(&c))
+        return &game::ModeTargets::kChildFieldNames;
+    if (c.TypeName() == "LockZone") return &game::ModeTargets::kLockFieldNames;
+    return nullptr;
+}
+
+// A target listed by two owners would be freed by one while the other keeps it shut (a lock
+// zone's release sets Normal under a closed door): content lists each target under one owner.
+void CheckModeOwners(const Report& r, const engine::SceneObject& root) {
+    struct Listing {
+        const engine::Component* owner;
+        std::string field;
+    };
+    std::map<int, std::pair<const engine::Component*, std::vector<Listing>>> byTarget;
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        const game::ModeTargets::FieldNames* names = ModeListNames(*c);
+        if (!names) continue;
+        game::FieldWalk walk;
+        walk.onReference = [&](const std::string& pointer, engine::Object& target) {
+            const std::string field = pointer.substr(1, pointer.find('/', 1) - 1);
+            auto* component = dynamic_cast<const engine::Component*>(&target);
+            if (!component || std::find(names->begin(), names->end(), field) == names->end()) return;
+            auto& [at, listings] = byTarget[target.GetInstanceID()];
+            at = component;
+            for (const Listing& l : listings)
+                if (l.owner == c) return;
+            listings.push_back({c, field});
+        };
+        c->VisitFields(walk);
+    }
+    for (const auto& [id, entry] : byTarget) {
+        const auto& [target, listings] = entry;
+        if (listings.size() < 2) continue;
+        std::string owners;
+        for (const Listing& l : listings)
+            owners += (owners.empty() ? "" : " and by ") + std::string(l.owner->TypeName()) + " " +
+                      engine::ObjectPath(l.owner->GetSceneObject()) + " (" + l.field + ")";
+        r.Problem(*target, std::string(target->TypeName()) + " is listed by " + owners +
+                               "; one would free it while the other keeps it shut: list it under one owner");
+    }
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -143,6 +205,9 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (auto* s = dynamic_cast<game::Spirit*>(d)) CheckSpirit(r, *s);
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
+    for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
+        CheckProp(r, *prop);
+    CheckModeOwners(r, root);
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +
