@@ -14,12 +14,7 @@ void Door_DoubleSlide::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "rightDoorObject", rightDoorObject);
     VisitEffectFields(v);
     engine::Visit(v, "slideDuration", slideDuration);
-    engine::Visit(v, "starterLeftDoorState", starterLeftDoorState);
-    engine::Visit(v, "starterRightDoorState", starterRightDoorState);
-    engine::Visit(v, "starterLockState", starterLockState);
-    engine::Visit(v, "childLeftSideObjects", childLeftSideObjects);
-    engine::Visit(v, "childRightSideObjects", childRightSideObjects);
-    childSet.VisitFields(v);
+    VisitLeafFields(v);
 }
 
 void Door_DoubleSlide::ApplyStarterState() {
@@ -52,11 +47,7 @@ void Door_DoubleSlide::HandleRightPress() {
 }
 
 void Door_DoubleSlide::SetDoorState(bool open, bool animate) {
-    if (!IsReady()) {
-        starterLeftDoorState = open;
-        starterRightDoorState = open;
-        return;
-    }
+    if (StoreBothBeforeReady(open)) return;
     if (!open) {
         SetLeftDoorState(false, animate);
         SetRightDoorState(false, animate);
@@ -64,35 +55,23 @@ void Door_DoubleSlide::SetDoorState(bool open, bool animate) {
     }
     // A second open request for the other leaf would close this one again by the leaf rule, so a
     // whole-door open asks one leaf only: the open one, else the left.
-    if (isRightOn && !isLeftOn) {
+    if (IsRightDoorOn() && !IsLeftDoorOn()) {
         SetRightDoorState(true, animate);
     } else {
         SetLeftDoorState(true, animate);
     }
 }
 
-void Door_DoubleSlide::SetLeftDoorState(bool open, bool animate) {
-    SetLeafState(true, open, animate);
-}
-
-void Door_DoubleSlide::SetRightDoorState(bool open, bool animate) {
-    SetLeafState(false, open, animate);
-}
-
 void Door_DoubleSlide::SetLeafState(bool left, bool open, bool animate) {
-    if (!IsReady()) {
-        (left ? starterLeftDoorState : starterRightDoorState) = open;
-        return;
-    }
+    if (StoreLeafBeforeReady(left, open)) return;
     if (RefuseWhileLocked(animate, !IsOn())) return;
-    bool& on = left ? isLeftOn : isRightOn;
-    const bool otherOn = left ? isRightOn : isLeftOn;
+    bool& on = LeafOn(left);
+    const bool otherOn = OtherLeafOn(left);
     engine::TouchItem* uiItem = (left ? leftUiItem : rightUiItem).Get();
     engine::SceneObject* leaf = (left ? leftDoorObject : rightDoorObject).Get();
     const engine::Vector3 closed = left ? leftClosedLocalPosition : rightClosedLocalPosition;
     const engine::Vector3 otherClosed = left ? rightClosedLocalPosition : leftClosedLocalPosition;
-    auto sideObjects =
-        left ? &Door_DoubleSlide::childLeftSideObjects : &Door_DoubleSlide::childRightSideObjects;
+    const auto sideObjects = SideObjects(left);
 
     if (open && otherOn) {
         // The leaves share one track: the tap closes the other leaf, this one stays shut.
@@ -114,12 +93,10 @@ void Door_DoubleSlide::SetLeafState(bool left, bool open, bool animate) {
             PlayStateFeedback(false, animate);
         }
         engine::Tweens::Kill(DelayedDeactivateTweenId(left));
-        HideLater(*this, sideObjects, DelayedDeactivateTweenId(left), slideDuration);
+        HideLater<DoubleDoor>(*this, sideObjects, DelayedDeactivateTweenId(left), slideDuration);
         childSet.Close(!otherOn);
     }
-    RaiseSetDoorState(IsOn(), animate);
-    auto& leafEvent = left ? OnSetLeftDoorState : OnSetRightDoorState;
-    if (leafEvent.HasListeners()) leafEvent.Raise(left ? isLeftOn : isRightOn, animate);
+    RaiseLeafState(left, animate);
 }
 
 void Door_DoubleSlide::DestroyHook() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
-#include "environment/Door.h"
+#include "environment/DoubleDoor.h"
 
 namespace game {
 
@@ -13,37 +13,17 @@ namespace game {
 // that one instead. Each side shows its own objects while its leaf is open; the shared child set
 // locks only when both leaves are shut. A whole-door open opens the left leaf (or keeps the leaf
 // that stands open); a whole-door close closes both.
-class Door_DoubleSlide : public Door {
+class Door_DoubleSlide : public DoubleDoor {
 public:
     engine::Ref<engine::TouchItem> leftUiItem;
     engine::Ref<engine::TouchItem> rightUiItem;
     engine::Ref<engine::SceneObject> leftDoorObject;
     engine::Ref<engine::SceneObject> rightDoorObject;
     float slideDuration = 0.25f;
-    bool starterLeftDoorState = false;
-    bool starterRightDoorState = false;
-    std::vector<engine::Ref<engine::SceneObject>> childLeftSideObjects;
-    std::vector<engine::Ref<engine::SceneObject>> childRightSideObjects;
 
-    // (leaf is open, animate), after OnSetDoorState.
-    engine::Event<bool, bool> OnSetLeftDoorState;
-    engine::Event<bool, bool> OnSetRightDoorState;
-
-    bool IsOn() const override { return isLeftOn || isRightOn; }
-    bool IsLeftDoorOn() const { return isLeftOn; }
-    bool IsRightDoorOn() const { return isRightOn; }
     void SetDoorState(bool isOn, bool animate) override;
-    void SetLeftDoorState(bool isOn, bool animate);
-    void SetRightDoorState(bool isOn, bool animate);
     void HandleLeftPress();
     void HandleRightPress();
-
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildLeftSideObjects() const {
-        return childLeftSideObjects;
-    }
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildRightSideObjects() const {
-        return childRightSideObjects;
-    }
 
     engine::TweenId AnimateDoorTweenId(bool left) const {
         return engine::TweenId::Text(GetInstanceID(), left ? "_animate-door-left" : "_animate-door-right");
@@ -64,14 +44,11 @@ public:
 protected:
     void ApplyStarterState() override;
     void BindTaps(bool bind) override;
+    void SetLeafState(bool left, bool isOn, bool animate) override;
 
 private:
-    void SetLeafState(bool left, bool isOn, bool animate);
-
     engine::Vector3 leftClosedLocalPosition;
     engine::Vector3 rightClosedLocalPosition;
-    bool isLeftOn = false;
-    bool isRightOn = false;
 };
 
 }  // namespace game

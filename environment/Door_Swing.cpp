@@ -56,12 +56,7 @@ void Door_DoubleSwing::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "onStateRightDoorObject", onStateRightDoorObject);
     engine::Visit(v, "offStateRightDoorObject", offStateRightDoorObject);
     VisitEffectFields(v);
-    engine::Visit(v, "starterLeftDoorState", starterLeftDoorState);
-    engine::Visit(v, "starterRightDoorState", starterRightDoorState);
-    engine::Visit(v, "starterLockState", starterLockState);
-    engine::Visit(v, "childLeftSideObjects", childLeftSideObjects);
-    engine::Visit(v, "childRightSideObjects", childRightSideObjects);
-    childSet.VisitFields(v);
+    VisitLeafFields(v);
 }
 
 void Door_DoubleSwing::ApplyStarterState() {
@@ -77,39 +72,24 @@ void Door_DoubleSwing::BindTaps(bool bind) {
 }
 
 void Door_DoubleSwing::HandleLeftPress() {
-    if (IsReady()) SetLeftDoorState(!isLeftOn, true);
+    if (IsReady()) SetLeftDoorState(!IsLeftDoorOn(), true);
 }
 
 void Door_DoubleSwing::HandleRightPress() {
-    if (IsReady()) SetRightDoorState(!isRightOn, true);
+    if (IsReady()) SetRightDoorState(!IsRightDoorOn(), true);
 }
 
 void Door_DoubleSwing::SetDoorState(bool open, bool animate) {
-    if (!IsReady()) {
-        starterLeftDoorState = open;
-        starterRightDoorState = open;
-        return;
-    }
+    if (StoreBothBeforeReady(open)) return;
     SetLeftDoorState(open, animate);
     SetRightDoorState(open, animate);
 }
 
-void Door_DoubleSwing::SetLeftDoorState(bool open, bool animate) {
-    SetLeafState(true, open, animate);
-}
-
-void Door_DoubleSwing::SetRightDoorState(bool open, bool animate) {
-    SetLeafState(false, open, animate);
-}
-
 void Door_DoubleSwing::SetLeafState(bool left, bool open, bool animate) {
-    if (!IsReady()) {
-        (left ? starterLeftDoorState : starterRightDoorState) = open;
-        return;
-    }
+    if (StoreLeafBeforeReady(left, open)) return;
     if (RefuseWhileLocked(animate, !IsOn())) return;
-    (left ? isLeftOn : isRightOn) = open;
-    const bool otherOn = left ? isRightOn : isLeftOn;
+    LeafOn(left) = open;
+    const bool otherOn = OtherLeafOn(left);
     if (left) {
         ShowTwoStates(open, onStateLeftUiItem.Get(), offStateLeftUiItem.Get(), onStateLeftDoorObject.Get(),
                       offStateLeftDoorObject.Get());
@@ -118,11 +98,9 @@ void Door_DoubleSwing::SetLeafState(bool left, bool open, bool animate) {
                       offStateRightDoorObject.Get());
     }
     PlayStateFeedback(open, animate);
-    SetObjectsActive(left ? childLeftSideObjects : childRightSideObjects, open);
+    SetObjectsActive(this->*SideObjects(left), open);
     open ? childSet.Open() : childSet.Close(!otherOn);
-    RaiseSetDoorState(IsOn(), animate);
-    auto& leafEvent = left ? OnSetLeftDoorState : OnSetRightDoorState;
-    if (leafEvent.HasListeners()) leafEvent.Raise(open, animate);
+    RaiseLeafState(left, animate);
 }
 
 }  // namespace game

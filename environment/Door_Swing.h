@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "environment/Door.h"
+#include "environment/DoubleDoor.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ private:
 
 // Two swinging leaves that open and close independently; each shows its own side's objects, and
 // the shared child set locks only when both are shut.
-class Door_DoubleSwing : public Door {
+class Door_DoubleSwing : public DoubleDoor {
 public:
     engine::Ref<engine::TouchItem> onStateLeftUiItem;
     engine::Ref<engine::TouchItem> offStateLeftUiItem;
@@ -52,31 +53,11 @@ public:
     engine::Ref<engine::TouchItem> offStateRightUiItem;
     engine::Ref<engine::SceneObject> onStateRightDoorObject;
     engine::Ref<engine::SceneObject> offStateRightDoorObject;
-    bool starterLeftDoorState = false;
-    bool starterRightDoorState = false;
-    std::vector<engine::Ref<engine::SceneObject>> childLeftSideObjects;
-    std::vector<engine::Ref<engine::SceneObject>> childRightSideObjects;
 
-    // (leaf is open, animate), after OnSetDoorState.
-    engine::Event<bool, bool> OnSetLeftDoorState;
-    engine::Event<bool, bool> OnSetRightDoorState;
-
-    bool IsOn() const override { return isLeftOn || isRightOn; }
-    bool IsLeftDoorOn() const { return isLeftOn; }
-    bool IsRightDoorOn() const { return isRightOn; }
     // Both leaves, left first.
     void SetDoorState(bool isOn, bool animate) override;
-    void SetLeftDoorState(bool isOn, bool animate);
-    void SetRightDoorState(bool isOn, bool animate);
     void HandleLeftPress();
     void HandleRightPress();
-
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildLeftSideObjects() const {
-        return childLeftSideObjects;
-    }
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildRightSideObjects() const {
-        return childRightSideObjects;
-    }
 
     std::vector<std::string_view> MissingReferences() const override {
         return Missing({{"onStateLeftUiItem", onStateLeftUiItem.Get() != nullptr},
@@ -90,12 +71,7 @@ public:
 protected:
     void ApplyStarterState() override;
     void BindTaps(bool bind) override;
-
-private:
-    void SetLeafState(bool left, bool isOn, bool animate);
-
-    bool isLeftOn = false;
-    bool isRightOn = false;
+    void SetLeafState(bool left, bool isOn, bool animate) override;
 };
 
 }  // namespace game
