@@ -33,26 +33,15 @@ void Door_Slide::VisitFields(engine::FieldVisitor& v) {
 void Door_Slide::ApplyStarterState() {
     if (engine::SceneObject* leaf = doorObject.Get())
         closedLocalPosition = leaf->GetTransform().GetLocalPosition();
-    SetDoorState(starterDoorState, false);
+    SingleDoor::ApplyStarterState();
 }
 
 void Door_Slide::BindTaps(bool bind) {
-    BindPress(uiItem.Get(), bind, this, &Door_Slide::HandlePress);
-}
-
-void Door_Slide::HandlePress() {
-    if (IsReady()) SetDoorState(!isOn, true);
-}
-
-void Door_Slide::SwitchDoorState(bool animate) {
-    if (IsReady()) SetDoorState(!isOn, animate);
+    BindPress<SingleDoor>(uiItem.Get(), bind, this, &SingleDoor::HandlePress);
 }
 
 void Door_Slide::SetDoorState(bool open, bool animate) {
-    if (!IsReady()) {
-        starterDoorState = open;
-        return;
-    }
+    if (StoreBeforeReady(open)) return;
     if (RefuseWhileLocked(animate, !isOn)) return;
     engine::Tweens::Kill(DelayedDeactivateTweenId());
     isOn = open;
@@ -64,7 +53,7 @@ void Door_Slide::SetDoorState(bool open, bool animate) {
         SetObjectsActive(childObjects, true);
         childSet.Open();
     } else {
-        HideLater(*this, &Door_Slide::childObjects, DelayedDeactivateTweenId(), slideDuration);
+        HideLater<SingleDoor>(*this, &SingleDoor::childObjects, DelayedDeactivateTweenId(), slideDuration);
         childSet.Close(true);
     }
     RaiseSetDoorState(isOn, animate);

@@ -5,29 +5,21 @@
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 #include "environment/Door.h"
+#include "environment/SingleDoor.h"
 
 namespace game {
 
 // A door of one leaf that slides aside by `slideRange` from where it stands at start. What stands
 // behind it is hidden only once the leaf has slid shut, `slideDuration` seconds of real time after
 // a close (also an unanimated one); a reopen within that time keeps it shown.
-class Door_Slide : public Door {
+class Door_Slide : public SingleDoor {
 public:
     engine::Ref<engine::TouchItem> uiItem;
     engine::Ref<engine::SceneObject> doorObject;
     float slideDuration = 0.25f;
     engine::Vector3 slideRange{100, 0, 0};
-    bool starterDoorState = false;
-    std::vector<engine::Ref<engine::SceneObject>> childObjects;
 
-    bool IsOn() const override { return isOn; }
     void SetDoorState(bool isOn, bool animate) override;
-    // When ready: the opposite state.
-    void SwitchDoorState(bool animate);
-    // A press on the UI item toggles the door with animation.
-    void HandlePress();
-
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildObjects() const { return childObjects; }
 
     engine::TweenId AnimateDoorTweenId() const {
         return engine::TweenId::Text(GetInstanceID(), "_animate-door");
@@ -49,7 +41,6 @@ protected:
 
 private:
     engine::Vector3 closedLocalPosition;
-    bool isOn = false;
 };
 
 // Moves a sliding leaf to a local position, over `duration` with animation or at once; the leaf's

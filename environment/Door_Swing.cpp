@@ -18,23 +18,12 @@ void Door_Swing::VisitFields(engine::FieldVisitor& v) {
 }
 
 void Door_Swing::BindTaps(bool bind) {
-    BindPress(onStateUiItem.Get(), bind, this, &Door_Swing::HandlePress);
-    BindPress(offStateUiItem.Get(), bind, this, &Door_Swing::HandlePress);
-}
-
-void Door_Swing::HandlePress() {
-    if (IsReady()) SetDoorState(!isOn, true);
-}
-
-void Door_Swing::SwitchDoorState(bool animate) {
-    if (IsReady()) SetDoorState(!isOn, animate);
+    BindPress<SingleDoor>(onStateUiItem.Get(), bind, this, &SingleDoor::HandlePress);
+    BindPress<SingleDoor>(offStateUiItem.Get(), bind, this, &SingleDoor::HandlePress);
 }
 
 void Door_Swing::SetDoorState(bool open, bool animate) {
-    if (!IsReady()) {
-        starterDoorState = open;
-        return;
-    }
+    if (StoreBeforeReady(open)) return;
     if (RefuseWhileLocked(animate, !isOn)) return;
     isOn = open;
     ShowTwoStates(open, onStateUiItem.Get(), offStateUiItem.Get(), onStateDoorObject.Get(),

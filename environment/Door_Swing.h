@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "environment/Door.h"
+#include "environment/SingleDoor.h"
 #include "environment/DoubleDoor.h"
 
 namespace game {
@@ -10,21 +11,14 @@ namespace game {
 // A door shown open or shut by swapping two prepared image sets, at once (an effect and a sound
 // when animated). Each state has its own UI item, so only the one shown can be tapped; a closing
 // hides the child objects in the same step.
-class Door_Swing : public Door {
+class Door_Swing : public SingleDoor {
 public:
     engine::Ref<engine::TouchItem> onStateUiItem;
     engine::Ref<engine::TouchItem> offStateUiItem;
     engine::Ref<engine::SceneObject> onStateDoorObject;
     engine::Ref<engine::SceneObject> offStateDoorObject;
-    bool starterDoorState = false;
-    std::vector<engine::Ref<engine::SceneObject>> childObjects;
 
-    bool IsOn() const override { return isOn; }
     void SetDoorState(bool isOn, bool animate) override;
-    void SwitchDoorState(bool animate);
-    void HandlePress();
-
-    const std::vector<engine::Ref<engine::SceneObject>>& ChildObjects() const { return childObjects; }
 
     std::vector<std::string_view> MissingReferences() const override {
         return Missing({{"onStateUiItem", onStateUiItem.Get() != nullptr},
@@ -34,11 +28,8 @@ public:
     std::string_view TypeName() const override { return "Door_Swing"; }
 
 protected:
-    void ApplyStarterState() override { SetDoorState(starterDoorState, false); }
     void BindTaps(bool bind) override;
 
-private:
-    bool isOn = false;
 };
 
 // Two swinging leaves that open and close independently; each shows its own side's objects, and
