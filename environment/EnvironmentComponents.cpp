@@ -3,8 +3,13 @@
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "environment/CropSpot.h"
+#include "environment/Curtain.h"
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
+#include "environment/Door_DoubleSlide.h"
+#include "environment/Door_Slide.h"
+#include "environment/Door_Swing.h"
+#include "environment/Drawer.h"
 #include "environment/FakeLight.h"
 #include "environment/Flag.h"
 #include "environment/LockZone.h"
@@ -27,6 +32,13 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Flag>("Flag");
     ComponentRegistry::Register<ObjectSwitcher>("ObjectSwitcher");
     ComponentRegistry::Register<LockZone>("LockZone");
+    ComponentRegistry::Register<Door_Slide>("Door_Slide");
+    ComponentRegistry::Register<Door_DoubleSlide>("Door_DoubleSlide");
+    ComponentRegistry::Register<Door_Swing>("Door_Swing");
+    ComponentRegistry::Register<Door_DoubleSwing>("Door_DoubleSwing");
+    ComponentRegistry::Register<Drawer>("Drawer");
+    ComponentRegistry::Register<Curtain>("Curtain");
+    ComponentRegistry::Register<Blinds>("Blinds");
 }
 
 }  // namespace game

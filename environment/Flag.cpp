@@ -13,22 +13,12 @@ std::vector<std::string_view> Flag::MissingReferences() const {
     return missing;
 }
 
-void Flag::EnableHook() {
-    if (!isReady) return;
-    if (engine::TouchItem* item = uiItem.Get()) item->OnClick.Add(this, &Flag::HandleClick);
-}
-
-void Flag::DisableHook() {
-    if (!isReady) return;
-    if (engine::TouchItem* item = uiItem.Get()) item->OnClick.Remove(this, &Flag::HandleClick);
-}
-
 void Flag::SetFlag(int index) {
-    if (!isReady) {
+    if (!IsReady()) {
         starterFlagIndex = index;
         return;
     }
-    if (isLocked) return;
+    if (IsLocked()) return;
     if (index < 0 || static_cast<size_t>(index) >= flagImages.size()) index = 0;
     currentIndex = index;
     if (engine::Sprite* sprite = flagSprite.Get()) sprite->SetSprite(flagImages[static_cast<size_t>(index)].name);

@@ -7,7 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "game-data/ConfigRecords.h"
-#include "environment/LockableProp.h"
+#include "environment/ReadyProp.h"
 
 namespace engine {
 class Sprite;
@@ -37,13 +37,12 @@ public:
     void SetFlag(int index);
     void HandleClick();
 
-    void EnableHook() override;
-    void DisableHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Flag"; }
 
 protected:
     void ApplyStarterState() override { SetFlag(starterFlagIndex); }
+    void BindTaps(bool bind) override { BindClick(uiItem.Get(), bind, this, &Flag::HandleClick); }
 
 private:
     int currentIndex = 0;

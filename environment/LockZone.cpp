@@ -4,18 +4,6 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
-#include "environment/CropSpot.h"
-#include "fixed-objects/Hanger.h"
-#include "fixed-objects/Mannequin.h"
-#include "spots/ClingSpot.h"
-#include "spots/HangSpot.h"
-#include "spots/IdleSpot.h"
-#include "spots/KeepBookSpot.h"
-#include "spots/KeepPlantSpot.h"
-#include "spots/KeepSpot.h"
-#include "spots/SitSpot.h"
-#include "spots/SleepSpot.h"
-#include "spots/WaterArea.h"
 
 namespace game {
 
@@ -34,11 +22,6 @@ void ShowAll(const std::vector<engine::Ref<T>>& list, bool show) {
 }
 }  // namespace
 
-ModeTargets LockZone::Targets() const {
-    return {lockIdleSpots, lockHangSpots, lockKeepSpots,   lockKeepBookSpots, lockKeepPlantSpots, lockClingSpots,
-            lockSitSpots,  lockSleepSpots, childWaterAreas, lockCropSpots,     lockHangers,        lockMannequins};
-}
-
 void LockZone::AwakeHook() {
     // The zone needs no reference: every list may be empty.
     isReady = true;
@@ -53,7 +36,7 @@ void LockZone::LockTargets() {
     isLocked = true;
     ShowAll(uiItems, true);
     ShowAll(lockObjects, true);
-    SwitchModeTargets(Targets(), ControlSpotMode::Lock);
+    targets.SwitchModes(ControlSpotMode::Lock);
 }
 
 void LockZone::UnlockZone() {
@@ -72,25 +55,14 @@ void LockZone::UnlockZone() {
 
 void LockZone::ReleaseTargets() {
     ShowAll(lockObjects, false);
-    SwitchModeTargets(Targets(), ControlSpotMode::Normal);
+    targets.SwitchModes(ControlSpotMode::Normal);
 }
 
 void LockZone::VisitFields(engine::FieldVisitor& v) {
     EnvironmentObject::VisitFields(v);
     engine::Visit(v, "uiItems", uiItems);
     engine::Visit(v, "lockObjects", lockObjects);
-    engine::Visit(v, "lockIdleSpots", lockIdleSpots);
-    engine::Visit(v, "lockHangSpots", lockHangSpots);
-    engine::Visit(v, "lockKeepSpots", lockKeepSpots);
-    engine::Visit(v, "lockKeepBookSpots", lockKeepBookSpots);
-    engine::Visit(v, "lockKeepPlantSpots", lockKeepPlantSpots);
-    engine::Visit(v, "lockClingSpots", lockClingSpots);
-    engine::Visit(v, "lockSitSpots", lockSitSpots);
-    engine::Visit(v, "lockSleepSpots", lockSleepSpots);
-    engine::Visit(v, "childWaterAreas", childWaterAreas);
-    engine::Visit(v, "lockCropSpots", lockCropSpots);
-    engine::Visit(v, "lockHangers", lockHangers);
-    engine::Visit(v, "lockMannequins", lockMannequins);
+    targets.VisitFields(v, ModeTargets::kLockFieldNames);
     engine::Visit(v, "unlockShotEffect", unlockShotEffect);
     engine::VisitAsset(v, "unlockShotSound", unlockShotSound, engine::AssetKind::AudioClip);
 }

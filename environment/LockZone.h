@@ -26,18 +26,9 @@ public:
     std::vector<engine::Ref<engine::TouchItem>> uiItems;
     // Shown until the targets are freed (fences, chains, covers).
     std::vector<engine::Ref<engine::SceneObject>> lockObjects;
-    std::vector<engine::Ref<IdleSpot>> lockIdleSpots;
-    std::vector<engine::Ref<HangSpot>> lockHangSpots;
-    std::vector<engine::Ref<KeepSpot>> lockKeepSpots;
-    std::vector<engine::Ref<KeepBookSpot>> lockKeepBookSpots;
-    std::vector<engine::Ref<KeepPlantSpot>> lockKeepPlantSpots;
-    std::vector<engine::Ref<ClingSpot>> lockClingSpots;
-    std::vector<engine::Ref<SitSpot>> lockSitSpots;
-    std::vector<engine::Ref<SleepSpot>> lockSleepSpots;
-    std::vector<engine::Ref<WaterArea>> childWaterAreas;
-    std::vector<engine::Ref<CropSpot>> lockCropSpots;
-    std::vector<engine::Ref<Hanger>> lockHangers;
-    std::vector<engine::Ref<Mannequin>> lockMannequins;
+    // The spots, water areas, crop plots, hangers and costume stands it covers, read from
+    // lockIdleSpots … childWaterAreas … lockMannequins.
+    ModeTargets targets;
     // A template, spawned in the zone 1 unit towards the viewer.
     engine::Ref<engine::ParticleEffect> unlockShotEffect;
     engine::AssetName unlockShotSound;
@@ -53,7 +44,6 @@ public:
     std::string_view TypeName() const override { return "LockZone"; }
 
 private:
-    ModeTargets Targets() const;
     void LockTargets();
     void UnlockZone();
     void ReleaseTargets();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "spots/ControlSpot.h"
 
@@ -20,28 +23,40 @@ class SitSpot;
 class SleepSpot;
 class WaterArea;
 
-// What a door's child set and a lock zone both switch between usable (Normal) and shut (Lock):
-// the lists of spots and water areas, crop plots, hangers and costume stands, as the owner names
-// them.
+// The content whose mode a door, curtain or lock zone switches: the spots of every kind, water
+// areas, crop plots, hangers and costume stands. Each owner lists them under its own field names;
+// the switching and its order are one.
 struct ModeTargets {
-    const std::vector<engine::Ref<IdleSpot>>& idleSpots;
-    const std::vector<engine::Ref<HangSpot>>& hangSpots;
-    const std::vector<engine::Ref<KeepSpot>>& keepSpots;
-    const std::vector<engine::Ref<KeepBookSpot>>& keepBookSpots;
-    const std::vector<engine::Ref<KeepPlantSpot>>& keepPlantSpots;
-    const std::vector<engine::Ref<ClingSpot>>& clingSpots;
-    const std::vector<engine::Ref<SitSpot>>& sitSpots;
-    const std::vector<engine::Ref<SleepSpot>>& sleepSpots;
-    const std::vector<engine::Ref<WaterArea>>& waterAreas;
-    const std::vector<engine::Ref<CropSpot>>& cropSpots;
-    const std::vector<engine::Ref<Hanger>>& hangers;
-    const std::vector<engine::Ref<Mannequin>>& mannequins;
-};
+    std::vector<engine::Ref<IdleSpot>> idleSpots;
+    std::vector<engine::Ref<HangSpot>> hangSpots;
+    std::vector<engine::Ref<KeepSpot>> keepSpots;
+    std::vector<engine::Ref<KeepBookSpot>> keepBookSpots;
+    std::vector<engine::Ref<KeepPlantSpot>> keepPlantSpots;
+    std::vector<engine::Ref<ClingSpot>> clingSpots;
+    std::vector<engine::Ref<SitSpot>> sitSpots;
+    std::vector<engine::Ref<SleepSpot>> sleepSpots;
+    std::vector<engine::Ref<WaterArea>> waterAreas;
+    std::vector<engine::Ref<CropSpot>> cropSpots;
+    std::vector<engine::Ref<Hanger>> hangers;
+    std::vector<engine::Ref<Mannequin>> mannequins;
 
-// The idle, hang, keep, keep-book, keep-plant, cling, sit and sleep spots and the water areas get
-// `mode`, in that order; then the crop plots, the hangers and the costume stands get their mode
-// of the same name. Each list goes in its own order and empty entries are skipped; a target not
-// set up yet keeps the mode as its starter mode.
-void SwitchModeTargets(const ModeTargets& targets, ControlSpotMode mode);
+    // The field names of the twelve lists, in the order above (which is also the switching order).
+    using FieldNames = std::array<std::string_view, 12>;
+    static constexpr FieldNames kChildFieldNames{
+        "childIdleSpots",      "childHangSpots",  "childKeepSpots", "childKeepBookSpots",
+        "childKeepPlantSpots", "childClingSpots", "childSitSpots",  "childSleepSpots",
+        "childWaterAreas",     "childCropSpots",  "childHangers",   "childMannequins"};
+    static constexpr FieldNames kLockFieldNames{"lockIdleSpots",     "lockHangSpots",      "lockKeepSpots",
+                                                "lockKeepBookSpots", "lockKeepPlantSpots", "lockClingSpots",
+                                                "lockSitSpots",      "lockSleepSpots",     "childWaterAreas",
+                                                "lockCropSpots",     "lockHangers",        "lockMannequins"};
+
+    void VisitFields(engine::FieldVisitor& v, const FieldNames& names);
+
+    // Every spot and water area gets the spot mode (idle, hang, keep, keep-book, keep-plant,
+    // cling, sit, sleep, water), then every crop plot, hanger and costume stand the mode of the
+    // same name, in that order. Empty entries are skipped.
+    void SwitchModes(ControlSpotMode mode) const;
+};
 
 }  // namespace game

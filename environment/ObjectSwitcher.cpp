@@ -19,37 +19,21 @@ std::vector<std::string_view> ObjectSwitcher::MissingReferences() const {
     return missing;
 }
 
-void ObjectSwitcher::EnableHook() {
-    if (isReady) BindTaps(true);
-}
-
-void ObjectSwitcher::DisableHook() {
-    if (isReady) BindTaps(false);
-}
-
 void ObjectSwitcher::BindTaps(bool bind) {
-    const auto bindOne = [this, bind](const engine::Ref<engine::TouchItem>& item, void (ObjectSwitcher::*handler)()) {
-        engine::TouchItem* t = item.Get();
-        if (!t) return;
-        if (bind)
-            t->OnClick.Add(this, handler);
-        else
-            t->OnClick.Remove(this, handler);
-    };
     if (switchMode == SwitchMode::Single) {
-        bindOne(singleUiItem, &ObjectSwitcher::HandleClick);
+        BindClick(singleUiItem.Get(), bind, this, &ObjectSwitcher::HandleClick);
     } else {
-        bindOne(nextUiItem, &ObjectSwitcher::HandleNextClick);
-        bindOne(previousUiItem, &ObjectSwitcher::HandlePreviousClick);
+        BindClick(nextUiItem.Get(), bind, this, &ObjectSwitcher::HandleNextClick);
+        BindClick(previousUiItem.Get(), bind, this, &ObjectSwitcher::HandlePreviousClick);
     }
 }
 
 void ObjectSwitcher::SetObject(int index) {
-    if (!isReady) {
+    if (!IsReady()) {
         starterObjectIndex = index;
         return;
     }
-    if (isLocked) return;
+    if (IsLocked()) return;
     if (index < 0 || index > LastIndex()) index = 0;
     currentIndex = index;
     if (switchMode == SwitchMode::NextPrevious) {
@@ -67,7 +51,7 @@ void ObjectSwitcher::SetObject(int index) {
 }
 
 void ObjectSwitcher::HideAllObject() {
-    if (!isReady) return;
+    if (!IsReady()) return;
     for (const engine::Ref<engine::SceneObject>& target : targetObjects)
         if (engine::SceneObject* o = target.Get()) o->SetActive(false);
 }

@@ -7,7 +7,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "game-data/EnumNames.h"
-#include "environment/LockableProp.h"
+#include "environment/ReadyProp.h"
 
 // clang-format off
 #define GAME_OBJECT_SWITCHER_SWITCH_MODE_NAMES(X) X(Single) X(NextPrevious)
@@ -56,18 +56,16 @@ public:
     void HandleNextClick();
     void HandlePreviousClick();
 
-    void EnableHook() override;
-    void DisableHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "ObjectSwitcher"; }
 
 protected:
     void ApplyStarterState() override { SetObject(starterObjectIndex); }
+    // The tap handlers of the current mode, bound or unbound.
+    void BindTaps(bool bind) override;
 
 private:
     int LastIndex() const { return static_cast<int>(targetObjects.size()) - 1; }
-    // The tap handlers of the current mode, bound or unbound.
-    void BindTaps(bool bind);
 
     int currentIndex = 0;
 };

@@ -30,6 +30,11 @@ void FieldWalk::Asset(std::string_view n, engine::AssetName& v, engine::AssetKin
     if (onAsset && !v.name.empty()) onAsset(pointer, v.name, kind);
 }
 
+void FieldWalk::Reference(std::string_view n, engine::RefSlot& slot) {
+    const std::string pointer = Field(n);
+    if (engine::Object* target = slot.Get(); onReference && target) onReference(pointer, *target);
+}
+
 bool FieldWalk::BeginRecord(std::string_view n) {
     frames.push_back({Field(n), false});
     return true;

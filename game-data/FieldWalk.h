@@ -2,8 +2,8 @@
 
 // A walk over a record's fields that changes nothing and keeps the JSON pointer of each field as
 // a content file writes it in the canonical form ("/reward/value", "/prefab/food/3"), for the
-// content checks: the asset names it meets, and the integer ranges (records of an int x and an
-// int y, as Vector2Int is written).
+// content checks: the asset names and the objects it meets, and the integer ranges (records of an int x and
+// an int y, as Vector2Int is written).
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +21,8 @@ public:
     std::function<void(const std::string& pointer, const std::string& name, engine::AssetKind kind)> onAsset;
     // A record of exactly an int "x" and an int "y".
     std::function<void(const std::string& pointer, int x, int y)> onRange;
+    // A reference that is set (empty ones are skipped).
+    std::function<void(const std::string& pointer, engine::Object& target)> onReference;
 
     bool Assigns() const override { return false; }
     void Value(std::string_view n, bool&) override { Field(n); }
@@ -36,7 +38,7 @@ public:
     void Enum(std::string_view n, int&, std::string_view, std::span<const engine::EnumEntry>) override {
         Field(n);
     }
-    void Reference(std::string_view n, engine::RefSlot&) override { Field(n); }
+    void Reference(std::string_view n, engine::RefSlot& slot) override;
     void Asset(std::string_view n, engine::AssetName& v, engine::AssetKind kind) override;
     bool BeginRecord(std::string_view n) override;
     void EndRecord() override;

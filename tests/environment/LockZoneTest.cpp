@@ -61,12 +61,12 @@ public:
             chain = &Child("Chain", o);
             z.lockObjects.emplace_back(chain);
         }
-        z.lockKeepSpots = {keep, nullptr};
-        z.lockHangSpots.emplace_back(hang);
-        z.childWaterAreas.emplace_back(water);
-        z.lockCropSpots.emplace_back(crop);
-        z.lockHangers.emplace_back(hanger);
-        z.lockMannequins.emplace_back(mannequin);
+        z.targets.keepSpots = {keep, nullptr};
+        z.targets.hangSpots.emplace_back(hang);
+        z.targets.waterAreas.emplace_back(water);
+        z.targets.cropSpots.emplace_back(crop);
+        z.targets.hangers.emplace_back(hanger);
+        z.targets.mannequins.emplace_back(mannequin);
         z.unlockShotEffect = &Child("Burst", o).AddComponent<engine::ParticleEffect>();
         z.unlockShotEffect->GetSceneObject().SetActive(false);
         z.unlockShotSound = {"Unlock"};
@@ -158,7 +158,7 @@ TEST_F(LockZoneTest, AnItemDroppedOnACoveredSpotIsRefusedUntilTheTargetsAreFreed
 TEST_F(LockZoneTest, TargetsNotSetUpYetStartLockedAndADestroyedZoneFreesNothing) {
     game::KeepSpot& late = MakeSpotOf<game::KeepSpot>({3000, -150, 0}, {}, false);
     LockZone& zone = MakeZone();
-    zone.lockKeepSpots.emplace_back(&late);
+    zone.targets.keepSpots.emplace_back(&late);
     zone.GetSceneObject().SetActive(true);
     EXPECT_EQ(late.starterControlSpotMode, ControlSpotMode::Lock) << "kept as its starter mode";
     late.GetSceneObject().SetActive(true);

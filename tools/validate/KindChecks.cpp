@@ -1,6 +1,8 @@
 #include "tools/validate/KindChecks.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,15 +10,21 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
+#include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
+#include "environment/Curtain.h"
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
+#include "environment/Door.h"
 #include "environment/FakeLight.h"
 #include "environment/Flag.h"
+#include "environment/LockZone.h"
+#include "environment/ModeTargets.h"
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
+#include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
 #include "fixed-objects/Hanger.h"
 #include "game-data/ContentLimits.h"
@@ -164,6 +172,55 @@ void CheckEnvironment(const Report& r, const engine::Component& c) {
     CheckRequired(r, c, missing, "it does nothing without them");
 }
 
+void CheckProp(const Report& r, const game::ReadyProp& prop) {
+    CheckRequired(r, prop, prop.MissingReferences(), "it stays inert: it takes no taps and switches nothing");
+}
+
+// The lists by which a component switches the modes of spots, crop plots, hangers and costume
+// stands: a door's or curtain's child lists, a lock zone's lock lists.
+const game::ModeTargets::FieldNames* ModeListNames(const engine::Component& c) {
+    if (dynamic_cast<const game::Door*>(&c) || dynamic_cast<const game::Curtain*>(&c))
+        return &game::ModeTargets::kChildFieldNames;
+    if (dynamic_cast<const game::LockZone*>(&c)) return &game::ModeTargets::kLockFieldNames;
+    return nullptr;
+}
+
+// A target listed by two owners would be freed by one while the other keeps it shut (a lock
+// zone's release sets Normal under a closed door): content lists each target under one owner.
+void CheckModeOwners(const Report& r, const engine::SceneObject& root) {
+    struct Listing {
+        const engine::Component* owner;
+        std::string field;
+    };
+    std::map<int, std::pair<const engine::Component*, std::vector<Listing>>> byTarget;
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        const game::ModeTargets::FieldNames* names = ModeListNames(*c);
+        if (!names) continue;
+        game::FieldWalk walk;
+        walk.onReference = [&](const std::string& pointer, engine::Object& target) {
+            const std::string field = pointer.substr(1, pointer.find('/', 1) - 1);
+            auto* component = dynamic_cast<const engine::Component*>(&target);
+            if (!component || std::find(names->begin(), names->end(), field) == names->end()) return;
+            auto& [at, listings] = byTarget[target.GetInstanceID()];
+            at = component;
+            for (const Listing& l : listings)
+                if (l.owner == c) return;
+            listings.push_back({c, field});
+        };
+        c->VisitFields(walk);
+    }
+    for (const auto& [id, entry] : byTarget) {
+        const auto& [target, listings] = entry;
+        if (listings.size() < 2) continue;
+        std::string owners;
+        for (const Listing& l : listings)
+            owners += (owners.empty() ? "" : " and by ") + std::string(l.owner->TypeName()) + " " +
+                      engine::ObjectPath(l.owner->GetSceneObject()) + " (" + l.field + ")";
+        r.Problem(*target, std::string(target->TypeName()) + " is listed by " + owners +
+                               "; one would free it while the other keeps it shut: list it under one owner");
+    }
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -186,10 +243,9 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
-    for (const game::Flag* f : root.GetComponentsInChildren<game::Flag>(true))
-        CheckRequired(r, *f, f->MissingReferences(), "it never changes its image");
-    for (const game::ObjectSwitcher* s : root.GetComponentsInChildren<game::ObjectSwitcher>(true))
-        CheckRequired(r, *s, s->MissingReferences(), "it never switches in its switchMode");
+    for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
+        CheckProp(r, *prop);
+    CheckModeOwners(r, root);
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +

@@ -542,6 +542,24 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/PictureSwitcher\" ObjectSwitcher sets no singleUiItem; it never switches in its "
                  "switchMode"},
+            {"a wardrobe without a leaf's UI item",
+             InScene(bedroom + "/Environment/Wardrobe", "Door_DoubleSwing",
+                     [](json& c) { c.erase("offStateRightUiItem"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Wardrobe\" Door_DoubleSwing sets no offStateRightUiItem; it stays inert: it "
+                 "takes no taps and switches nothing"},
+            {"blinds without their slats",
+             InScene(bedroom + "/Environment/Blinds", "Blinds", [](json& c) { c.erase("blindsObject"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Blinds\" Blinds sets no blindsObject; it stays inert: it takes no taps and "
+                 "switches nothing"},
+            {"a spot switched by a door and a curtain",
+             InScene(bedroom + "/Environment/Curtain", "Curtain",
+                     [](json& c) { c["childKeepSpots"].push_back({{"ref", "Environment/Wardrobe/Shelf"}}); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom + "/Environment/Wardrobe/Shelf\" KeepSpot is listed by " +
+                 "Door_DoubleSwing " + bedroom + "/Environment/Wardrobe (childKeepSpots) and by Curtain " +
+                 bedroom + "/Environment/Curtain (childKeepSpots); one would free it while the other keeps it " +
+                 "shut: list it under one owner"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
