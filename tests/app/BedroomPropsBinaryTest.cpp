@@ -26,9 +26,10 @@ using Pixel = ScreenPicture::Pixel;
 // picture board and the cupboard.
 constexpr float kLeftEnd = 1365.33f / 2;
 constexpr float kFarView = 1700;
-constexpr engine::Vector2 kRail{1400, -12}, kShirt{1350, -37}, kSkirt{1450, -37};
+constexpr engine::Vector2 kRail{1350, -32}, kShirt{1300, -57}, kSkirt{1400, -57};
 constexpr engine::Vector2 kFloor{1640, -120}, kBanner{1900, -140}, kNextArrow{2072, 90}, kPicture{1990, 90};
 constexpr engine::Vector2 kShelfTop{2080, -80}, kPadlock{2080, -140};
+constexpr engine::Vector2 kLeftLeaf{1300, 100}, kRightLeaf{1405, 0};
 constexpr double kEvery = 0.1;
 
 Touches ToTheBedroom() {
@@ -37,9 +38,10 @@ Touches ToTheBedroom() {
 
 using gamebinary::View;
 
-// The shirt is pale cyan and the dress deep blue, against a blue sky and a green floor.
+// The shirt is pale cyan and the dress deep blue, against a blue sky and a green floor (the
+// bedroom's day light draws them at 0.9).
 bool Shirt(Pixel p) {
-    return p.r > 150 && p.r < 215 && p.g > 210 && p.b > 210;
+    return p.r > 135 && p.r < 215 && p.g > 190 && p.b > 190;
 }
 bool Dress(Pixel p) {
     return p.r < 60 && p.g < 130 && p.b > 150;
@@ -56,6 +58,9 @@ TEST(BedroomPropsBinaryTest, HangerHandsItsGarmentsIntoTheFingerTheCupboardKeeps
     Touches t = ToTheBedroom();
     t.Scroll(kLeftEnd, kFarView);
     const Touches far = View(kFarView);
+    // The hanger stands in the wardrobe, which starts shut: both leaves are tapped open.
+    t.Tap(kLeftLeaf, 0.5);
+    t.Tap(kRightLeaf, 1);
     const double arrived = t.Now();
     // The shirt, hung first, pulled off the rail by a press on it and let go over the floor.
     t.PickUp(kRail);

@@ -26,14 +26,15 @@ constexpr engine::Vector2 kKey{1345, 32}, kFloor{1160, -170};
 constexpr engine::Vector2 kRightLeaf{1405, 0}, kLeftOpenLeaf{1220, 100}, kRightOpenLeaf{1480, 100};
 constexpr double kEvery = 0.5;
 
-// The key's silver: light and grey, unlike the sky's blue, the wood's browns and the ground.
+// The key's silver: light and grey, unlike the sky's blue, the wood's browns and the ground
+// (drawn at the bedroom's day light, 0.9).
 bool Silver(Pixel p) {
     const auto near = [](int a, int b) { return a - b < 30 && b - a < 30; };
-    return p.r > 130 && p.g > 130 && p.b > 130 && near(p.r, p.g) && near(p.g, p.b);
+    return p.r > 110 && p.g > 110 && p.b > 110 && near(p.r, p.g) && near(p.g, p.b);
 }
-// A shut leaf's light wood.
+// A shut leaf's light wood, drawn at the bedroom's day light (0.9).
 bool ShutLeaf(Pixel p) {
-    return p.r > 165 && p.r < 195 && p.g > 115 && p.g < 145 && p.b > 75 && p.b < 105;
+    return p.r > 145 && p.r < 195 && p.g > 100 && p.g < 145 && p.b > 65 && p.b < 105;
 }
 
 TEST(WardrobeBinaryTest, AShutWardrobeKeepsItsKeyAndAnOpenOneLetsItOut) {

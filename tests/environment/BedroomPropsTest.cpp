@@ -1,6 +1,7 @@
 // The duchess's bedroom of the sample content, played with scripted touches: the padlocked
 // cupboard refuses a garment dropped on it in the first two seconds after the bedroom first
-// shows and keeps one dropped after; the garments come off the hanger into the finger.
+// shows and keeps one dropped after; the garments come off the hanger in the open wardrobe into
+// the finger.
 #include <gtest/gtest.h>
 
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "environment/Door_Swing.h"
 #include "fixed-objects/Hanger.h"
 #include "items/Item.h"
 #include "spots/HangSpot.h"
@@ -21,7 +23,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr Vector3 kRail{1400, -12, 0}, kShelfTop{2080, -80, 0};
+constexpr Vector3 kRail{1350, -32, 0}, kShelfTop{2080, -80, 0};
 
 class BedroomPropsTest : public testsupport::SampleSceneTest {
 protected:
@@ -37,6 +39,8 @@ protected:
         engine::Transform& cam = engine::Camera::Main()->GetTransform();
         const Vector3 at = cam.GetPosition();
         cam.SetPosition({1700, at.y, at.z});
+        // The hanger stands in the wardrobe, which starts shut.
+        Find("Environment/Wardrobe")->GetComponent<game::Door_DoubleSwing>()->Open(false);
         hanger = Find("Environment/WardrobeHanger")->GetComponent<game::Hanger>();
         shelf = Find("Environment/LockZone/Shelf")->GetComponent<game::KeepSpot>();
     }

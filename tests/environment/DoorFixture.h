@@ -206,6 +206,7 @@ public:
         rail.SetActive(false);
         t.hanger = &rail.AddComponent<game::Hanger>();
         t.hanger->hangSpot = &MakeSpotOf<game::HangSpot>({x, -150, 0});
+        t.hanger->uiItem = &Child("Press", rail).AddComponent<engine::TouchItem>();
         rail.SetActive(true);
         t.lists.hangers.emplace_back(t.hanger);
         t.mannequin = &Child("Stand", Env()).AddComponent<game::Mannequin>();
