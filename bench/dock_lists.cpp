@@ -1,6 +1,6 @@
 // The dock's item list at work on the sample content (release build, headless): a list of 60
-// boxes takes 100 adds at the front and 100 removes from the front, each re-laying and
-// re-sorting the whole list without animation, as the world's cache update does.
+// boxes takes 100 adds at the front, each followed by the remove of that box, every one of them
+// re-laying and re-sorting the whole list without animation, as the world's cache update does.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -27,7 +27,7 @@ void BM_Dock_100AddsAndRemovesOnA60BoxList(benchmark::State& state) {
     if (!dock) return state.SkipWithError("the game scene has no dock");
     game::Area& area = *game::World::CurrentArea();
     std::vector<game::Item*> cups;
-    for (int i = 0; i < kListLength + kMoves; i++) {
+    for (int i = 0; i < kListLength + 1; i++) {
         engine::SceneObject* copy = engine::Instantiate(engine::Assets::GetTemplate("Misc_Cup_01"), {1200, -165, 0},
                                                         engine::Quaternion{}, area.DraggableObjectParent());
         cups.push_back(copy->GetComponent<game::Item>());
@@ -35,8 +35,10 @@ void BM_Dock_100AddsAndRemovesOnA60BoxList(benchmark::State& state) {
     while (!dock->ChildItemBoxes().empty()) dock->RemoveItemAtIndex(0, false);
     for (int i = 0; i < kListLength; i++) dock->AddItemAtIndex(cups[static_cast<size_t>(i)], 0, false, false);
     for (auto _ : state) {
-        for (int i = 0; i < kMoves; i++) dock->AddItemAtIndex(cups[static_cast<size_t>(kListLength + i)], 0, false, false);
-        for (int i = 0; i < kMoves; i++) dock->RemoveItemAtIndex(0, false);
+        for (int i = 0; i < kMoves; i++) {
+            dock->AddItemAtIndex(cups.back(), 0, false, false);
+            dock->RemoveItemAtIndex(0, false);
+        }
     }
     state.counters["boxes"] = static_cast<double>(dock->ChildItemBoxes().size());
     state.counters["per_move"] = benchmark::Counter(

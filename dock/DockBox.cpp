@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <type_traits>
 
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
@@ -231,6 +234,8 @@ void DockBox<T>::RemoveObject(bool animate) {
     if constexpr (!std::is_same_v<T, Human>) events.OnRemove.Remove(this, &DockBox::OnCollectRemove);
     collectObject = nullptr;
     characterId = -1;
+    // A box left by a drag-out never hears the touch end; it goes back to its pool at rest.
+    collectPointSortingGroup->SetSortingLayerName("Default");
     if constexpr (K::kModes) RefreshBoxMode();
 }
 

@@ -1,11 +1,15 @@
 #include "dock/DockPanel.h"
 
 #include <algorithm>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PlayScreen.h"
 #include "app/PoolExtensions.h"
+#include "app/PoolManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -47,6 +51,17 @@ float DockGeometry::SlotX(std::span<const float> widths, int i) {
     float x = widths[0] / 2;
     for (int k = 0; k < j; k++) x += widths[static_cast<size_t>(k)] / 2 + widths[static_cast<size_t>(k) + 1] / 2;
     return x;
+}
+
+std::vector<float> DockGeometry::Slots(std::span<const float> widths) {
+    std::vector<float> slots;
+    slots.reserve(widths.size());
+    float x = widths.empty() ? 0 : widths[0] / 2;
+    for (size_t k = 0; k < widths.size(); k++) {
+        if (k > 0) x += widths[k - 1] / 2 + widths[k] / 2;
+        slots.push_back(x);
+    }
+    return slots;
 }
 
 float DockGeometry::ContentLength(std::span<const float> widths) {
@@ -122,6 +137,12 @@ engine::Ref<DockPanel::BoxOf<T>>& DockPanel::Prefab() {
     else if constexpr (std::is_same_v<T, Spirit>) return spiritBoxPrefab;
     else if constexpr (std::is_same_v<T, Item>) return itemBoxPrefab;
     else return foodBoxPrefab;
+}
+
+template <class T>
+engine::SceneObject* DockPanel::PrefabObject() {
+    auto* prefab = Prefab<T>().Get();
+    return prefab ? &prefab->GetSceneObject() : nullptr;
 }
 
 template <class T>
@@ -303,12 +324,12 @@ void DockPanel::DestroyBox(int index) {
 
 template <class T>
 void DockPanel::ArrangeBoxes(int index, ArrangeAction action) {
-    const std::vector<float> widths = Widths<T>();
+    const std::vector<float> slots = DockGeometry::Slots(Widths<T>());
     auto& boxes = Boxes<T>();
-    for (size_t k = 0; k < boxes.size(); k++) {
+    for (size_t k = 0; k < boxes.size() && k < slots.size(); k++) {
         auto* box = boxes[k].Get();
         if (!box) continue;
-        const float p = DockGeometry::SlotX(widths, static_cast<int>(k));
+        const float p = slots[k];
         const float half = box->BoxSize().x / 2;
         const int i = static_cast<int>(k);
         float x = p;
@@ -322,15 +343,15 @@ void DockPanel::ArrangeBoxes(int index, ArrangeAction action) {
 
 template <class T>
 void DockPanel::Sorting(bool animate) {
-    const std::vector<float> widths = Widths<T>();
+    const std::vector<float> slots = DockGeometry::Slots(Widths<T>());
     auto& boxes = Boxes<T>();
-    for (size_t i = 0; i < boxes.size(); i++) {
+    for (size_t i = 0; i < boxes.size() && i < slots.size(); i++) {
         auto* box = boxes[i].Get();
         if (!box) continue;
         const int id = box->GetSceneObject().GetInstanceID();
         engine::Tweens::Kill(id);
         box->SetIndex(static_cast<int>(i));
-        const float x = DockGeometry::SlotX(widths, static_cast<int>(i));
+        const float x = slots[i];
         if (animate)
             engine::Tweens::MoveLocalX(box->GetTransform(), x, kSortSeconds).SetId(id);
         else
@@ -688,6 +709,10 @@ void DockPanel::InitData() {
     // The characters made here draw their looks from a stream of their own, seeded from the
     // shared one without moving it, so that how many wait in the dock does not shift the draws the
     // world makes afterwards (its replays and wanderers stay as they were).
+    // Boxes come and go with every add and remove: they are pooled, not made and destroyed.
+    for (engine::SceneObject* prefab : {PrefabObject<Human>(), PrefabObject<Animal>(), PrefabObject<Spirit>(),
+                                        PrefabObject<Item>(), PrefabObject<Item_Food>()})
+        if (prefab) PoolManager::CreatePool(prefab, 0);
     engine::Random& shared = engine::Random::Shared();
     const engine::Random world = shared;
     engine::Random branch = world;

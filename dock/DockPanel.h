@@ -33,6 +33,8 @@ class Detector;
 struct DockGeometry {
     // The centre of box i (clamped to the list); 0 for an empty list.
     static float SlotX(std::span<const float> widths, int i);
+    // Every box's centre, in one pass (the same sums as SlotX).
+    static std::vector<float> Slots(std::span<const float> widths);
     // The sum of the widths.
     static float ContentLength(std::span<const float> widths);
     // The camera's width when the content is longer; else the content minus 100, at least 50.
@@ -236,6 +238,8 @@ private:
     void InitPanel();
     template <class T>
     engine::Ref<BoxOf<T>>& Prefab();
+    template <class T>
+    engine::SceneObject* PrefabObject();
     template <class T>
     std::vector<engine::Ref<T>>& Watched();
     template <class T>

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ScrollableArea.h"
@@ -61,6 +62,9 @@ TEST(DockGeometryTest, ListLengthsAndPlaces) {
         EXPECT_FLOAT_EQ(DockGeometry::SlotX(c.widths, static_cast<int>(c.widths.size()) - 1), c.lastSlot);
         // Past either end a slot is the end box's.
         EXPECT_FLOAT_EQ(DockGeometry::SlotX(c.widths, 99), c.lastSlot);
+        const std::vector<float> slots = DockGeometry::Slots(c.widths);
+        ASSERT_EQ(slots.size(), c.widths.size());
+        for (size_t i = 0; i < slots.size(); i++) EXPECT_EQ(slots[i], DockGeometry::SlotX(c.widths, static_cast<int>(i)));
     }
     // The kept scroll value moves by half the change of the scroll range's share.
     EXPECT_FLOAT_EQ(DockGeometry::KeptScrollValue(0.25f, 500, 400, 700, 400), 0.25f + (1 - 100.0f / 300) * 0.5f);
@@ -428,6 +432,7 @@ TEST_F(DockSceneTest, DragOutNeedsMoreThanFiftyUnits) {
     }
     EXPECT_EQ(jester->GetDraggableMode(), game::DraggableMode::Normal);
     EXPECT_EQ(dock->ChildHumanBoxes().size(), 2u);
+    EXPECT_EQ(box->collectPointSortingGroup->GetSortingLayerName(), "Default") << "pooled at rest";
     EXPECT_TRUE(GameData::Dock.HumanCharacters.empty());
 }
 
