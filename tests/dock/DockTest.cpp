@@ -182,6 +182,78 @@ TEST_F(DockSceneTest, SavedListKeepsItsOrderAndSkipsStaleIds) {
     EXPECT_EQ(SavedHumans(), std::vector<int>{6});
 }
 
+// On a later run the missing-character pass brings back an unlocked, discovered character that
+// is neither in the saved dock nor in an area's record nor standing in a scene (the prince stands
+// in the top deck's): the jester, unless an area's record has him.
+TEST_F(DockSceneTest, MissingCharactersComeBackUnlessTheWorldHasThem) {
+    struct Case {
+        const char* what;
+        bool jesterInArea;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {{"the jester nowhere", false, {"Jester", "Knight", "Maid"}},
+                          {"the jester in an area", true, {"Knight", "Maid"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load([&c] {
+            GameData::Dock.IsSetStarterHuman = true;
+            GameData::HumanCharacters[1].IsUnlocked = true;
+            GameData::HumanCharacters[1].IsDiscovered = true;
+            if (c.jesterInArea)
+                GameData::World.Areas[0].HumanCharacters.emplace_back(6, engine::Vector3{900, -120, 0}, -1, -1, -1, -1);
+        });
+        EXPECT_EQ(HumanNames(), c.names);
+    }
+}
+
+// An animal line A -> B counts as one animal: with B recorded in an area, A is not brought back;
+// with neither anywhere, A comes back once and B is not brought back beside it.
+TEST_F(DockSceneTest, AnEvolutionLineIsBroughtBackAsOneAnimal) {
+    static constexpr int kBunny = 7, kBigBunny = 10;
+    struct Case {
+        const char* what;
+        bool bigBunnyInArea;
+        std::vector<int> saved;
+    };
+    const Case cases[] = {{"B in an area", true, {}}, {"neither anywhere", false, {kBunny}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        Load([&c] {
+            GameData::Dock.IsSetStarterAnimal = true;
+            for (int id : {kBunny, kBigBunny}) {
+                GameData::AnimalCharacters[id].IsUnlocked = true;
+                GameData::AnimalCharacters[id].IsDiscovered = true;
+            }
+            if (c.bigBunnyInArea)
+                GameData::World.Areas[3].AnimalCharacters.emplace_back(kBigBunny, engine::Vector3{500, -120, 0}, -1, -1,
+                                                                      -1, -1, -1);
+        });
+        std::vector<int> saved;
+        for (const auto& d : GameData::Dock.AnimalCharacters) saved.push_back(d.AnimalCharacterId);
+        EXPECT_EQ(saved, c.saved);
+        std::vector<int> boxed;
+        for (const auto& b : dock->ChildAnimalBoxes())
+            if (b && b->CollectAnimal()) boxed.push_back(b->CollectAnimal()->data.animalCharacterId);
+        EXPECT_EQ(boxed, c.saved);
+    }
+}
+
+// A first run puts the unlocked starters of every kind that stand in no scene into the dock: the
+// bunny and the pink fairy.
+TEST_F(DockSceneTest, FirstRunDocksTheUnplacedStarters) {
+    Load();
+    ASSERT_EQ(dock->ChildAnimalBoxes().size(), 1u);
+    EXPECT_EQ(dock->ChildAnimalBoxes()[0]->CollectAnimal()->data.name, "Bunny");
+    ASSERT_EQ(dock->ChildSpiritBoxes().size(), 1u);
+    EXPECT_EQ(dock->ChildSpiritBoxes()[0]->CollectSpirit()->data.name, "Pink Fairy");
+    EXPECT_EQ(GameData::Dock.AnimalCharacters.size(), 1u);
+    EXPECT_EQ(GameData::Dock.SpiritCharacters.size(), 1u);
+}
+
 // Memo writes only the unlocked, registered, non-cache boxes: [A, locked B, C] saves [A, C].
 TEST_F(DockSceneTest, MemoSkipsLockedAndCacheBoxes) {
     Load();
@@ -200,6 +272,60 @@ TEST_F(DockSceneTest, MemoSkipsLockedAndCacheBoxes) {
     dock->ChildHumanBoxes()[2]->RefreshBoxMode();
     dock->MemoHumanBoxes();
     EXPECT_EQ(SavedHumans(), (std::vector<int>{6, 2}));
+}
+
+// A box's mode follows its object's record: free once unlocked (for good or for this run),
+// locked with the badge of its unlock method otherwise, a gift only while the gift flag is set;
+// a cache box is always free.
+TEST_F(DockSceneTest, ModePerRecord) {
+    Load();
+    constexpr int kJunior = 3;  // the young dragon, a gift
+    // The baby dragon of its line stands in the royal hall; without it the world registers the
+    // young one the dock makes.
+    game::World::instance->authenticationData.AnimalCharacters.clear();
+    dock->AddAnimalCharacter(kJunior);
+    ASSERT_TRUE(game::World::IsAuthentication(dock->ChildAnimalBoxes()[0]->CollectObject()));
+    auto* knight = dock->ChildHumanBoxes()[1].Get();
+    auto* junior = dock->ChildAnimalBoxes()[0].Get();
+    ASSERT_EQ(junior->CollectAnimal()->data.animalCharacterId, kJunior);
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        game::DockBox<game::Human>* humanBox;
+        game::DockBox<game::Animal>* animalBox;
+        DockBoxMode mode;
+    };
+    auto& knightRecord = GameData::HumanCharacters[2];
+    auto& juniorRecord = GameData::AnimalCharacters[kJunior];
+    const Case cases[] = {
+        {"for sale", [] {}, knight, nullptr, DockBoxMode::Shop},
+        {"unlocked for this run", [&] { knightRecord.IsTemporaryUnlocked = true; }, knight, nullptr,
+         DockBoxMode::Normal},
+        {"unlocked", [&] { knightRecord = {}; knightRecord.IsUnlocked = true; }, knight, nullptr, DockBoxMode::Normal},
+        {"a cache box", [&] { knightRecord = {}; knight->cacheMode = true; }, knight, nullptr, DockBoxMode::Normal},
+        {"a gift not given", [&] { juniorRecord.IsUnlocked = false; }, nullptr, junior, DockBoxMode::Normal},
+        {"a gift given", [&] { juniorRecord.IsGiftUnlocked = true; }, nullptr, junior, DockBoxMode::UnboxingGift},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        if (c.humanBox) {
+            c.humanBox->RefreshBoxMode();
+            EXPECT_EQ(c.humanBox->GetBoxMode(), c.mode);
+            EXPECT_EQ(c.humanBox->uiItem->GetSceneObject().ActiveSelf(), c.mode != DockBoxMode::Normal);
+        } else {
+            c.animalBox->RefreshBoxMode();
+            EXPECT_EQ(c.animalBox->GetBoxMode(), c.mode);
+            const bool gift = c.mode == DockBoxMode::UnboxingGift;
+            EXPECT_EQ(c.animalBox->unboxingGiftObject->ActiveSelf(), gift);
+            EXPECT_EQ(c.animalBox->collectPoint->ActiveSelf(), !gift) << "a gift hides what it holds";
+            if (gift) {
+                EXPECT_FLOAT_EQ(c.animalBox->BoxSize().x, 170);
+            }
+            EXPECT_EQ(c.animalBox->CollectObject()->GetDraggableMode(),
+                      gift ? game::DraggableMode::Lock : game::DraggableMode::Collect);
+        }
+    }
 }
 
 // A box whose record index lies outside the save's records shows as Normal and says so, naming

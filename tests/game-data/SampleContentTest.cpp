@@ -71,7 +71,7 @@ TEST_F(SampleContent, HumansCoverEveryStartingState) {
 TEST_F(SampleContent, ReachesTheLookupRules) {
     // An animal standing in two evolution lines is found in the first.
     const AnimalData fireDragonBaby(6, 0, 0, static_cast<int>(DragonPrefab::FireDragon_Baby));
-    EXPECT_EQ(AnimalConfig::Evolution().Lines().size(), 2u);
+    EXPECT_EQ(AnimalConfig::Evolution().Lines().size(), 3u);
     EXPECT_EQ(AnimalConfig::Evolution().Lines()[1].Stages()[2].AnimalData().GetPrefabName(),
               "FireDragon_Baby");
     EXPECT_EQ(AnimalConfig::Evolution().GetLineIndex(fireDragonBaby), 0);
