@@ -195,6 +195,8 @@ void DockPanel::DisableHook() {
 
 void DockPanel::SwitchTab(DockTab tab) {
     currentTab = tab;
+    // A value outside the tabs is kept and changes nothing on screen; Idle hides every list.
+    if (static_cast<int>(tab) < 0 || static_cast<int>(tab) >= game::kDockTabCount) return;
     const int shown = TabIndex(tab);
     for (int i = 0; i < 5; i++) {
         if (auto* b = tabs[i].button.Get()) b->SetActive(i == shown);

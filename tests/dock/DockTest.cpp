@@ -165,6 +165,16 @@ TEST_F(DockSceneTest, TheMenuRaisesTheDockOnItsStarterTab) {
     EXPECT_EQ(dock->CurrentTab(), game::DockTab::Food);
     EXPECT_TRUE(dock->tabs[4].object->ActiveSelf());
     EXPECT_FALSE(dock->tabs[0].object->ActiveSelf());
+    // A value past the tabs is kept and changes nothing; Idle shows no list.
+    dock->SwitchTab(static_cast<game::DockTab>(9));
+    EXPECT_TRUE(dock->tabs[4].object->ActiveSelf());
+    dock->SwitchTab(game::DockTab::Idle);
+    for (int i = 0; i < 5; i++) EXPECT_FALSE(dock->tabs[i].object->ActiveSelf() || dock->tabs[i].button->ActiveSelf());
+    // Scroll sections are clamped to the list's ends.
+    dock->SetAllDockScrollSection(2);
+    EXPECT_FLOAT_EQ(dock->HumanDockScrollArea()->GetValue(), 1);
+    dock->SetAllDockScrollSection(-1);
+    EXPECT_FLOAT_EQ(dock->HumanDockScrollArea()->GetValue(), 0);
     EXPECT_EQ(dock->ChildFoodBoxes().size(), 3u) << "the starter foods that have templates";
 }
 
