@@ -49,6 +49,11 @@ void RegisterWorldComponents() {
     ComponentRegistry::Register<KeepBookSpot>("KeepBookSpot");
     ComponentRegistry::Register<KeepPlantSpot>("KeepPlantSpot");
     ComponentRegistry::Register<DockPanel>("DockPanel");
+    ComponentRegistry::Register<DockPanel_HumanBox>("DockPanel_HumanBox");
+    ComponentRegistry::Register<DockPanel_AnimalBox>("DockPanel_AnimalBox");
+    ComponentRegistry::Register<DockPanel_SpiritBox>("DockPanel_SpiritBox");
+    ComponentRegistry::Register<DockPanel_ItemBox>("DockPanel_ItemBox");
+    ComponentRegistry::Register<DockPanel_FoodBox>("DockPanel_FoodBox");
     ComponentRegistry::Register<FixedObject>("FixedObject");
     ComponentRegistry::Register<ObjectPlugin_OnClick>("ObjectPlugin_OnClick");
     ComponentRegistry::Register<ObjectPlugin_DelayActivate>("ObjectPlugin_DelayActivate");

@@ -1,9 +1,11 @@
 #pragma once
 
 // Stand-ins for the reward, shop, unlock and gift dialogs of the discovery book, rewards and shop
-// subsystem, with the least the play screen and its buttons use of them: each is a dialog that
-// starts hidden and shows and hides. The unlock-area, unlock-zone and gift-unboxing dialogs stay
-// like this for good: this edition opens every area and zone and has no gifts to unbox.
+// subsystem, with the least the play screen, its buttons and the dock's boxes use of them: each is
+// a dialog that starts hidden and shows and hides. The unlock-area and unlock-zone dialogs stay
+// like this for good: this edition opens every area and zone.
+
+#include <string>
 
 #include "ui/MetaServices.h"
 #include "ui/UiDialog.h"
@@ -20,11 +22,39 @@ class DailyRewardDialog : public MetaDialog {
 public:
     std::string_view TypeName() const override { return "DailyRewardDialog"; }
 };
-class ShopDialog : public MetaDialog {
+// The shop, secret shop, unlock and gift dialogs, as far as the dock's locked boxes use them: an
+// init call notes which kind and id it was filled for, `isForced` stands for the dialog busy with
+// an unlock, and whoever completes the unlock raises OnComplete. They start hidden.
+class UnlockDialog : public UnlockDialogService {
+public:
+    // The init call the dialog was last filled with ("InitHumanShop" ...) and its id, -1 before.
+    std::string initCall;
+    int initId = -1;
+    bool isForced = false;
+
+    bool IsForced() const override { return isForced; }
+    void DialogAwakeHook() override { Hide(false); }
+
+protected:
+    void Note(const char* call, int id) {
+        initCall = call;
+        initId = id;
+    }
+};
+
+// The two shops sell characters and special items alike.
+class ShopKindDialog : public UnlockDialog {
+public:
+    void InitHumanShop(int id) override { Note("InitHumanShop", id); }
+    void InitAnimalShop(int id) override { Note("InitAnimalShop", id); }
+    void InitSpiritShop(int id) override { Note("InitSpiritShop", id); }
+    void InitItemShop(int id) override { Note("InitItemShop", id); }
+};
+class ShopDialog : public ShopKindDialog {
 public:
     std::string_view TypeName() const override { return "ShopDialog"; }
 };
-class SecretShopDialog : public MetaDialog {
+class SecretShopDialog : public ShopKindDialog {
 public:
     std::string_view TypeName() const override { return "SecretShopDialog"; }
 };
@@ -40,12 +70,22 @@ class UnlockZoneDialog : public MetaDialog {
 public:
     std::string_view TypeName() const override { return "UnlockZoneDialog"; }
 };
-class VideoUnlockDialog : public MetaDialog {
+class VideoUnlockDialog : public UnlockDialog {
 public:
+    void InitUnlockHuman(int id) override { Note("InitUnlockHuman", id); }
+    void InitUnlockAnimal(int id) override { Note("InitUnlockAnimal", id); }
+    void InitUnlockSpirit(int id) override { Note("InitUnlockSpirit", id); }
+    void InitUnlockItem(int id) override { Note("InitUnlockItem", id); }
     std::string_view TypeName() const override { return "VideoUnlockDialog"; }
 };
-class UnboxingGiftDialog : public MetaDialog {
+// This edition has no gifts to unbox: the gift dialog only keeps the id it was opened for and
+// never completes.
+class UnboxingGiftDialog : public UnlockDialog {
 public:
+    void InitHumanGift(int id) override { Note("InitHumanGift", id); }
+    void InitAnimalGift(int id) override { Note("InitAnimalGift", id); }
+    void InitSpiritGift(int id) override { Note("InitSpiritGift", id); }
+    void InitItemGift(int id) override { Note("InitItemGift", id); }
     std::string_view TypeName() const override { return "UnboxingGiftDialog"; }
 };
 

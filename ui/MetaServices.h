@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Event.h"
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "ui/Popup.h"
@@ -42,6 +43,32 @@ public:
     virtual bool IsForced() const = 0;
     // Builds the dialog for the reward; the caller shows it afterwards.
     virtual void InitVideoReward(VideoRewardType type) = 0;
+};
+
+// The shop, secret shop, unlock and gift dialogs that a locked dock box opens. The box drops every
+// earlier listener (ClearEvent), listens to OnComplete, fills the dialog for its object with one
+// of the init calls, shows it and hides the others; OnComplete(true) comes once the object is
+// unlocked, OnComplete(false) or nothing otherwise. The init calls a dialog has no use for do
+// nothing.
+class UnlockDialogService : public UiDialog {
+public:
+    engine::Event<bool> OnComplete;
+    void ClearEvent() { OnComplete.Clear(); }
+    // Set while the dialog completes an unlock: dock boxes ignore taps then.
+    virtual bool IsForced() const = 0;
+
+    virtual void InitHumanShop(int /*characterId*/) {}
+    virtual void InitAnimalShop(int /*characterId*/) {}
+    virtual void InitSpiritShop(int /*characterId*/) {}
+    virtual void InitItemShop(int /*specialItemId*/) {}
+    virtual void InitUnlockHuman(int /*characterId*/) {}
+    virtual void InitUnlockAnimal(int /*characterId*/) {}
+    virtual void InitUnlockSpirit(int /*characterId*/) {}
+    virtual void InitUnlockItem(int /*specialItemId*/) {}
+    virtual void InitHumanGift(int /*characterId*/) {}
+    virtual void InitAnimalGift(int /*characterId*/) {}
+    virtual void InitSpiritGift(int /*characterId*/) {}
+    virtual void InitItemGift(int /*specialItemId*/) {}
 };
 
 }  // namespace game

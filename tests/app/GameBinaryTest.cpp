@@ -227,7 +227,7 @@ TEST(GameBinaryTest, AHostileSaveIsNamedAndTheGameSavesWhatItCouldRead) {
         "INSERT INTO plain VALUES ('ZUNO_World_Area_5_AnimalCharacter_0_AnimalCharacterId', 'int', 999)");
     run = RunGame(dir, Args(dir, "3"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.err.find("Area : Kitchen: a saved animal has id 999, but only 10 animal characters are known; "
+    EXPECT_NE(run.err.find("Area : Kitchen: a saved animal has id 999, but only 11 animal characters are known; "
                            "the record is skipped"),
               std::string::npos)
         << run.err;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 #include "meta/MetaDialogs.h"
 #include "ui/ControlButtons.h"
 #include "ui/DiscoveriesDialog.h"
@@ -23,7 +23,7 @@ namespace {
 // one x per element, so where an element stands tells which state it is in.
 class PlayScreenHudTest : public shelltest::GameSceneTest {
 protected:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     std::vector<UiObject*> dialogs;
     float nextX = 0;
 
@@ -64,7 +64,7 @@ protected:
         p.areaTimeCounterPanel = Element<game::AreaTimeCounterPanel>("AreaTime");
         p.bookNotificationPanel = Element<game::BookNotificationPanel>("BookNote");
         p.dailyRewardNotificationPanel = Element<game::DailyRewardNotificationPanel>("DailyNote");
-        dock = Element<game::DockPanel>("Dock");
+        dock = Element<game::RecordingDock>("Dock");
         dock->dockObject = &Child("DockObject", dock->GetSceneObject());
         p.dockPanel = dock;
         p.dockBgPanel = Element<UiObject>("DockBg");

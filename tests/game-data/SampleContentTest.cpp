@@ -57,8 +57,8 @@ TEST_F(SampleContent, HumansCoverEveryStartingState) {
         bool operator==(const Kind&) const = default;
     };
     const Kind wanted[] = {{UnlockMethod::None, true, false},        {UnlockMethod::None, false, false},
-                           {UnlockMethod::Buy, false, false},        {UnlockMethod::Buy, false, true},
-                           {UnlockMethod::WatchVideo, false, false}, {UnlockMethod::UnlockGame, true, false},
+                           {UnlockMethod::Buy, true, false},         {UnlockMethod::Buy, false, true},
+                           {UnlockMethod::WatchVideo, true, false},  {UnlockMethod::UnlockGame, true, false},
                            {UnlockMethod::UnlockGame, false, false}, {UnlockMethod::Special, false, false}};
     for (const Kind& k : wanted) {
         bool found = false;
@@ -71,7 +71,7 @@ TEST_F(SampleContent, HumansCoverEveryStartingState) {
 TEST_F(SampleContent, ReachesTheLookupRules) {
     // An animal standing in two evolution lines is found in the first.
     const AnimalData fireDragonBaby(6, 0, 0, static_cast<int>(DragonPrefab::FireDragon_Baby));
-    EXPECT_EQ(AnimalConfig::Evolution().Lines().size(), 2u);
+    EXPECT_EQ(AnimalConfig::Evolution().Lines().size(), 3u);
     EXPECT_EQ(AnimalConfig::Evolution().Lines()[1].Stages()[2].AnimalData().GetPrefabName(),
               "FireDragon_Baby");
     EXPECT_EQ(AnimalConfig::Evolution().GetLineIndex(fireDragonBaby), 0);

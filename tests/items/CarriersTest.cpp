@@ -287,18 +287,18 @@ TEST_F(CarrierTest, AStandCollectsCentreLeftRightInThatOrder) {
 
 // A dock that notes, for each object it is asked to take, whether it was to go into a cache
 // box and whether it was to be shown with animation.
-class BoxNotingDock : public game::DockPanel {
+class BoxNotingDock : public game::RecordingDock {
 public:
     std::vector<std::string> boxes;
-    using DockPanel::AddAnimalAtIndex;
-    using DockPanel::AddItemAtIndex;
+    using RecordingDock::AddAnimalAtIndex;
+    using RecordingDock::AddItemAtIndex;
     void AddItemAtIndex(Item* item, int index, bool cacheMode, bool animate) override {
         Note(*item, cacheMode, animate);
-        DockPanel::AddItemAtIndex(item, index, cacheMode, animate);
+        RecordingDock::AddItemAtIndex(item, index, cacheMode, animate);
     }
     void AddAnimalAtIndex(game::Animal* animal, int index, bool cacheMode, bool animate) override {
         Note(*animal, cacheMode, animate);
-        DockPanel::AddAnimalAtIndex(animal, index, cacheMode, animate);
+        RecordingDock::AddAnimalAtIndex(animal, index, cacheMode, animate);
     }
 
 private:

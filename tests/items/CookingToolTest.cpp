@@ -9,7 +9,7 @@
 
 #include "SampleItemRun.h"
 #include "characters/human/HumanFixture.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -35,7 +35,7 @@ constexpr int kEgg = 27, kFriedEgg = 39, kBread = 32, kToast = 33;
 
 class CookingToolTest : public humantest::HumanTest {
 public:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     void Build() override {
         HumanTest::Build();
         dock = &AddDock();

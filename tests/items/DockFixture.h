@@ -5,13 +5,13 @@
 #include <string>
 
 #include "characters/human/HumanFixture.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 
 namespace itemtest {
 
 class DockTest : public humantest::HumanTest {
 public:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     void Build() override {
         HumanTest::Build();
         dock = &AddDock();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "characters/human/HumanDressFixture.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Assets.h"
@@ -24,7 +24,7 @@ using game::Item_MusicInstrument;
 
 class MusicInstrumentTest : public humantest::HumanDressTest {
 public:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     // The layers the instrument searches, and its animator.
     void PrepareContent() override {
         const std::filesystem::path sample(GAME_CONTENT_DIR), into(engine::Assets::ContentRoot());

@@ -25,7 +25,7 @@ using game::SitSpot;
 
 class RideOnToyTest : public humantest::HumanTest {
 public:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     void Build() override {
         HumanTest::Build();
         dock = &AddDock();

@@ -6,7 +6,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 #include "game-data/GameData.h"
 #include "items/Item.h"
 #include "spots/IdleSpot.h"
@@ -27,7 +27,7 @@ namespace {
 // the dock.
 class AreaCacheTest : public worldtest::WorldTest {
 public:
-    game::DockPanel* dock = nullptr;
+    game::RecordingDock* dock = nullptr;
     game::Human* human = nullptr;
     game::Animal* animal = nullptr;
     game::Spirit* spirit = nullptr;

@@ -119,7 +119,10 @@ TEST_F(RestoreTest, RecordedSpotsTakeTheirCharacterOnlyWhereTheyCan) {
     Saved().HumanCharacters.emplace_back(kKnight, engine::Vector3{1200, -120, 0}, 7, -1, -1, -1);
     WakeAndListen();
     ShowArea(AreaId::FrontManor);
-    Human* duchess = front->starterHumans.back().Get();
+    // The records restore in their order; the knight's own template restores him too.
+    Human* duchess = nullptr;
+    for (const auto& h : front->starterHumans)
+        if (h && h->data.humanCharacterId == kDuchess) duchess = h.Get();
     ASSERT_NE(duchess, nullptr);
     ASSERT_EQ(area.idleSpots[1]->starterHumans.size(), 1u);
     EXPECT_EQ(area.idleSpots[1]->starterHumans[0].Get(), duchess);

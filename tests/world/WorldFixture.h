@@ -9,7 +9,7 @@
 
 #include "game/GameHost.h"
 #include "app/GameManager.h"
-#include "dock/DockPanel.h"
+#include "world/RecordingDock.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -144,9 +144,9 @@ public:
 
     // A dock on the play screen, as the scene has one; the world takes it when it wakes, so that
     // parking puts found objects into it. Call from Build.
-    game::DockPanel& AddDock() {
+    game::RecordingDock& AddDock() {
         engine::SceneObject& dockObject = Child("Dock", *root);
-        auto& dock = dockObject.AddComponent<game::DockPanel>();
+        auto& dock = dockObject.AddComponent<game::RecordingDock>();
         dock.dockObject = &Child("Boxes", dockObject);
         gm->screens.play.dockPanel = &dock;
         return dock;

@@ -10,6 +10,7 @@
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "characters/spirit/Spirit.h"
+#include "dock/DockBox.h"
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -221,6 +222,16 @@ void CheckModeOwners(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// A dock box without one of its badges, its collect point or its price parts stays inert in the
+// game; name the template and the fields.
+template <class Box>
+void CheckDockBoxes(const Report& r, const engine::SceneObject& root) {
+    for (Box* box : root.GetComponentsInChildren<Box>(true))
+        if (const std::string missing = box->MissingReferences(); !missing.empty())
+            r.Problem(*box, std::string(box->TypeName()) + " sets no " + missing +
+                                "; the box would stay empty and inert");
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -250,6 +261,11 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +
                                  "; an area's length must be more than 0");
+    CheckDockBoxes<game::DockPanel_HumanBox>(r, root);
+    CheckDockBoxes<game::DockPanel_AnimalBox>(r, root);
+    CheckDockBoxes<game::DockPanel_SpiritBox>(r, root);
+    CheckDockBoxes<game::DockPanel_ItemBox>(r, root);
+    CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);

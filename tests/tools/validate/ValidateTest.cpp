@@ -564,6 +564,14 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength -5; an area's length must be more than 0"},
+            {"a dock box without its gift badge",
+             InTemplate("DockPanel_HumanBox", "DockPanel_HumanBox", [](json& c) { c.erase("unboxingGiftObject"); }),
+             "/templates/DockPanel_HumanBox.json: \"DockPanel_HumanBox\" DockPanel_HumanBox sets no "
+             "unboxingGiftObject; the box would stay empty and inert"},
+            {"a food box without its collect point",
+             InTemplate("DockPanel_FoodBox", "DockPanel_FoodBox", [](json& c) { c.erase("collectPoint"); }),
+             "/templates/DockPanel_FoodBox.json: \"DockPanel_FoodBox\" DockPanel_FoodBox sets no "
+             "collectPoint; the box would stay empty and inert"},
         });
 }
 
