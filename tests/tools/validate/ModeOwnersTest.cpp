@@ -1,6 +1,6 @@
 // The validator's check that content lists each spot, crop plot, hanger and costume stand under one
 // owner that switches its mode: doors and curtains by their child lists, lock zones by their lock
-// lists (found by the zone's content field names).
+// lists.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,22 +11,13 @@
 #include "engine/core/SceneObject.h"
 #include "environment/Curtain.h"
 #include "environment/Door_Swing.h"
+#include "environment/LockZone.h"
 #include "environment/ModeTargets.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "tools/validate/KindChecks.h"
 
 namespace {
-
-// A zone as content writes one: its lock lists under their field names.
-class LockZoneFields : public engine::Behaviour {
-public:
-    game::ModeTargets targets;
-    void VisitFields(engine::FieldVisitor& v) override {
-        targets.VisitFields(v, game::ModeTargets::kLockFieldNames);
-    }
-    std::string_view TypeName() const override { return "LockZone"; }
-};
 
 std::vector<std::string> OwnerLines(const engine::LogCapture& log) {
     std::vector<std::string> lines;
@@ -48,7 +39,7 @@ TEST(ModeOwnersTest, ATargetOfTwoOwnersIsNamedOnceWithBoth) {
     auto& wardrobe = child("Wardrobe").AddComponent<game::Door_Swing>();
     wardrobe.childSet.targets.keepSpots = {&shelf, &shelf};  // twice by one owner: no conflict
     wardrobe.childSet.targets.sitSpots = {&chair};
-    auto& zone = child("Zone").AddComponent<LockZoneFields>();
+    auto& zone = child("Zone").AddComponent<game::LockZone>();
     zone.targets.keepSpots = {&shelf};
     zone.targets.sitSpots = {nullptr};
     auto& curtain = child("Curtain").AddComponent<game::Curtain>();

@@ -529,19 +529,19 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
             {"a flag without images",
              InScene(bedroom + "/Environment/Banner", "Flag", [](json& c) { c["flagImages"] = json::array(); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
-                 "/Environment/Banner\" Flag sets no flagImages; it never changes its image"},
+                 "/Environment/Banner\" Flag sets no flagImages; it stays inert: it takes no taps and switches nothing"},
             {"a next-and-previous switcher without its previous item",
              InScene(bedroom + "/Environment/PictureSwitcher", "ObjectSwitcher",
                      [](json& c) { c.erase("previousUiItem"); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
-                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no previousUiItem; it never switches in its "
-                 "switchMode"},
+                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no previousUiItem; it stays inert: it takes no "
+                 "taps and switches nothing"},
             {"a single switcher without its tap item",
              InScene(bedroom + "/Environment/PictureSwitcher", "ObjectSwitcher",
                      [](json& c) { c["switchMode"] = "Single"; }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
-                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no singleUiItem; it never switches in its "
-                 "switchMode"},
+                 "/Environment/PictureSwitcher\" ObjectSwitcher sets no singleUiItem; it stays inert: it takes no "
+                 "taps and switches nothing"},
             {"a wardrobe without a leaf's UI item",
              InScene(bedroom + "/Environment/Wardrobe", "Door_DoubleSwing",
                      [](json& c) { c.erase("offStateRightUiItem"); }),
