@@ -2,6 +2,7 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
+#include "fixed-objects/Bed.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/Toilet.h"

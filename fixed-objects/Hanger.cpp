@@ -22,18 +22,7 @@ void Hanger::AwakeHook() {
     if (!isReady) return;
     SwitchHangerMode(starterHangerMode);
     RefreshUiItem();
-    hangSpot->OnAddChildItem.Add(this, &Hanger::HandleAddChildItem);
-    hangSpot->OnRemoveChildItem.Add(this, &Hanger::HandleRemoveChildItem);
-    hangSpot->OnOrganizeChildItemComplete.Add(this, &Hanger::HandleOrganizeChildItemComplete);
-}
-
-void Hanger::DestroyHook() {
-    if (!isReady) return;
-    if (HangSpot* spot = hangSpot.Get()) {
-        spot->OnAddChildItem.Remove(this, &Hanger::HandleAddChildItem);
-        spot->OnRemoveChildItem.Remove(this, &Hanger::HandleRemoveChildItem);
-        spot->OnOrganizeChildItemComplete.Remove(this, &Hanger::HandleOrganizeChildItemComplete);
-    }
+    ListenToItems(hangSpot.Get(), this);
 }
 
 void Hanger::EnableHook() {

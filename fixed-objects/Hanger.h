@@ -7,7 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game-data/EnumNames.h"
-#include "world/FixedObject.h"
+#include "fixed-objects/SpotListener.h"
 
 // clang-format off
 #define GAME_HANGER_MODE_NAMES(X) \
@@ -40,7 +40,7 @@ class Item;
 //
 // Its press area should sit on an object of its own (a child): the hanger hides that object
 // while nothing hangs, so that an empty hanger takes no presses.
-class Hanger : public FixedObject {
+class Hanger : public SpotListener {
 public:
     engine::Ref<engine::TouchItem> uiItem;
     engine::Ref<HangSpot> hangSpot;
@@ -70,7 +70,6 @@ public:
     void AwakeHook() override;
     void EnableHook() override;
     void DisableHook() override;
-    void DestroyHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Hanger"; }
 
