@@ -30,7 +30,7 @@ public:
     CropSpotMode GetCropSpotMode() const { return cropSpotMode; }
     void SwitchCropSpotMode(CropSpotMode mode);
     // Drops the produce of one attach point drawn at random; the stand-in grows none.
-    void RandomDropProduce(bool /*animate*/) {}
+    virtual void RandomDropProduce(bool /*animate*/) {}
 
     void AwakeHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
