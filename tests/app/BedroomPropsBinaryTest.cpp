@@ -82,12 +82,7 @@ TEST(BedroomPropsBinaryTest, HangerHandsItsGarmentsIntoTheFingerTheCupboardKeeps
     t.Tap(kNextArrow, 1);
     const double switched = t.Now();
 
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File("shots")});
-    const gamebinary::GameRun run = gamebinary::RunGame(dir, args);
+    const gamebinary::GameRun run = gamebinary::RunScripted(dir, t, kEvery);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const std::string& line : gamebinary::UnusualLines(run.err))
         for (const char* name : {"DuchessBedroom", "Hanger", "Banner", "Switcher", "LockZone", "Wardrobe"})

@@ -58,12 +58,7 @@ Touches Evening(Moments& m) {
 }
 
 gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, const std::string& shots) {
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File(shots)});
-    return gamebinary::RunGame(dir, args);
+    return gamebinary::RunScripted(dir, t, kEvery, shots);
 }
 
 int SavedCycle(const shelltest::TempFolder& dir) {

@@ -5,7 +5,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "GameBinary.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
 #include "TempFolder.h"
@@ -44,5 +46,19 @@ private:
     std::string folderName;
     double period;
 };
+
+// Plays the touches of `t` through the game binary on the save in `dir`, for as long as they
+// last, with a screenshot every `every` seconds into `folder` when this build can read them;
+// `extra` options go after the others.
+inline GameRun RunScripted(const shelltest::TempFolder& dir, const Touches& t, double every,
+                           const std::string& folder = "shots", const std::vector<std::string>& extra = {}) {
+    dir.Write("touches.txt", t.Text());
+    std::vector<std::string> args = Args(dir, std::to_string(t.Now()).c_str());
+    args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (ScreenPicture::kReadable)
+        args.insert(args.end(), {"--screenshot-every", std::to_string(every), dir.File(folder)});
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunGame(dir, args);
+}
 
 }  // namespace gamebinary

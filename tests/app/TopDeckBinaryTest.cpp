@@ -47,17 +47,12 @@ using gamebinary::View;
 
 gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, const std::string& shots,
                          const std::string& wav) {
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File(shots)});
 #ifdef GAME_TEST_HEARS_SOUNDS
-    args.insert(args.end(), {"--sound", dir.File(wav)});
+    return gamebinary::RunScripted(dir, t, kEvery, shots, {"--sound", dir.File(wav)});
 #else
     (void)wav;
+    return gamebinary::RunScripted(dir, t, kEvery, shots);
 #endif
-    return gamebinary::RunGame(dir, args);
 }
 
 using gamebinary::Red;

@@ -12,6 +12,7 @@
 #include "GameBinary.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
+#include "ShotSeries.h"
 #include "TempFolder.h"
 
 namespace {
@@ -39,11 +40,7 @@ bool ShutLeaf(Pixel p) {
 
 TEST(WardrobeBinaryTest, AShutWardrobeKeepsItsKeyAndAnOpenOneLetsItOut) {
     shelltest::TempFolder dir;
-    Touches t(4);
-    t.Scroll(1200, 1717);
-    t.ThroughDoor({1950, -130}, 1500, 2.5);
-    t.Scroll(1500, kLeftEnd);
-    t.ThroughDoor({440, -130}, kLeftEnd, 2.5);
+    Touches t = gamebinary::ThroughTheRoyalHall(440, kLeftEnd);
     t.Scroll(kLeftEnd, kView);
     const double shut = t.Now() - 0.5;
     t.Move(kKey, kFloor);  // the press swings the left leaf open; the key stays
@@ -57,22 +54,15 @@ TEST(WardrobeBinaryTest, AShutWardrobeKeepsItsKeyAndAnOpenOneLetsItOut) {
     t.Tap(kRightOpenLeaf, 1);
     const double closed = t.Now() - 0.5;
 
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File("shots")});
-    const gamebinary::GameRun run = gamebinary::RunGame(dir, args);
+    const gamebinary::GameRun run = gamebinary::RunScripted(dir, t, kEvery);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(gamebinary::UnusualLines(run.err).empty()) << run.err;
     if (!ScreenPicture::kReadable) return;
 
-    Touches view(0);
-    view.ViewAt(kView);
+    const gamebinary::ShotSeries shots(dir, "shots", kEvery);
+    const Touches view = gamebinary::View(kView);
     const auto count = [&](double at, engine::Vector2 where, int w, int h, bool (*pred)(Pixel)) {
-        const engine::Vector2 p = view.Pixel(where);
-        return ScreenPicture(dir.File("shots/" + gamebinary::ShotName(at, kEvery)))
-            .Count(static_cast<int>(p.x) - w / 2, static_cast<int>(p.y) - h / 2, w, h, pred);
+        return shots.Count(at, view, where, w, h, pred);
     };
     EXPECT_GT(count(shut, {1300, 100}, 40, 40, ShutLeaf), 1000) << "the wardrobe starts shut";
     EXPECT_GT(count(triedShut, kKey, 60, 60, Silver), 30) << "the key still hangs on its rail";
