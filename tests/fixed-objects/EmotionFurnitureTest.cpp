@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -270,6 +271,9 @@ struct Kind {
     float busy;
     const char* emotion;
 };
+void PrintTo(const Kind& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class RadiusEmotionTest : public EmotionFurnitureTest, public testing::WithParamInterface<Kind> {
 public:
