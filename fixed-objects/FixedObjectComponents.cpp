@@ -3,7 +3,13 @@
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Bed.h"
+#include "fixed-objects/Cannon.h"
+#include "fixed-objects/EmotionDoor.h"
+#include "fixed-objects/HappyMirror.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/KnightStatue.h"
+#include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/Table.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
@@ -17,6 +23,13 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
     ComponentRegistry::Register<WarpGate>("WarpGate");
+    // The emotion door, mirror, cannon, knight statue, table and marble podium.
+    ComponentRegistry::Register<Cannon>("Cannon");
+    ComponentRegistry::Register<EmotionDoor>("EmotionDoor");
+    ComponentRegistry::Register<HappyMirror>("HappyMirror");
+    ComponentRegistry::Register<KnightStatue>("KnightStatue");
+    ComponentRegistry::Register<MarblePodium>("MarblePodium");
+    ComponentRegistry::Register<Table>("Table");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

@@ -37,20 +37,7 @@ int PixelY(float y) {
 
 // The sample content, with the world starting on the top deck at its left end.
 void CopyContentStartingOnTheDeck(const shelltest::TempFolder& dir) {
-    namespace fs = std::filesystem;
-    fs::copy(GAME_CONTENT_DIR, dir.File("content"), fs::copy_options::recursive);
-    const std::string scene = dir.File("content/scenes/Game.json");
-    std::ifstream in(scene);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    for (auto [from, to] : {std::pair<std::string, std::string>{"\"starterArea\": \"FrontManor\"",
-                                                                "\"starterArea\": \"TopDeck\""},
-                            {"\"starterAreaSection\": 0.25", "\"starterAreaSection\": 0"}}) {
-        const size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
-    }
-    dir.Write("content/scenes/Game.json", text);
+    gamebinary::ContentStartingIn(dir, "TopDeck", 0);
 }
 
 // How far the top of the duck stands above the ground, in pixels: the highest row above the

@@ -27,7 +27,13 @@
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
+#include "fixed-objects/Cannon.h"
+#include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/HappyMirror.h"
+#include "fixed-objects/KnightStatue.h"
+#include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/Table.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -145,6 +151,14 @@ void CheckHanger(const Report& r, const game::Hanger& h) {
                      "which the hanger hides while nothing hangs");
 }
 
+// The emotion door, mirror, cannon, statue, table and podium never react without what they
+// listen to or are touched on.
+template <class Kind>
+void CheckFurniture(const Report& r, const engine::SceneObject& root) {
+    for (const Kind* k : root.GetComponentsInChildren<Kind>(true))
+        CheckRequired(r, *k, k->MissingReferences(), "it never reacts");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -254,6 +268,12 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    CheckFurniture<game::Cannon>(r, root);
+    CheckFurniture<game::EmotionDoor>(r, root);
+    CheckFurniture<game::HappyMirror>(r, root);
+    CheckFurniture<game::KnightStatue>(r, root);
+    CheckFurniture<game::MarblePodium>(r, root);
+    CheckFurniture<game::Table>(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

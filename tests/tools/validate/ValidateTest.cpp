@@ -401,6 +401,7 @@ TEST_F(ValidateTest, EveryCountHasABound) {
 TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string manor = "GameManager/World/FrontManor";
     const std::string bedroom = "GameManager/World/DuchessBedroom";
+    const std::string puzzle = "GameManager/World/PuzzleHall";
     ExpectEachReportedOnce(
         *this,
         {
@@ -515,6 +516,19 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/WardrobeHanger\" Hanger sets no hangSpot; it pulls nothing out and passes no mode "
                  "on"},
+            {"a knight statue without its helm hook",
+             InScene(puzzle + "/Environment/KnightStatue", "KnightStatue", [](json& c) { c.erase("helmHangSpot"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/KnightStatue\" KnightStatue sets no helmHangSpot; it never reacts"},
+            {"a marble podium without stands",
+             InScene(puzzle + "/Environment/MarblePodium", "MarblePodium",
+                     [](json& c) { c["keepSpots"] = json::array(); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/MarblePodium\" MarblePodium sets no keepSpots; it never reacts"},
+            {"an emotion door without its door",
+             InScene(puzzle + "/Environment/EmotionCupboard", "EmotionDoor", [](json& c) { c.erase("door"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/EmotionCupboard\" EmotionDoor sets no door; it never reacts"},
             {"a hanger pressed on its own object",
              [bedroom](const ValidateTest& t) {
                  t.Edit("areas/DuchessBedroom.json", [](json& j) {

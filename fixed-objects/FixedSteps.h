@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+// The timed steps of the furniture's shows (a shake, a shot, a reaction after a door opens):
+// `step` of `self` after `delay` seconds of real time, under the object's "_delayed-call" id,
+// so that destroying the object (which kills that id) drops it. It does nothing once `self` is
+// gone.
+template <class T>
+void DelayedStep(T& self, float delay, void (T::*step)()) {
+    engine::Tweens::DelayedCall(delay,
+                                [ref = engine::Ref<T>(&self), step] {
+                                    if (T* s = ref.Get()) (s->*step)();
+                                })
+        .SetId(engine::TweenId::Text(self.GetInstanceID(), "_delayed-call"))
+        .SetIgnoreTimeScale(true);
+}
+
+// A chance in percent: a draw from 0 to 100 below it succeeds, so 0 never does and 100 always
+// (the draw may land on 100 itself). The draw is taken whatever the chance.
+inline bool ChanceHits(float percent) {
+    const float draw = engine::Random::Shared().Range(0.0f, 100.0f);
+    return draw < percent || percent >= 100;
+}
+
+}  // namespace game
