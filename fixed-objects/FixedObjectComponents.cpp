@@ -4,7 +4,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/Mannequin.h"
+#include "fixed-objects/SwimmingPool.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
 
@@ -17,6 +19,9 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
     ComponentRegistry::Register<WarpGate>("WarpGate");
+    // The bathroom's fixtures.
+    ComponentRegistry::Register<JacuzziBathtub>("JacuzziBathtub");
+    ComponentRegistry::Register<SwimmingPool>("SwimmingPool");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
