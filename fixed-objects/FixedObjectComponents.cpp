@@ -6,6 +6,7 @@
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/Mannequin.h"
+#include "fixed-objects/Sink.h"
 #include "fixed-objects/SwimmingPool.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
@@ -14,14 +15,15 @@ namespace game {
 
 void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
     ComponentRegistry::Register<WarpGate>("WarpGate");
     // The bathroom's fixtures.
     ComponentRegistry::Register<JacuzziBathtub>("JacuzziBathtub");
+    ComponentRegistry::Register<Sink>("Sink");
     ComponentRegistry::Register<SwimmingPool>("SwimmingPool");
+    ComponentRegistry::Register<Toilet>("Toilet");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
