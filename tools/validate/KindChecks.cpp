@@ -28,6 +28,10 @@
 #include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/JacuzziBathtub.h"
+#include "fixed-objects/Sink.h"
+#include "fixed-objects/SwimmingPool.h"
+#include "fixed-objects/Toilet.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -145,6 +149,34 @@ void CheckHanger(const Report& r, const game::Hanger& h) {
                      "which the hanger hides while nothing hangs");
 }
 
+// The bathroom's fixtures: each stays inert without its references; what the sink and the
+// jacuzzi hide must not be their own objects.
+void CheckHiddenPart(const Report& r, const engine::Component& c, const engine::SceneObject* part,
+                     std::string_view field) {
+    if (part == &c.GetSceneObject())
+        r.Problem(c, std::string(c.TypeName()) + " has its " + std::string(field) +
+                         " on its own object; it hides that object, which needs one of its own");
+}
+
+void CheckBathroom(const Report& r, const engine::SceneObject& root) {
+    const char* inert = "it stays inert: it takes no taps and reacts to nothing";
+    for (const game::JacuzziBathtub* j : root.GetComponentsInChildren<game::JacuzziBathtub>(true)) {
+        CheckRequired(r, *j, j->MissingReferences(), inert);
+        CheckHiddenPart(r, *j, j->bubbleObject.Get(), "bubbleObject");
+        CheckHiddenPart(r, *j, j->sakuraObject.Get(), "sakuraObject");
+    }
+    for (const game::Sink* s : root.GetComponentsInChildren<game::Sink>(true)) {
+        CheckRequired(r, *s, s->MissingReferences(), inert);
+        for (const auto& [item, field] : {std::pair{s->onStateUiItem.Get(), "onStateUiItem"},
+                                          std::pair{s->offStateUiItem.Get(), "offStateUiItem"}})
+            if (item) CheckHiddenPart(r, *s, &item->GetSceneObject(), field);
+    }
+    for (const game::SwimmingPool* p : root.GetComponentsInChildren<game::SwimmingPool>(true))
+        CheckRequired(r, *p, p->MissingReferences(), inert);
+    for (const game::Toilet* t : root.GetComponentsInChildren<game::Toilet>(true))
+        CheckRequired(r, *t, t->MissingReferences(), inert);
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -254,6 +286,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    CheckBathroom(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
