@@ -58,11 +58,14 @@ void Ripples::SplashSound() {
 }
 
 template <class Self, class T>
-void Ripples::FollowPress(Self* self, T& bather, void (Self::*handler)(T&), bool follow) {
-    if (follow)
-        EventsOf(bather).OnTouchStart.Add(self, handler);
-    else
-        EventsOf(bather).OnTouchStart.Remove(self, handler);
+void Ripples::Follow(Self* self, T& bather, void (Self::*handler)(T&)) {
+    EventsOf(bather).OnTouchStart.Add(self, handler);
+}
+
+template <class Self, class T>
+void Ripples::LetGo(Self* self, T& bather, void (Self::*handler)(T&)) {
+    RemoveRipple(bather);
+    EventsOf(bather).OnTouchStart.Remove(self, handler);
 }
 
 // ---- the water reaction ----
@@ -123,26 +126,23 @@ void WaterReaction::Pressed(T& bather) {
 }
 
 void WaterReaction::HandleAddChildHuman(Human& human, bool /*animate*/) {
-    FollowPress(this, human, &WaterReaction::OnChildHumanTouchStart, true);
+    Follow(this, human, &WaterReaction::OnChildHumanTouchStart);
 }
 void WaterReaction::HandleAddChildAnimal(Animal& animal, bool /*animate*/) {
-    FollowPress(this, animal, &WaterReaction::OnChildAnimalTouchStart, true);
+    Follow(this, animal, &WaterReaction::OnChildAnimalTouchStart);
 }
 void WaterReaction::HandleAddChildItem(Item& item, bool /*animate*/) {
-    FollowPress(this, item, &WaterReaction::OnChildItemTouchStart, true);
+    Follow(this, item, &WaterReaction::OnChildItemTouchStart);
 }
 
 void WaterReaction::HandleRemoveChildHuman(Human& human, bool /*animate*/) {
-    RemoveRipple(human);
-    FollowPress(this, human, &WaterReaction::OnChildHumanTouchStart, false);
+    LetGo(this, human, &WaterReaction::OnChildHumanTouchStart);
 }
 void WaterReaction::HandleRemoveChildAnimal(Animal& animal, bool /*animate*/) {
-    RemoveRipple(animal);
-    FollowPress(this, animal, &WaterReaction::OnChildAnimalTouchStart, false);
+    LetGo(this, animal, &WaterReaction::OnChildAnimalTouchStart);
 }
 void WaterReaction::HandleRemoveChildItem(Item& item, bool /*animate*/) {
-    RemoveRipple(item);
-    FollowPress(this, item, &WaterReaction::OnChildItemTouchStart, false);
+    LetGo(this, item, &WaterReaction::OnChildItemTouchStart);
 }
 
 void WaterReaction::HandleOrganizeChildHumanComplete(Human& human, bool animate) {
@@ -250,18 +250,16 @@ void SeatRipple::Pressed(T& bather, engine::Vector3 centre) {
 }
 
 void SeatRipple::HandleAddChildHuman(Human& human, bool /*animate*/) {
-    FollowPress(this, human, &SeatRipple::OnChildHumanTouchStart, true);
+    Follow(this, human, &SeatRipple::OnChildHumanTouchStart);
 }
 void SeatRipple::HandleAddChildAnimal(Animal& animal, bool /*animate*/) {
-    FollowPress(this, animal, &SeatRipple::OnChildAnimalTouchStart, true);
+    Follow(this, animal, &SeatRipple::OnChildAnimalTouchStart);
 }
 void SeatRipple::HandleRemoveChildHuman(Human& human, bool /*animate*/) {
-    RemoveRipple(human);
-    FollowPress(this, human, &SeatRipple::OnChildHumanTouchStart, false);
+    LetGo(this, human, &SeatRipple::OnChildHumanTouchStart);
 }
 void SeatRipple::HandleRemoveChildAnimal(Animal& animal, bool /*animate*/) {
-    RemoveRipple(animal);
-    FollowPress(this, animal, &SeatRipple::OnChildAnimalTouchStart, false);
+    LetGo(this, animal, &SeatRipple::OnChildAnimalTouchStart);
 }
 void SeatRipple::HandleOrganizeChildHumanComplete(Human& human, bool animate) {
     React(human, human.GetCenterPosition(), animate);

@@ -49,9 +49,12 @@ protected:
     // The one-shot ripple at `at` (when there is a template), then the splash.
     void Splash(engine::Vector3 at);
     void SplashSound();
-    // Binds or unbinds `handler` of `self` to the bather's press.
+    // From a bather's taking, `handler` of `self` hears its press; at its release the lasting
+    // ripple goes and the press is no longer heard.
     template <class Self, class T>
-    static void FollowPress(Self* self, T& bather, void (Self::*handler)(T&), bool follow);
+    static void Follow(Self* self, T& bather, void (Self::*handler)(T&));
+    template <class Self, class T>
+    static void LetGo(Self* self, T& bather, void (Self::*handler)(T&));
 
     engine::Ref<FixedObject> furniture;
     RippleEffects effects;

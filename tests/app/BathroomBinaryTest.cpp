@@ -77,20 +77,34 @@ int Saved(const shelltest::TempFolder& dir, const std::string& field) {
     return save.Plain().GetInt("ZUNO_World_Area_4_HumanCharacter_0_" + field, -99);
 }
 
-gamebinary::GameRun Play(const shelltest::TempFolder& dir, const Touches& t, double seconds) {
+// Runs the touches on the save in `dir` to their end, with a screenshot every 0.1 s; true when the
+// game ran and closed cleanly. Nothing the run logs may be about the bathroom's fixtures.
+bool Play(const shelltest::TempFolder& dir, const Touches& t) {
     dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(seconds).c_str());
+    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
     args.insert(args.end(), {"--script", dir.File("touches.txt")});
     if (ScreenPicture::kReadable)
         args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File("shots")});
-    return gamebinary::RunGame(dir, args);
-}
-
-void ExpectQuietLog(const gamebinary::GameRun& run) {
+    const gamebinary::GameRun run = gamebinary::RunGame(dir, args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const std::string& line : gamebinary::UnusualLines(run.err))
         for (const char* name : {"Bathroom", "Toilet", "Sink", "Pool", "Jacuzzi", "WaterArea", "Lid", "Bowl"})
             EXPECT_EQ(line.find(name), std::string::npos) << line;
+    return run.exitCode == 0;
 }
+
+// What the screenshots of the last run show at the toilet, at a moment of the run.
+class AtTheToilet {
+public:
+    explicit AtTheToilet(const shelltest::TempFolder& dir) : shots(dir, "shots", kEvery) {}
+    int Rider(double t) const { return shots.Count(t, view, {kSeat.x, kSeat.y + 30}, 60, 60, Dress); }
+    int OpenLid(double t) const { return shots.Count(t, view, kOpenLid, 14, 70, White); }
+    int PooInTheBowl(double t) const { return shots.Count(t, view, kBowl, 55, 55, Poo); }
+
+private:
+    gamebinary::ShotSeries shots;
+    Touches view = gamebinary::View(kLeftEnd);
+};
 
 TEST(BathroomBinaryTest, TheDuchessOnTheToiletLocksItsLidHerPooLandsInTheBowlAndTheFlushEmptiesIt) {
     shelltest::TempFolder dir;
@@ -102,24 +116,20 @@ TEST(BathroomBinaryTest, TheDuchessOnTheToiletLocksItsLidHerPooLandsInTheBowlAnd
     t.Tap(kFlush, 0);
     const double flushed = t.Now();
     t.Wait(3);
-
-    const gamebinary::GameRun run = Play(dir, t, t.Now());
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    ExpectQuietLog(run);
+    ASSERT_TRUE(Play(dir, t));
     EXPECT_NE(gamebinary::Analytics(dir).find(R"({"event":"World_SwitchArea","parameters":{"Area":"Bathroom",)"),
               std::string::npos);
     EXPECT_EQ(Saved(dir, "HumanCharacterId"), kDuchess);
     EXPECT_EQ(Saved(dir, "SitSpotId"), 0) << "seated on the toilet";
-
-    if (!ScreenPicture::kReadable) return;
-    const gamebinary::ShotSeries shots(dir, "shots", kEvery);
-    const Touches view = gamebinary::View(kLeftEnd);
-    EXPECT_GT(shots.Count(seated + 1, view, {kSeat.x, kSeat.y + 30}, 60, 60, Dress), 300) << "on the seat";
-    EXPECT_GT(shots.Count(lidTapped + 0.2, view, kOpenLid, 14, 70, White), 500) << "the locked lid stays open";
-    EXPECT_EQ(shots.Count(seated + 1.3, view, kBowl, 55, 55, Poo), 0) << "not yet";
-    EXPECT_GT(shots.Count(seated + 1.8, view, kBowl, 55, 55, Poo), 200) << "in the bowl 1.5 s after";
-    EXPECT_GT(shots.Count(flushed - 0.1, view, kBowl, 55, 55, Poo), 200) << "until the flush";
-    EXPECT_EQ(shots.Count(flushed + 2.2, view, kBowl, 55, 55, Poo), 0) << "flushed away";
+    if (ScreenPicture::kReadable) {
+        const AtTheToilet toilet(dir);
+        EXPECT_GT(toilet.Rider(seated + 1), 300) << "on the seat";
+        EXPECT_GT(toilet.OpenLid(lidTapped + 0.2), 500) << "the locked lid stays open";
+        EXPECT_EQ(toilet.PooInTheBowl(seated + 1.3), 0) << "not yet";
+        EXPECT_GT(toilet.PooInTheBowl(seated + 1.8), 200) << "in the bowl 1.5 s after";
+        EXPECT_GT(toilet.PooInTheBowl(flushed - 0.1), 200) << "until the flush";
+        EXPECT_EQ(toilet.PooInTheBowl(flushed + 2.2), 0) << "flushed away";
+    }
 
     // The next session: through the doors again; the bathroom seats her on the toilet from the
     // save, without relieving herself, and keeps its lid locked.
@@ -128,13 +138,14 @@ TEST(BathroomBinaryTest, TheDuchessOnTheToiletLocksItsLidHerPooLandsInTheBowlAnd
     back.Tap(kOpenLid, 0.5);
     const double tappedAgain = back.Now();
     back.Wait(3);
-    const gamebinary::GameRun second = Play(dir, back, back.Now());
-    ASSERT_EQ(second.exitCode, 0) << second.err;
-    ExpectQuietLog(second);
+    ASSERT_TRUE(Play(dir, back));
     EXPECT_EQ(Saved(dir, "SitSpotId"), 0);
-    EXPECT_GT(shots.Count(arrived + 0.5, view, {kSeat.x, kSeat.y + 30}, 60, 60, Dress), 300) << "back on the seat";
-    EXPECT_GT(shots.Count(tappedAgain + 0.2, view, kOpenLid, 14, 70, White), 500) << "the lid stays locked open";
-    EXPECT_EQ(shots.Count(back.Now() - 0.1, view, kBowl, 55, 55, Poo), 0) << "no new poo";
+    if (ScreenPicture::kReadable) {
+        const AtTheToilet toilet(dir);
+        EXPECT_GT(toilet.Rider(arrived + 0.5), 300) << "back on the seat";
+        EXPECT_GT(toilet.OpenLid(tappedAgain + 0.2), 500) << "the lid stays locked open";
+        EXPECT_EQ(toilet.PooInTheBowl(back.Now() - 0.1), 0) << "no new poo";
+    }
 }
 
 }  // namespace

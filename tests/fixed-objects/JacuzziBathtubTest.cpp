@@ -15,7 +15,7 @@
 #include "fixed-objects/JacuzziBathtub.h"
 #include "spots/SitSpot.h"
 #include "spots/WaterArea.h"
-#include "tests/spots/SpotFixture.h"
+#include "tests/fixed-objects/FurnitureFixture.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -26,17 +26,11 @@ namespace {
 
 constexpr Vector3 kCentre{800, -50, 0}, kTop{1300, 100, 0}, kTopSeat{1700, -100, 0}, kSideSeat{2100, -100, 0};
 
-class JacuzziTest : public spottest::SpotTest {
+class JacuzziTest : public furnituretest::FurnitureTest {
 public:
-    // A loop effect that plays only when told to.
-    static engine::ParticleEffect& Loop(SceneObject& o) {
-        auto& e = o.AddComponent<engine::ParticleEffect>();
-        e.SetPlayOnAwake(false);
-        return e;
-    }
     void SetUp() override {
-        SpotTest::SetUp();
-        for (const char* clip : {"Bubbles", "Blossom", "Splash"}) engine::AudioClip::Register(clip, 2);
+        FurnitureTest::SetUp();
+        Clips({"Bubbles", "Blossom", "Splash"}, 2);
     }
 
     JacuzziBathtub& MakeTub(const std::function<void(JacuzziBathtub&)>& prepare = {}) {
@@ -86,13 +80,7 @@ public:
         const engine::AudioSource* s = tub->AudioSource();
         return s && s->IsPlaying() ? s->GetClip() : "";
     }
-    int SplashSounds() { return Mixer().Count(engine::AudioRecord::Kind::OneShot, "Splash"); }
-    std::vector<engine::ParticleEffect*> Shots() {
-        return AreaOf(game::AreaId::FrontManor)
-            .EffectParent()
-            ->GetSceneObject()
-            .GetComponentsInChildren<engine::ParticleEffect>(false);
-    }
+    int SplashSounds() { return Heard("Splash"); }
 
     game::WaterArea* centre = nullptr;
     game::WaterArea* top = nullptr;

@@ -13,24 +13,18 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
 #include "fixed-objects/Sink.h"
-#include "tests/spots/SpotFixture.h"
+#include "tests/fixed-objects/FurnitureFixture.h"
 
 using engine::SceneObject;
 using game::Sink;
 
 namespace {
 
-class SinkTest : public spottest::SpotTest {
+class SinkTest : public furnituretest::FurnitureTest {
 public:
-    // A loop effect that plays only when told to.
-    static engine::ParticleEffect& Loop(SceneObject& o) {
-        auto& e = o.AddComponent<engine::ParticleEffect>();
-        e.SetPlayOnAwake(false);
-        return e;
-    }
     void SetUp() override {
-        SpotTest::SetUp();
-        engine::AudioClip::Register("Tap", 2);
+        FurnitureTest::SetUp();
+        Clips({"Tap"}, 2);
     }
 
     Sink& MakeSink(bool starter, const std::function<void(Sink&)>& prepare = {}) {

@@ -12,7 +12,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "fixed-objects/SwimmingPool.h"
 #include "spots/WaterArea.h"
-#include "tests/spots/SpotFixture.h"
+#include "tests/fixed-objects/FurnitureFixture.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -27,11 +27,11 @@ namespace {
 constexpr Vector3 kAt{1000, -50, 0};
 constexpr float kDeep = 100;
 
-class SwimmingPoolTest : public spottest::SpotTest {
+class SwimmingPoolTest : public furnituretest::FurnitureTest {
 public:
     void SetUp() override {
-        SpotTest::SetUp();
-        engine::AudioClip::Register("Splash", 0.3f);
+        FurnitureTest::SetUp();
+        Clips({"Splash"}, 0.3f);
     }
 
     SwimmingPool& MakePool(const std::function<void(SwimmingPool&)>& prepare = {}) {
@@ -90,14 +90,10 @@ public:
     // The one-shot ripples spawned in the area, by world height.
     std::vector<float> SplashHeights() {
         std::vector<float> heights;
-        for (engine::ParticleEffect* e : AreaOf(game::AreaId::FrontManor)
-                                             .EffectParent()
-                                             ->GetSceneObject()
-                                             .GetComponentsInChildren<engine::ParticleEffect>(false))
-            heights.push_back(e->GetTransform().GetPosition().y);
+        for (engine::ParticleEffect* e : Shots()) heights.push_back(e->GetTransform().GetPosition().y);
         return heights;
     }
-    int SplashSounds() { return Mixer().Count(engine::AudioRecord::Kind::OneShot, "Splash"); }
+    int SplashSounds() { return Heard("Splash"); }
 
     WaterArea* water = nullptr;
     SwimmingPool* pool = nullptr;

@@ -14,7 +14,7 @@
 #include "fixed-objects/Toilet.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
-#include "tests/spots/SpotFixture.h"
+#include "tests/fixed-objects/FurnitureFixture.h"
 
 using engine::SceneObject;
 using engine::Vector3;
@@ -24,17 +24,11 @@ namespace {
 
 constexpr Vector3 kSeat{1000, -100, 0}, kBowl{1000, -150, 0}, kLid{1000, 20, 0};
 
-class ToiletTest : public spottest::SpotTest {
+class ToiletTest : public furnituretest::FurnitureTest {
 public:
-    // A loop effect that plays only when told to.
-    static engine::ParticleEffect& Loop(SceneObject& o) {
-        auto& e = o.AddComponent<engine::ParticleEffect>();
-        e.SetPlayOnAwake(false);
-        return e;
-    }
     void SetUp() override {
-        SpotTest::SetUp();
-        for (const char* clip : {"Flush", "Plop", "Creak", "Locked"}) engine::AudioClip::Register(clip, 0.5f);
+        FurnitureTest::SetUp();
+        Clips({"Flush", "Plop", "Creak", "Locked"}, 0.5f);
     }
 
     Toilet& MakeToilet(const std::function<void(Toilet&)>& prepare = {}) {
@@ -81,14 +75,7 @@ public:
         h.data.pooData = game::ItemData(1, 0, 0, 3);
         return h;
     }
-    int Heard(const char* clip) { return Mixer().Count(engine::AudioRecord::Kind::OneShot, clip); }
-    size_t DropEffects() {
-        return AreaOf(game::AreaId::FrontManor)
-            .EffectParent()
-            ->GetSceneObject()
-            .GetComponentsInChildren<engine::ParticleEffect>(false)
-            .size();
-    }
+    size_t DropEffects() { return Shots().size(); }
     // Two items kept in the bowl without animation.
     std::vector<game::Item*> FillBowl() {
         std::vector<game::Item*> items{&MakeItem({kBowl.x - 40, kBowl.y, 0}), &MakeItem({kBowl.x + 40, kBowl.y, 0})};
