@@ -5,12 +5,15 @@
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
 #include "fixed-objects/EmotionDoor.h"
-#include "fixed-objects/HappyMirror.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/HappyMirror.h"
+#include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/KnightStatue.h"
-#include "fixed-objects/MarblePodium.h"
-#include "fixed-objects/Table.h"
 #include "fixed-objects/Mannequin.h"
+#include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/Sink.h"
+#include "fixed-objects/SwimmingPool.h"
+#include "fixed-objects/Table.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
 
@@ -18,7 +21,6 @@ namespace game {
 
 void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<Toilet>("Toilet");
     ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
@@ -30,6 +32,11 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<KnightStatue>("KnightStatue");
     ComponentRegistry::Register<MarblePodium>("MarblePodium");
     ComponentRegistry::Register<Table>("Table");
+    // The bathroom's fixtures.
+    ComponentRegistry::Register<JacuzziBathtub>("JacuzziBathtub");
+    ComponentRegistry::Register<Sink>("Sink");
+    ComponentRegistry::Register<SwimmingPool>("SwimmingPool");
+    ComponentRegistry::Register<Toilet>("Toilet");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

@@ -57,6 +57,13 @@ protected:
         Listen(spot, &S::OnOrganizeChildItemComplete, self, &C::HandleOrganizeChildItemComplete);
     }
 
+    // The nine occupant events of a water area: the six of a seat and the three of items.
+    template <class S, class C>
+    void ListenToWater(S* spot, C* self) {
+        ListenToSeat(spot, self);
+        ListenToItems(spot, self);
+    }
+
     // Undoes every binding, last first; DestroyHook runs it.
     void StopListening() {
         for (auto it = unbind.rbegin(); it != unbind.rend(); ++it) (*it)();

@@ -1,8 +1,7 @@
-// The operations behind AnimalSeams: the real items, foods, human hands, dock and toilet, and the
+// The operations behind AnimalSeams: the real items, foods, human hands and dock, and the
 // least the animal needs where the item kind does not exist yet (accessories).
 #include "characters/animal/AnimalSeams.h"
 
-#include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "characters/human/Human.h"
 #include "engine/core/SceneObject.h"
@@ -74,12 +73,6 @@ AnimalSeams MakeDefaults() {
     s.addItemToDock = [](Item& item, bool animate) { AddToDock(item, animate); };
     s.addHumanToDock = [](Human& human, bool animate) { AddToDock(human, animate); };
     s.addAnimalToDock = [](Animal& animal, bool animate) { AddToDock(animal, animate); };
-    s.dropPooInToilet = [](Animal& animal, Item& poo) {
-        auto* toilet = dynamic_cast<ToiletService*>(animal.usingToilet.Get());
-        if (!toilet) return false;
-        toilet->DropPoo(&poo);
-        return true;
-    };
     return s;
 }
 

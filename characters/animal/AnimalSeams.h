@@ -1,6 +1,6 @@
 #pragma once
 
-// What the animal asks of items, human hands, the dock and the toilet that those subsystems do
+// What the animal asks of items, human hands and the dock that those subsystems do
 // not offer yet. Each entry does the least the animal needs with what exists today; the
 // subsystem that builds the real operation replaces the entry's body with a call to it. Tests
 // replace entries to play the part of the missing item kinds.
@@ -58,8 +58,6 @@ struct AnimalSeams {
     std::function<void(Item&, bool animate)> addItemToDock;
     std::function<void(Human&, bool animate)> addHumanToDock;
     std::function<void(Animal&, bool animate)> addAnimalToDock;
-    // Toilet.DropPoo on the toilet the animal sits on; false when no toilet takes the poo.
-    std::function<bool(Animal&, Item&)> dropPooInToilet;
 
     // The entries in use.
     static AnimalSeams& Current();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/PoolExtensions.h"
+#include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "characters/animal/AnimalSeams.h"
 #include "engine/core/Log.h"
@@ -463,7 +464,7 @@ void Animal::Excrete(bool forced) {
                 ass ? ass->GetTransform().GetPosition() : a.GetTransform().GetPosition();
             engine::SceneObject* copy = PoolExtensions::Spawn(prefab, area->DraggableObjectParent(), at, {});
             if (Item* poo = copy ? copy->GetComponent<Item>() : nullptr) {
-                if (!a.isUsingToilet || !AnimalSeams::Current().dropPooInToilet(a, *poo))
+                if (!a.isUsingToilet || !DropPooInToilet(a.usingToilet, poo))
                     a.DropToDragObjectParent(poo, true);
             }
         }

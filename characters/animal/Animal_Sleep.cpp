@@ -1,4 +1,5 @@
 // Sleep, the bed and the toilet in use, and the reactions of Animal to day and night.
+#include "characters/FurnitureServices.h"
 #include "characters/animal/Animal.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -26,8 +27,8 @@ void Animal::WakeUp() {
     if (!isUsingBed) ReturnToPreviousState(true);
 }
 
-// The bed and the toilet are furniture kinds that are not built yet; the animal keeps the flags
-// that its wants and its sleep read.
+// The bed is a furniture kind that is not built yet; the animal keeps the flag that its wants and
+// its sleep read.
 void Animal::StartUseBed(BedService* bed) {
     isUsingBed = bed != nullptr;
 }
@@ -37,6 +38,7 @@ void Animal::StopUseBed() {
 }
 void Animal::StartUseToilet(ToiletService* toilet) {
     isUsingToilet = toilet != nullptr;
+    usingToilet = dynamic_cast<FixedObject*>(toilet);
 }
 void Animal::StopUseToilet() {
     usingToilet = nullptr;

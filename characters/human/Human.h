@@ -92,6 +92,7 @@ namespace game {
 class Animal;
 class BedService;
 class Detector;
+class FixedObject;
 class IdleSpot;
 class Item;
 class Item_Accessory;
@@ -272,7 +273,7 @@ public:
     engine::Ref<Item> leftHandDetectedItem, rightHandDetectedItem;
     // What else holds the human (the base holds the spots); at most one holds it at a time.
     engine::Ref<WaterArea> waterAreaParent;
-    engine::Ref<ToiletService> usingToilet;
+    engine::Ref<FixedObject> usingToilet;
     engine::Ref<BedService> usingBed;
     int eatTimes = 0;
     bool isBrushingHair = false;

@@ -225,10 +225,7 @@ void Human::DropPooItem() {
         if (Item* made = PoolExtensions::Spawn(pooTemplate, area ? area->DraggableObjectParent() : nullptr,
                                                at, engine::Quaternion{})) {
             made->Init();
-            if (ToiletService* toilet = usingToilet.Get())
-                toilet->DropPoo(made);
-            else
-                DropToDragObjectParent(made, true);
+            if (!DropPooInToilet(usingToilet, made)) DropToDragObjectParent(made, true);
         }
     }
     DelayedCall(1, [](Human& h) { h.FinishExcrete(); });
@@ -259,7 +256,7 @@ void Human::DeepSleep() {
 
 void Human::StartUseToilet(ToiletService* toilet) {
     isUsingToilet = true;
-    usingToilet = toilet;
+    usingToilet = dynamic_cast<FixedObject*>(toilet);
 }
 
 void Human::StopUseToilet() {

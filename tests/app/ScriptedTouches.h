@@ -35,12 +35,7 @@ public:
     // Drags whatever stands at world point `from` to world point `to`.
     void Move(engine::Vector2 from, engine::Vector2 to) { Drag(Pixel(from), Pixel(to), 0.3); }
     // Taps world point `at`, and gives the game `wait` seconds to answer.
-    void Tap(engine::Vector2 at, double wait) {
-        const std::string p = Point(Pixel(at));
-        Line(time, "press 1 " + p);
-        Line(time + 0.05, "release 1 " + p);
-        time += wait;
-    }
+    void Tap(engine::Vector2 at, double wait) { TapPixel(Pixel(at), wait); }
     // Taps a door at world point `at`; the next area's view opens at `arrivalX` after `wait`.
     void ThroughDoor(engine::Vector2 at, float arrivalX, double wait) {
         Tap(at, wait);
@@ -81,6 +76,18 @@ public:
         time += 0.5;
     }
     void Wait(double seconds) { time += seconds; }
+    // Taps screen pixel `at` (a button of the heads-up display), and gives the game `wait`
+    // seconds to answer.
+    void TapPixel(engine::Vector2 at, double wait) {
+        Line(time, "press 1 " + Point(at));
+        Line(time + 0.05, "release 1 " + Point(at));
+        time += wait;
+    }
+    // A finger at screen pixels, timed from now (which they leave alone): down now, moved to `to`
+    // and lifted at `at`, `after` seconds from now.
+    void PressPixel(engine::Vector2 at) { Line(time, "press 1 " + Point(at)); }
+    void MovePixel(double after, engine::Vector2 to) { Line(time + after, "move 1 " + Point(to)); }
+    void ReleasePixel(double after, engine::Vector2 at) { Line(time + after, "release 1 " + Point(at)); }
     // The view is centred on `cameraX` (an area that opens there, without a scroll).
     void ViewAt(float cameraX) { camera = cameraX; }
     double Now() const { return time; }

@@ -34,6 +34,10 @@
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Table.h"
+#include "fixed-objects/JacuzziBathtub.h"
+#include "fixed-objects/Sink.h"
+#include "fixed-objects/SwimmingPool.h"
+#include "fixed-objects/Toilet.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -154,9 +158,36 @@ void CheckHanger(const Report& r, const game::Hanger& h) {
 // The emotion door, mirror, cannon, statue, table and podium never react without what they
 // listen to or are touched on.
 template <class Kind>
-void CheckFurniture(const Report& r, const engine::SceneObject& root) {
+void CheckFurniture(const Report& r, const engine::SceneObject& root,
+                    const std::string& consequence = "it never reacts") {
     for (const Kind* k : root.GetComponentsInChildren<Kind>(true))
-        CheckRequired(r, *k, k->MissingReferences(), "it never reacts");
+        CheckRequired(r, *k, k->MissingReferences(), consequence);
+}
+
+// The bathroom's fixtures: each stays inert without its references; what the sink and the
+// jacuzzi hide must not be their own objects.
+void CheckHiddenPart(const Report& r, const engine::Component& c, const engine::SceneObject* part,
+                     std::string_view field) {
+    if (part == &c.GetSceneObject())
+        r.Problem(c, std::string(c.TypeName()) + " has its " + std::string(field) +
+                         " on its own object; it hides that object, which needs one of its own");
+}
+
+void CheckBathroom(const Report& r, const engine::SceneObject& root) {
+    const char* inert = "it stays inert: it takes no taps and reacts to nothing";
+    for (const game::JacuzziBathtub* j : root.GetComponentsInChildren<game::JacuzziBathtub>(true)) {
+        CheckRequired(r, *j, j->MissingReferences(), inert);
+        CheckHiddenPart(r, *j, j->bubbleObject.Get(), "bubbleObject");
+        CheckHiddenPart(r, *j, j->sakuraObject.Get(), "sakuraObject");
+    }
+    for (const game::Sink* s : root.GetComponentsInChildren<game::Sink>(true)) {
+        CheckRequired(r, *s, s->MissingReferences(), inert);
+        for (const auto& [item, field] : {std::pair{s->onStateUiItem.Get(), "onStateUiItem"},
+                                          std::pair{s->offStateUiItem.Get(), "offStateUiItem"}})
+            if (item) CheckHiddenPart(r, *s, &item->GetSceneObject(), field);
+    }
+    CheckFurniture<game::SwimmingPool>(r, root, inert);
+    CheckFurniture<game::Toilet>(r, root, inert);
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
@@ -274,6 +305,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckFurniture<game::KnightStatue>(r, root);
     CheckFurniture<game::MarblePodium>(r, root);
     CheckFurniture<game::Table>(r, root);
+    CheckBathroom(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

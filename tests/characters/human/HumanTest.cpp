@@ -7,6 +7,7 @@
 #include "game-data/GameData.h"
 #include "game-data/HumanConfig.h"
 #include "spots/KeepSpot.h"
+#include "spots/SitSpot.h"
 
 namespace {
 
@@ -464,8 +465,12 @@ TEST_F(HumanCareTest, OnAToiletThePooGoesToItsKeepSpotAndAMissingPooTemplateIsNa
     });
     h.Excrete(false);
     EXPECT_FALSE(h.isExcreting);  // not on a toilet
-    auto& toilet = MakeSpot<game::Toilet>({1000, -100, 0}, "Toilet");
+    engine::SceneObject& seat = engine::SceneObject::Create("Toilet", &Objects());
+    seat.SetActive(false);
+    auto& toilet = seat.AddComponent<game::Toilet>();
     toilet.keepSpot = &MakeSpot<game::KeepSpot>({1000, -150, 0}, "TheToiletsKeepSpot");
+    toilet.sitSpot = &MakeSpot<game::SitSpot>({1000, -100, 0}, "TheToiletsSeat");
+    seat.SetActive(true);
     h.StartUseToilet(&toilet);
     h.SetWant(HumanWantType::Toilet, true);
     h.Excrete(false);

@@ -402,6 +402,7 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string manor = "GameManager/World/FrontManor";
     const std::string bedroom = "GameManager/World/DuchessBedroom";
     const std::string puzzle = "GameManager/World/PuzzleHall";
+    const std::string bath = "GameManager/World/Bathroom";
     ExpectEachReportedOnce(
         *this,
         {
@@ -586,6 +587,33 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              InTemplate("DockPanel_FoodBox", "DockPanel_FoodBox", [](json& c) { c.erase("collectPoint"); }),
              "/templates/DockPanel_FoodBox.json: \"DockPanel_FoodBox\" DockPanel_FoodBox sets no "
              "collectPoint; the box would stay empty and inert"},
+            // The bathroom's fixtures.
+            {"a jacuzzi without its top seat",
+             InScene(bath + "/Environment/Jacuzzi", "JacuzziBathtub", [](json& c) { c.erase("topSitSpot"); }),
+             AreaFileOf(bath) + ": \"" + bath +
+                 "/Environment/Jacuzzi\" JacuzziBathtub sets no topSitSpot; it stays inert: it takes no taps and "
+                 "reacts to nothing"},
+            {"a jacuzzi that would hide itself",
+             InScene(bath + "/Environment/Jacuzzi", "JacuzziBathtub",
+                     [](json& c) { c["bubbleObject"] = {{"ref", "Environment/Jacuzzi"}}; }),
+             AreaFileOf(bath) + ": \"" + bath +
+                 "/Environment/Jacuzzi\" JacuzziBathtub has its bubbleObject on its own object; it hides that "
+                 "object, which needs one of its own"},
+            {"a sink without its off button",
+             InScene(bath + "/Environment/Sink", "Sink", [](json& c) { c.erase("offStateUiItem"); }),
+             AreaFileOf(bath) + ": \"" + bath +
+                 "/Environment/Sink\" Sink sets no offStateUiItem; it stays inert: it takes no taps and reacts "
+                 "to nothing"},
+            {"a pool without its water",
+             InScene(bath + "/Environment/Pool", "SwimmingPool", [](json& c) { c.erase("waterArea"); }),
+             AreaFileOf(bath) + ": \"" + bath +
+                 "/Environment/Pool\" SwimmingPool sets no waterArea; it stays inert: it takes no taps and "
+                 "reacts to nothing"},
+            {"a toilet without its bowl",
+             InScene(bath + "/Environment/Toilet", "Toilet", [](json& c) { c.erase("keepSpot"); }),
+             AreaFileOf(bath) + ": \"" + bath +
+                 "/Environment/Toilet\" Toilet sets no keepSpot; it stays inert: it takes no taps and reacts "
+                 "to nothing"},
         });
 }
 
