@@ -179,18 +179,21 @@ void CropSpot::AddCrop(CropType crop, CropState state, bool animate) {
         starterCropState = state;
         return;
     }
-    if (currentCrop != CropType::None || crop == CropType::None) return;
-    if (const std::string problem = CropConfigProblem(crop); !problem.empty()) {
-        engine::Log::Warning("CropSpot : \"" + GetSceneObject().GetName() + "\": " + problem +
-                             "; the plot stays empty");
-        return;
-    }
+    if (currentCrop != CropType::None || !CanGrow(crop)) return;
     currentCrop = crop;
     SetCropState(state, animate);
     if (animate) {
         PlayShotEffect(addCropShotEffect.Get(), &GetTransform(), CropImagePosition());
         PlayShotSound(addCropShotSound);
     }
+}
+
+bool CropSpot::CanGrow(CropType crop) const {
+    if (crop == CropType::None) return false;
+    const std::string problem = CropConfigProblem(crop);
+    if (problem.empty()) return true;
+    engine::Log::Warning("CropSpot : \"" + GetSceneObject().GetName() + "\": " + problem + "; the plot stays empty");
+    return false;
 }
 
 void CropSpot::RemoveCrop(bool animate) {
@@ -490,12 +493,13 @@ void CropSpot::AddSeed(Item_Seed* seed, bool animate) {
 void CropSpot::AddPlant(Item_Plant* plant, bool animate) {
     if (!isReady || !plant) return;
     const ItemState state = plant->CurrentState();
+    const CropType crop = plant->Crop();
+    // A plant of a crop the plot cannot grow is refused like any other (and the log says why).
     if (currentCrop != CropType::None || state == ItemState::Preview || state == ItemState::Collect ||
-        plant->IsStackParent() || plant->IsDoingSomething()) {
+        plant->IsStackParent() || plant->IsDoingSomething() || !CanGrow(crop)) {
         BlockObject(*plant);
         return;
     }
-    const CropType crop = plant->Crop();
     engine::Tweens::Kill(plant->MoveTweenId());
     plant->ReleaseParent();
     plant->LockMode();

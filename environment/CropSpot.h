@@ -145,6 +145,8 @@ public:
     std::string_view TypeName() const override { return "CropSpot"; }
 
 private:
+    // Whether the plant table describes `crop`; a crop it cannot grow is named in the log.
+    bool CanGrow(CropType crop) const;
     const PlantConfig::CropConfig* CurrentConfig() const;
     const PlantConfig::CropConfig::StateConfig* CurrentStage() const;
     engine::Transform* AttachPoint(int index) const;
