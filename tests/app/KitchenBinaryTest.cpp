@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
 #include "TempFolder.h"
+#include "support/ContentCopy.h"
 
 namespace {
 
@@ -31,19 +31,7 @@ constexpr engine::Vector2 kBread{750, -172}, kToasterSlot{650, -100};
 
 // The sample content, its world starting in the kitchen.
 std::string KitchenContent(const shelltest::TempFolder& dir) {
-    const std::string content = dir.File("content");
-    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::string scene = content + "/scenes/Game.json";
-    std::string text = testsupport::ReadFileBytes(scene);
-    const auto replace = [&text](const std::string& from, const std::string& to) {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    replace(R"("starterArea": "FrontManor")", R"("starterArea": "Kitchen")");
-    replace(R"("starterAreaSection": 0.25)", R"("starterAreaSection": )" + std::to_string(kViewSection));
-    testsupport::WriteFileBytes(scene, text);
-    return content;
+    return testsupport::ContentStartingIn(dir.File("content"), "Kitchen", kViewSection);
 }
 
 TEST(KitchenBinaryTest, BreadDroppedIntoTheToasterIsToastASecondAfterItSettles) {
