@@ -350,6 +350,22 @@ TEST_F(CropSpotTest, ContinuousCropHangsProduceOnActivePlacesAndRegrowsWhatWasPi
     EXPECT_TRUE(regrown->IsRemoving());
 }
 
+// The garden left for another area and shown again: the produce still hangs where it grew.
+TEST_F(CropSpotTest, ProduceStaysOnItsPlantWhileTheGardenIsAway) {
+    std::vector<game::Item*> before;
+    for (const auto& p : strawberries->Produces()) before.push_back(p.Get());
+    run->ShowArea(game::AreaId::FrontManor);
+    run->ShowArea(game::AreaId::Garden);
+    ASSERT_EQ(strawberries->Produces().size(), before.size());
+    for (size_t i = 0; i < before.size(); i++) {
+        EXPECT_EQ(strawberries->Produces()[i].Get(), before[i]) << i;
+        if (before[i]) {
+            EXPECT_EQ(before[i]->GetTransform().GetParent(), strawberries->cropAttachPoint->At(i)) << i;
+            EXPECT_EQ(before[i]->draggableMode, DraggableMode::Child) << i;
+        }
+    }
+}
+
 // The plot's mode switches its detector and the mode of its hanging produce; produce grown while
 // locked is locked at once.
 TEST_F(CropSpotTest, ModesReachTheDetectorAndTheProduce) {
