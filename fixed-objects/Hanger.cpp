@@ -5,6 +5,7 @@
 #include "engine/ui/TouchItem.h"
 #include "items/Item.h"
 #include "spots/HangSpot.h"
+#include "world/TouchHandOver.h"
 
 GAME_ENUM_DEFINE_ENTRIES(HangerMode, GAME_HANGER_MODE_NAMES)
 
@@ -79,18 +80,12 @@ void Hanger::HandlePress() {
     if (!oldest) return;
     pulledItem = oldest;
     // The item's own press and drag take it off the spot, under the player's finger.
-    if (engine::TouchItem* itemPress = oldest->uiItem.Get()) itemPress->Press(press->CurrentTouch());
+    HandOverTouch(press, *oldest);
     StartRoutine(ForwardTouchRoutine());
 }
 
 engine::Routine Hanger::ForwardTouchRoutine() {
-    while (pulledItem) {
-        co_await engine::NextFixedStep();
-        Item* item = pulledItem.Get();
-        const engine::TouchItem* press = uiItem.Get();
-        if (!item || !press) break;
-        if (engine::TouchItem* itemPress = item->uiItem.Get()) itemPress->UpdateTouch(press->CurrentTouch());
-    }
+    return game::ForwardTouchRoutine(*this, uiItem, [this]() -> DraggableObject* { return pulledItem.Get(); });
 }
 
 void Hanger::HandleRelease() {
@@ -101,7 +96,7 @@ void Hanger::ReleaseTouches() {
     Item* item = pulledItem.Get();
     if (!item) return;
     pulledItem = nullptr;
-    if (engine::TouchItem* itemPress = item->uiItem.Get()) itemPress->Release();
+    ReleaseHandedTouch(*item);
     RefreshUiItem();
 }
 

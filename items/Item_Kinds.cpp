@@ -13,6 +13,7 @@
 #include "items/Item_Plant.h"
 #include "items/Item_RideOnToy.h"
 #include "items/Item_ScienceTubeStand.h"
+#include "items/Item_Seed.h"
 #include "items/Item_Spawner.h"
 #include "items/Item_Styling.h"
 #include "items/Item_Weapon.h"
@@ -53,6 +54,7 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
     ComponentRegistry::Register<Item_Spawner>("Item_Spawner");
     ComponentRegistry::Register<Item_Plant>("Item_Plant");
+    ComponentRegistry::Register<Item_Seed>("Item_Seed");
     ComponentRegistry::Register<Item_Box>("Item_Box");
     ComponentRegistry::Register<Item_LifeRing>("Item_LifeRing");
     ComponentRegistry::Register<Item_ScienceTubeStand>("Item_ScienceTubeStand");

@@ -2,7 +2,7 @@
 
 #include "characters/CharacterLook.h"
 #include "engine/anim/Animator.h"
-#include "engine/tween/Tweens.h"
+#include "items/BusyShow.h"
 
 namespace game {
 
@@ -21,17 +21,8 @@ void Item_StylingTool::OnItemRemoveEnd() {
 }
 
 void Item_StylingTool::StylingAnimate(engine::ParticleEffect* effect, const engine::AssetName& sound) {
-    if (IsDoingSomething() || stackSpot.stackItem) return;
-    isStyling = true;
-    if (engine::Animator* a = anim.Get()) a->Play("shake_soft");
-    PlayEffect(effect, false);
-    PlayShotSound(sound);
-    engine::Tweens::DelayedCall(kStylingTime,
-                                [self = engine::Ref<Item_StylingTool>(this)] {
-                                    if (Item_StylingTool* t = self.Get()) t->isStyling = false;
-                                })
-        .SetId(DelayedCallTweenId())
-        .SetIgnoreTimeScale(true);
+    PlayBusyShow(*this, &Item_StylingTool::isStyling, static_cast<bool>(stackSpot.stackItem), "shake_soft", effect,
+                 sound, kStylingTime);
 }
 
 void Item_StylingTool::VisitTool(engine::FieldVisitor& v, std::string_view effectName,

@@ -26,6 +26,7 @@
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
+#include "spots/TrackingKit.h"
 #include "spots/WaterArea.h"
 #include "world/Area.h"
 #include "world/World.h"
@@ -169,24 +170,6 @@ inline void RefreshPose(DraggableObject& obj) {
         c->RefreshRotation(false);
         c->RefreshScale(false);
     }
-}
-
-// The object's index in a list, by its scene object's instance id; -1 when absent. Entries that
-// are gone are skipped.
-template <class T, class U>
-int IndexOf(const std::vector<engine::Ref<T>>& list, const U* obj) {
-    if (!obj) return -1;
-    const int id = obj->GetSceneObject().GetInstanceID();
-    for (size_t i = 0; i < list.size(); i++)
-        if (const T* x = list[i].Get(); x && x->GetSceneObject().GetInstanceID() == id)
-            return static_cast<int>(i);
-    return -1;
-}
-
-template <class T, class U>
-void Erase(std::vector<engine::Ref<T>>& list, const U* obj) {
-    const int i = IndexOf(list, obj);
-    if (i >= 0) list.erase(list.begin() + i);
 }
 
 // Under the area's object parent, facing its own way when it keeps its facing on a drag, else

@@ -11,6 +11,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteAttachPoint.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
@@ -29,6 +30,7 @@ void RegisterToolkitComponents() {
     ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer");
     ComponentRegistry::Register<Sprite>("Sprite");
     ComponentRegistry::Register<SortingGroup>("SortingGroup");
+    ComponentRegistry::Register<SpriteAttachPoint>("SpriteAttachPoint");
     ComponentRegistry::Register<LineRenderer>("LineRenderer");
     ComponentRegistry::Register<Light2D>("Light2D");
     ComponentRegistry::Register<TextMesh>("TextMesh");

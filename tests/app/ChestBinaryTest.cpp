@@ -6,7 +6,6 @@
 // and its last screenshot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -16,7 +15,6 @@
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
 #include "TempFolder.h"
-#include "support/TempDir.h"
 
 namespace {
 

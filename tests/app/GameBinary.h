@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "support/ContentCopy.h"
 
 extern char** environ;
 
@@ -88,19 +89,7 @@ inline int Occurrences(const std::string& text, const std::string& part) {
 // A copy of the sample content in `dir` whose world starts in `area`, its view opening at
 // `section` of the area's length (the game scene's starter area and section); the copy's folder.
 inline std::string ContentStartingIn(const shelltest::TempFolder& dir, const std::string& area, double section) {
-    const std::string content = dir.File("content");
-    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::string scene = content + "/scenes/Game.json";
-    std::string text = testsupport::ReadFileBytes(scene);
-    const auto replace = [&text](const std::string& from, const std::string& to) {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    replace(R"("starterArea": "FrontManor")", R"("starterArea": ")" + area + R"(")");
-    replace(R"("starterAreaSection": 0.25)", R"("starterAreaSection": )" + std::to_string(section));
-    testsupport::WriteFileBytes(scene, text);
-    return content;
+    return testsupport::ContentStartingIn(dir.File("content"), area, static_cast<float>(section));
 }
 
 inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {

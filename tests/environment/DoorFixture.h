@@ -27,6 +27,7 @@
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
 #include "spots/WaterArea.h"
+#include "support/CropSpotParts.h"
 #include "tests/spots/SpotFixture.h"
 
 namespace doortest {
@@ -200,7 +201,11 @@ public:
         spot(t.sit, t.lists.sitSpots, "sit");
         spot(sleep, t.lists.sleepSpots, "sleep");
         spot(water, t.lists.waterAreas, "water");
-        t.crop = &Child("Crop", Env()).AddComponent<game::CropSpot>();
+        SceneObject& plot = Child("Crop", Env());
+        plot.SetActive(false);
+        t.crop = &plot.AddComponent<game::CropSpot>();
+        spottest::BuildCropSpotParts(plot, *t.crop);
+        plot.SetActive(true);
         t.lists.cropSpots.emplace_back(t.crop);
         SceneObject& rail = Child("Rail", Env());
         rail.SetActive(false);

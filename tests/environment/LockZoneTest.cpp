@@ -17,6 +17,7 @@
 #include "spots/HangSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/WaterArea.h"
+#include "support/CropSpotParts.h"
 #include "tests/spots/SpotFixture.h"
 
 using engine::SceneObject;
@@ -37,7 +38,10 @@ public:
         hang = &MakeSpotOf<game::HangSpot>({1600, 100, 0});
         water = &MakeSpotOf<game::WaterArea>({2200, -150, 0});
         SceneObject& plot = SceneObject::Create("Plot", &Objects());
+        plot.SetActive(false);
         crop = &plot.AddComponent<game::CropSpot>();
+        spottest::BuildCropSpotParts(plot, *crop);
+        plot.SetActive(true);
         SceneObject& stand = SceneObject::Create("Stand", &Objects());
         mannequin = &stand.AddComponent<game::Mannequin>();
         hangerSpot = &MakeSpotOf<game::HangSpot>({2600, 100, 0});

@@ -37,11 +37,12 @@ inline std::string Joined(const engine::LogCapture& log) {
 
 class SampleItemRun {
 public:
-    // The device clock starts at noon, 2024-01-01, and moves with the frames.
-    SampleItemRun() {
+    // The device clock starts at noon, 2024-01-01, and moves with the frames. `contentRoot`: the
+    // sample content, or a changed copy of it.
+    explicit SampleItemRun(const std::string& contentRoot = GAME_CONTENT_DIR) {
         engine::Services::Reset();
         game::GameData::Shutdown();
-        engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
+        engine::Assets::SetContentRoot(contentRoot);
         game::GameHost::RegisterComponents();
         eng = std::make_unique<engine::Engine>();
         game::GameHost::SetUpEngine(*eng);

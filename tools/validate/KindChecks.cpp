@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "environment/Curtain.h"
+#include "environment/CropSpot.h"
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/Door.h"
@@ -190,6 +191,17 @@ void CheckBathroom(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::Toilet>(r, root, inert);
 }
 
+void CheckCropSpot(const Report& r, const game::CropSpot& plot) {
+    CheckRequired(r, plot, plot.MissingReferences(), "it grows nothing and takes no mode");
+    // The plot hides its press area while no ripe crop stands in it, which must not hide the plot.
+    if (const engine::TouchItem* press = plot.uiItem.Get(); press && &press->GetSceneObject() == &plot.GetSceneObject())
+        r.Problem(plot, "CropSpot has its uiItem on its own object; the press area needs an object of its own, "
+                        "which the plot hides while no ripe crop stands in it");
+    if (const std::string problem = game::CropSpot::CropConfigProblem(plot.starterCrop); !problem.empty())
+        r.Problem(plot, "CropSpot has starterCrop " + std::string(game::EnumNameOrNumber(plot.starterCrop)) + ", but " +
+                            problem + "; the plot starts empty");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -298,6 +310,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (auto* s = dynamic_cast<game::Spirit*>(d)) CheckSpirit(r, *s);
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
+    for (const game::CropSpot* plot : root.GetComponentsInChildren<game::CropSpot>(true)) CheckCropSpot(r, *plot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
     CheckFurniture<game::Cannon>(r, root);
     CheckFurniture<game::EmotionDoor>(r, root);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAttachPoint.h"
 #include "engine/ui/DragItem.h"
 #include "engine/ui/ScrollableArea.h"
 #include "ToolkitFixture.h"
@@ -27,7 +28,7 @@ protected:
 TEST_F(ToolkitContentTest, EveryTypeRegistersUnderItsOwnName) {
     for (const char* name : {"SpriteRenderer", "Sprite", "SortingGroup", "LineRenderer", "Light2D", "TextMesh", "Camera",
                              "ParticleEffect", "TouchItem", "DragItem", "ToggleButton", "ScrollableArea", "ProgressBar",
-                             "Animator", "AudioSource"}) {
+                             "Animator", "AudioSource", "SpriteAttachPoint"}) {
         auto c = ComponentRegistry::Create(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(c->TypeName(), name);
@@ -91,6 +92,38 @@ TEST_F(ToolkitContentTest, SceneFileFillsTheEditorFields) {
     EXPECT_EQ(copy->GetComponent<ScrollableArea>()->GetBackgroundUiItem(), copyBackground);
     EXPECT_EQ(copy->GetTransform().Find("Content/Box")->GetSceneObject().GetComponent<TouchItem>()->GetParentUiItem(),
               copyBackground);
+}
+
+// A bush with three places to hang fruit on: the second switched off, the third never set.
+TEST_F(ToolkitContentTest, AttachPointsAreReadByIndexAndACopyHangsOnItsOwnPlaces) {
+    LogCapture log;
+    auto roots = LoadSceneObjects(nlohmann::json::parse(R"({"objects": [
+        {"name": "Bush", "components": [{"type": "SpriteAttachPoint", "attachPoints": [
+            {"ref": "Bush/Left"}, {"ref": "Bush/Top"}, null]}],
+         "children": [{"name": "Left", "position": [-20, 10, 0]},
+                      {"name": "Top", "active": false, "position": [0, 30, 0]}]}]})"),
+                                  "bush.json", eng.ActiveScene());
+    ASSERT_EQ(roots.size(), 1u) << (log.Lines().empty() ? "" : log.Lines()[0]);
+    const auto* points = roots[0]->GetComponent<SpriteAttachPoint>();
+    ASSERT_NE(points, nullptr);
+    ASSERT_EQ(points->Count(), 3u);
+    struct Case {
+        size_t index;
+        const char* name;
+        bool active;
+    };
+    for (const Case& c : {Case{0, "Left", true}, Case{1, "Top", false}, Case{2, "", false}, Case{3, "", false}}) {
+        Transform* t = points->At(c.index);
+        EXPECT_EQ(t ? t->GetSceneObject().GetName() : "", c.name) << c.index;
+        EXPECT_EQ(points->IsActive(c.index), c.active) << c.index;
+    }
+    SceneObject* copy = Instantiate(roots[0]);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<SpriteAttachPoint>()->At(0), copy->GetTransform().Find("Left"));
+    // A place whose object is gone gives nothing.
+    Destroy(copy->GetTransform().Find("Left")->GetSceneObject());
+    eng.RunFrame(0.02f);
+    EXPECT_EQ(copy->GetComponent<SpriteAttachPoint>()->At(0), nullptr);
 }
 
 TEST_F(ToolkitContentTest, BadFieldsAreNamedAndTheObjectSkipped) {

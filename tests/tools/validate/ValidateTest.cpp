@@ -403,6 +403,7 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string bedroom = "GameManager/World/DuchessBedroom";
     const std::string puzzle = "GameManager/World/PuzzleHall";
     const std::string bath = "GameManager/World/Bathroom";
+    const std::string garden = "GameManager/World/Garden";
     ExpectEachReportedOnce(
         *this,
         {
@@ -512,6 +513,21 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/Window\" Cycle_Color sets no targetSprites or targetUnitySprites; it does "
                  "nothing without them"},
+            {"a crop plot without its attach point",
+             InScene(garden + "/Environment/LilyPlot", "CropSpot", [](json& c) { c.erase("cropAttachPoint"); }),
+             AreaFileOf(garden) + ": \"" + garden +
+                 "/Environment/LilyPlot\" CropSpot sets no cropAttachPoint; it grows nothing and takes no mode"},
+            {"a crop plot starting with a crop the plant table lacks",
+             [](const ValidateTest& t) {
+                 t.Edit("config/PlantConfig.json", [](json& j) { j["crops"].erase(j["crops"].size() - 1); });
+                 t.Edit("areas/Garden.json", [](json& j) {
+                     ComponentOf(ObjectAt(j.at("children"), "Environment/LilyPlot"), "CropSpot")["starterCrop"] =
+                         "RainbowTree";
+                 });
+             },
+             AreaFileOf(garden) + ": \"" + garden +
+                 "/Environment/LilyPlot\" CropSpot has starterCrop RainbowTree, but crop RainbowTree has no entry "
+                 "in PlantConfig.crops; the plot starts empty"},
             {"a hanger without its hang spot",
              InScene(bedroom + "/Environment/WardrobeHanger", "Hanger", [](json& c) { c.erase("hangSpot"); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
