@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "game-data/ContentLimits.h"
+#include "spots/DragTracking.h"
 #include "spots/HoldKit.h"
 #include "world/Detector.h"
 
@@ -19,11 +20,6 @@ namespace game {
 namespace {
 
 constexpr float kPlacingDuration = 0.5f;
-
-bool IsHeldTag(const engine::SceneObject& o) {
-    const std::string& tag = o.GetTag();
-    return tag == "Human" || tag == "Animal" || tag == "Spirit" || tag == "Item";
-}
 
 }  // namespace
 
@@ -172,10 +168,12 @@ bool HoldingSpot::IsNotChild(DraggableObject& obj) {
 
 // ---- detector and tracking ----
 
+DragTracking<HoldingSpot> HoldingSpot::Tracking() {
+    return {trackedObjects, this, &HoldingSpot::OnTrackedObjectDrop};
+}
+
 void HoldingSpot::OnDetectorEnter(engine::Collider2D& collider) {
-    engine::SceneObject& o = collider.GetSceneObject();
-    if (!IsHeldTag(o)) return;
-    DraggableObject* obj = o.GetComponent<DraggableObject>();
+    DraggableObject* obj = HeldKindObject(collider);
     if (!obj || !IsNotChild(*obj)) return;
     if (obj->IsTouching())
         TrackDraggedObject(*obj);
@@ -186,9 +184,7 @@ void HoldingSpot::OnDetectorEnter(engine::Collider2D& collider) {
 }
 
 void HoldingSpot::OnDetectorExit(engine::Collider2D& collider) {
-    engine::SceneObject& o = collider.GetSceneObject();
-    if (!IsHeldTag(o)) return;
-    DraggableObject* obj = o.GetComponent<DraggableObject>();
+    DraggableObject* obj = HeldKindObject(collider);
     if (obj && obj->IsTouching()) UntrackDraggedObject(*obj);
 }
 
@@ -197,28 +193,15 @@ int HoldingSpot::IndexOfTrackedObject(const DraggableObject& obj) const {
 }
 
 void HoldingSpot::TrackDraggedObject(DraggableObject& obj) {
-    if (IndexOfTrackedObject(obj) >= 0) return;
-    trackedObjects.emplace_back(obj);
-    obj.EnableFocusZPosition();
-    obj.objectEvents.OnTouchEnd.Add(this, &HoldingSpot::OnTrackedObjectDrop);
+    Tracking().Track(obj);
 }
 
 void HoldingSpot::UntrackDraggedObject(DraggableObject& obj) {
-    const int i = IndexOfTrackedObject(obj);
-    if (i < 0) return;
-    obj.DisableFocusZPosition();
-    obj.objectEvents.OnTouchEnd.Remove(this, &HoldingSpot::OnTrackedObjectDrop);
-    trackedObjects.erase(trackedObjects.begin() + i);
+    Tracking().Untrack(obj);
 }
 
 void HoldingSpot::UntrackAllDraggedObjects() {
-    for (size_t i = trackedObjects.size(); i-- > 0;) {
-        if (i >= trackedObjects.size()) continue;
-        if (DraggableObject* o = trackedObjects[i].Get())
-            UntrackDraggedObject(*o);
-        else
-            trackedObjects.erase(trackedObjects.begin() + static_cast<long>(i));
-    }
+    Tracking().UntrackAll();
 }
 
 void HoldingSpot::OnTrackedObjectDrop(DraggableObject& obj) {

@@ -24,6 +24,8 @@ namespace game {
 class Animal;
 class Detector;
 class DraggableObject;
+template <class Owner>
+struct DragTracking;
 class Item;
 class Spirit;
 
@@ -96,6 +98,8 @@ public:
     void UntrackAllDraggedObjects();
     int IndexOfTrackedObject(const DraggableObject& obj) const;
     void OnTrackedObjectDrop(DraggableObject& obj);
+    // The tracked objects with the drop handler, as the tracking kit runs them.
+    DragTracking<HoldingSpot> Tracking();
 
     // ---- children's events ----
     void OnChildDragStart(DraggableObject& obj);
