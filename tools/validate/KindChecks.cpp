@@ -27,7 +27,11 @@
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
+#include "fixed-objects/Bed.h"
+#include "fixed-objects/Chair.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/Slide.h"
+#include "fixed-objects/SwingTree.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -145,6 +149,25 @@ void CheckHanger(const Report& r, const game::Hanger& h) {
                      "which the hanger hides while nothing hangs");
 }
 
+// The play furniture stays inert for good without its spot, animator, press area or path.
+template <class Kind>
+void CheckFurniture(const Report& r, const engine::SceneObject& root, const std::string& consequence) {
+    for (const Kind* k : root.GetComponentsInChildren<Kind>(true))
+        CheckRequired(r, *k, k->MissingReferences(), consequence);
+}
+
+void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::BellBirdPerch>(r, root, "it never rings");
+    CheckFurniture<game::Bed>(r, root, "it never reacts to a sleeper");
+    CheckFurniture<game::BirdSwing>(r, root, "it never swings");
+    CheckFurniture<game::Chair>(r, root, "it never reacts to a sitter");
+    CheckFurniture<game::Slide>(r, root, "nobody rides it and nothing is pushed off it");
+    CheckFurniture<game::SwingTree>(r, root, "it never swings");
+    for (const game::Slide* slide : root.GetComponentsInChildren<game::Slide>(true))
+        if (slide->HasEmptyPath())
+            r.Problem(*slide, "Slide has a tweenPath without waypoints; nobody rides it and nothing is pushed off it");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -254,6 +277,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    CheckPlayFurniture(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
