@@ -52,9 +52,10 @@ void Cheer(C* character, float happyChance) {
 // instance id and "_delayed-call", which its destruction kills); nothing once it is gone.
 template <class Self>
 void After(Self& self, float seconds, void (Self::*step)()) {
-    engine::Tweens::DelayedCall(seconds, [ref = engine::Ref<Self>(self), step] {
-        if (Self* s = ref.Get()) (s->*step)();
-    })
+    engine::Tweens::DelayedCall(seconds,
+                                [ref = engine::Ref<Self>(self), step] {
+                                    if (Self* s = ref.Get()) (s->*step)();
+                                })
         .SetId(engine::TweenId::Text(self.GetInstanceID(), "_delayed-call"))
         .SetIgnoreTimeScale(true);
 }

@@ -60,18 +60,11 @@ void Slide::AwakeHook() {
 }
 
 void Slide::EnableHook() {
-    if (!isReady) return;
-    detector->OnDetectorTriggerEnter.Add(this, &Slide::OnDetectorEnter);
-    detector->OnDetectorTriggerExit.Add(this, &Slide::OnDetectorExit);
+    if (isReady) Tracking().ListenTo(*detector);
 }
 
 void Slide::DisableHook() {
-    if (!isReady) return;
-    UntrackAllDraggedObjects();
-    if (Detector* d = detector.Get()) {
-        d->OnDetectorTriggerEnter.Remove(this, &Slide::OnDetectorEnter);
-        d->OnDetectorTriggerExit.Remove(this, &Slide::OnDetectorExit);
-    }
+    if (isReady) Tracking().StopListening(detector.Get());
 }
 
 // ---- tracking and push-out ----
@@ -135,8 +128,9 @@ bool Slide::IsOverlappingExtent(DraggableObject& obj) {
 }
 
 void Slide::BlockObject(DraggableObject& obj) {
-    game::BlockObject(obj, BlockSettings::Held(extentCollider.Get(), blockMode, continuousBlock, blockLevitateObject,
-                                               GetTransform().GetPosition().z, maskOffset));
+    game::BlockObject(
+        obj, BlockSettings::Held(extentCollider.Get(), blockMode, continuousBlock, blockLevitateObject,
+                                 GetTransform().GetPosition().z, maskOffset));
 }
 
 // ---- who rides ----
@@ -200,10 +194,11 @@ void Slide::Run(C& rider, engine::Vector3 slidePosition) {
     engine::Transform& t = rider.GetTransform();
     t.SetLocalPosition(slidePosition);
     if (displayEmotion && furniture::Chance(displayEmotionChance))
-        engine::Tweens::DelayedCall(displayEmotionDelay,
-                                    [ref = engine::Ref<C>(rider), shown = emotion, animate = playAnimateEmotion] {
-                                        if (C* r = ref.Get()) r->EmotionDisplay(shown, animate);
-                                    })
+        engine::Tweens::DelayedCall(
+            displayEmotionDelay,
+            [ref = engine::Ref<C>(rider), shown = emotion, animate = playAnimateEmotion] {
+                if (C* r = ref.Get()) r->EmotionDisplay(shown, animate);
+            })
             .SetId(rider.MoveTweenId())
             .SetIgnoreTimeScale(true);
     const float lift = rider.GetSize().y * 0.5f;

@@ -209,8 +209,8 @@ void BellBirdPerch::VisitFields(engine::FieldVisitor& v) {
     engine::Visit(v, "animator", animator);
     engine::Visit(v, "uiItem", uiItem);
     engine::Visit(v, "clingSpots", clingSpots);
-    VisitLoop(v, "ringLoopEffect", ringLoopEffect, "ringLoopSound", ringLoopSound, "ringDuration", ringDuration,
-              happyChance);
+    VisitLoop(v, "ringLoopEffect", ringLoopEffect, "ringLoopSound", ringLoopSound, "ringDuration",
+              ringDuration, happyChance);
 }
 
 }  // namespace game

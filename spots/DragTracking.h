@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "spots/HoldKit.h"
+#include "world/Detector.h"
 #include "world/DraggableObject.h"
 
 namespace game {
@@ -47,6 +48,20 @@ struct DragTracking {
         obj.DisableFocusZPosition();
         obj.objectEvents.OnTouchEnd.Remove(owner, onDrop);
         list.erase(list.begin() + i);
+    }
+
+    // The owner's OnDetectorEnter and OnDetectorExit on the detector's trigger events.
+    void ListenTo(Detector& detector) const {
+        detector.OnDetectorTriggerEnter.Add(owner, &Owner::OnDetectorEnter);
+        detector.OnDetectorTriggerExit.Add(owner, &Owner::OnDetectorExit);
+    }
+
+    // Everything tracked let go, then the detector (if it is still there) no longer heard.
+    void StopListening(Detector* detector) const {
+        UntrackAll();
+        if (!detector) return;
+        detector->OnDetectorTriggerEnter.Remove(owner, &Owner::OnDetectorEnter);
+        detector->OnDetectorTriggerExit.Remove(owner, &Owner::OnDetectorExit);
     }
 
     // From the last to the first; what is gone is dropped from the list.

@@ -165,7 +165,8 @@ void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::SwingTree>(r, root, "it never swings");
     for (const game::Slide* slide : root.GetComponentsInChildren<game::Slide>(true))
         if (slide->HasEmptyPath())
-            r.Problem(*slide, "Slide has a tweenPath without waypoints; nobody rides it and nothing is pushed off it");
+            r.Problem(*slide, "Slide has a tweenPath without waypoints; nobody rides it and nothing is "
+                              "pushed off it");
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
