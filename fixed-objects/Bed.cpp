@@ -15,48 +15,27 @@ std::vector<std::string_view> Bed::MissingReferences() const {
 }
 
 void Bed::AwakeHook() {
-    isReady = MissingReferences().empty();
-    if (isReady) ListenToSeat(sleepSpot.Get(), this);
+    ListenToSpot(sleepSpot.Get());
 }
 
 template <class C>
-void Bed::StartSleeping(C& sleeper) {
+void Bed::Taken(C& sleeper) {
     sleeper.StartUseBed(this);
     furniture::PlayLoop(*this, sleepingLoopEffect.Get(), sleepingLoopSound);
 }
 
 template <class C>
-void Bed::StopSleeping(C& sleeper) {
-    sleeper.StopUseBed();
-    furniture::StopLoop(*this, sleepingLoopEffect.Get());
-}
-
-template <class C>
-void Bed::LaidDown(C& sleeper, bool animate) {
-    if (!animate) return;
+void Bed::Placed(C& sleeper) {
     // Deep sleep itself refuses a sleeper with a status; the bed asks every time.
     sleeper.DeepSleep();
     if (SleepSpot* spot = sleepSpot.Get())
         furniture::PlayShot(*this, *spot, sleepShotEffect.Get(), sleepShotSound);
 }
 
-void Bed::HandleAddChildHuman(Human& human, bool /*animate*/) {
-    StartSleeping(human);
-}
-void Bed::HandleRemoveChildHuman(Human& human, bool /*animate*/) {
-    StopSleeping(human);
-}
-void Bed::HandleOrganizeChildHumanComplete(Human& human, bool animate) {
-    LaidDown(human, animate);
-}
-void Bed::HandleAddChildAnimal(Animal& animal, bool /*animate*/) {
-    StartSleeping(animal);
-}
-void Bed::HandleRemoveChildAnimal(Animal& animal, bool /*animate*/) {
-    StopSleeping(animal);
-}
-void Bed::HandleOrganizeChildAnimalComplete(Animal& animal, bool animate) {
-    LaidDown(animal, animate);
+template <class C>
+void Bed::Released(C& sleeper) {
+    sleeper.StopUseBed();
+    furniture::StopLoop(*this, sleepingLoopEffect.Get());
 }
 
 void Bed::VisitFields(engine::FieldVisitor& v) {

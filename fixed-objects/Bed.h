@@ -6,7 +6,7 @@
 #include "characters/FurnitureServices.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
-#include "fixed-objects/SpotListener.h"
+#include "fixed-objects/SeatFurniture.h"
 
 namespace engine {
 class ParticleEffect;
@@ -14,8 +14,6 @@ class ParticleEffect;
 
 namespace game {
 
-class Animal;
-class Human;
 class SleepSpot;
 
 // A bed dressing up its sleep spot, which does the laying down: it tells whoever the spot takes
@@ -23,7 +21,7 @@ class SleepSpot;
 // effect and sound meanwhile, and when the player has laid someone down (the spot's placing
 // ended with animation) sends the sleeper into deep sleep, where a Bed want is met, and shows its
 // shot effect and plays its shot sound. A sleeper put back by the world gets the loop only.
-class Bed : public SpotListenerOf<BedService> {
+class Bed : public SeatFurniture<Bed, BedService> {
 public:
     engine::Ref<SleepSpot> sleepSpot;
     // Lives in the bed; plays while someone sleeps.
@@ -33,30 +31,19 @@ public:
     engine::Ref<engine::ParticleEffect> sleepShotEffect;
     engine::AssetName sleepShotSound;
 
-    bool IsReady() const { return isReady; }
     // The references the bed cannot work without that are not set, by field name.
     std::vector<std::string_view> MissingReferences() const;
 
-    void HandleAddChildHuman(Human& human, bool animate);
-    void HandleRemoveChildHuman(Human& human, bool animate);
-    void HandleOrganizeChildHumanComplete(Human& human, bool animate);
-    void HandleAddChildAnimal(Animal& animal, bool animate);
-    void HandleRemoveChildAnimal(Animal& animal, bool animate);
-    void HandleOrganizeChildAnimalComplete(Animal& animal, bool animate);
+    template <class C>
+    void Taken(C& sleeper);
+    template <class C>
+    void Placed(C& sleeper);
+    template <class C>
+    void Released(C& sleeper);
 
     void AwakeHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Bed"; }
-
-private:
-    template <class C>
-    void StartSleeping(C& sleeper);
-    template <class C>
-    void StopSleeping(C& sleeper);
-    template <class C>
-    void LaidDown(C& sleeper, bool animate);
-
-    bool isReady = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "fixed-objects/Chair.h"
 
+#include "characters/animal/Animal.h"
+#include "characters/human/Human.h"
 #include "engine/render/ParticleEffect.h"
 #include "fixed-objects/FurnitureShow.h"
 #include "spots/SitSpot.h"
@@ -13,40 +15,22 @@ std::vector<std::string_view> Chair::MissingReferences() const {
 }
 
 void Chair::AwakeHook() {
-    isReady = MissingReferences().empty();
-    if (isReady) ListenToSeat(sitSpot.Get(), this);
+    ListenToSpot(sitSpot.Get());
 }
 
-void Chair::StartSitting() {
+template <class C>
+void Chair::Taken(C& /*occupant*/) {
     furniture::PlayLoop(*this, sittingLoopEffect.Get(), sittingLoopSound);
 }
 
-void Chair::StopSitting() {
-    furniture::StopLoop(*this, sittingLoopEffect.Get());
-}
-
-void Chair::Seated(bool animate) {
-    if (!animate) return;
+template <class C>
+void Chair::Placed(C& /*occupant*/) {
     if (SitSpot* spot = sitSpot.Get()) furniture::PlayShot(*this, *spot, sitShotEffect.Get(), sitShotSound);
 }
 
-void Chair::HandleAddChildHuman(Human& /*human*/, bool /*animate*/) {
-    StartSitting();
-}
-void Chair::HandleRemoveChildHuman(Human& /*human*/, bool /*animate*/) {
-    StopSitting();
-}
-void Chair::HandleOrganizeChildHumanComplete(Human& /*human*/, bool animate) {
-    Seated(animate);
-}
-void Chair::HandleAddChildAnimal(Animal& /*animal*/, bool /*animate*/) {
-    StartSitting();
-}
-void Chair::HandleRemoveChildAnimal(Animal& /*animal*/, bool /*animate*/) {
-    StopSitting();
-}
-void Chair::HandleOrganizeChildAnimalComplete(Animal& /*animal*/, bool animate) {
-    Seated(animate);
+template <class C>
+void Chair::Released(C& /*occupant*/) {
+    furniture::StopLoop(*this, sittingLoopEffect.Get());
 }
 
 void Chair::VisitFields(engine::FieldVisitor& v) {

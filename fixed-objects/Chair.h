@@ -5,7 +5,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
-#include "fixed-objects/SpotListener.h"
+#include "fixed-objects/SeatFurniture.h"
 
 namespace engine {
 class ParticleEffect;
@@ -13,15 +13,13 @@ class ParticleEffect;
 
 namespace game {
 
-class Animal;
-class Human;
 class SitSpot;
 
 // A chair dressing up its sit spot, which does the seating: while the spot holds someone the
 // chair runs its loop effect and sound, and when the player has seated someone (the spot's
 // placing ended with animation) it shows its shot effect at the seat and plays its shot sound.
 // Whoever the spot holds, human or animal, gets the same.
-class Chair : public SpotListener {
+class Chair : public SeatFurniture<Chair> {
 public:
     engine::Ref<SitSpot> sitSpot;
     // Lives in the chair; plays while someone sits.
@@ -31,27 +29,19 @@ public:
     engine::Ref<engine::ParticleEffect> sitShotEffect;
     engine::AssetName sitShotSound;
 
-    bool IsReady() const { return isReady; }
     // The references the chair cannot work without that are not set, by field name.
     std::vector<std::string_view> MissingReferences() const;
 
-    void HandleAddChildHuman(Human& human, bool animate);
-    void HandleRemoveChildHuman(Human& human, bool animate);
-    void HandleOrganizeChildHumanComplete(Human& human, bool animate);
-    void HandleAddChildAnimal(Animal& animal, bool animate);
-    void HandleRemoveChildAnimal(Animal& animal, bool animate);
-    void HandleOrganizeChildAnimalComplete(Animal& animal, bool animate);
+    template <class C>
+    void Taken(C& occupant);
+    template <class C>
+    void Placed(C& occupant);
+    template <class C>
+    void Released(C& occupant);
 
     void AwakeHook() override;
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Chair"; }
-
-private:
-    void StartSitting();
-    void StopSitting();
-    void Seated(bool animate);
-
-    bool isReady = false;
 };
 
 }  // namespace game
