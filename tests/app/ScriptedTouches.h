@@ -81,6 +81,27 @@ public:
         time += 0.5;
     }
     void Wait(double seconds) { time += seconds; }
+    // Taps screen pixel `pixel` with finger 0, which is free while finger 1 holds something (the
+    // HUD's menu button at (78, 650), the dock's tabs), and gives the game `wait` seconds.
+    void TapScreen(engine::Vector2 pixel, double wait) {
+        const std::string p = Point(pixel);
+        Line(time, "press 0 " + p);
+        Line(time + 0.05, "release 0 " + p);
+        time += wait;
+    }
+    // Picks up what shows at screen pixel `pixel` (a box of the dock), held as PickUp holds.
+    void PickUpScreen(engine::Vector2 pixel) {
+        Line(time, "press 1 " + Point(pixel));
+        held = {pixel.x, pixel.y + 10};
+        Line(time + 0.3, "move 1 " + Point(held));
+        time += 0.6;
+    }
+    // Carries the held finger to screen pixel `to` in a second, and lifts it there.
+    void CarryToScreen(engine::Vector2 to) { CarryToPixel(to); }
+    void LetGoScreen(engine::Vector2 pixel) {
+        Line(time, "release 1 " + Point(pixel));
+        time += 0.5;
+    }
     // The view is centred on `cameraX` (an area that opens there, without a scroll).
     void ViewAt(float cameraX) { camera = cameraX; }
     double Now() const { return time; }
