@@ -86,8 +86,7 @@ void CropSpot::EnableHook() {
     if (!isReady) return;
     uiItem->OnDown.Add(this, &CropSpot::HandlePlotPress);
     uiItem->OnRelease.Add(this, &CropSpot::HandlePlotRelease);
-    detector->OnDetectorTriggerEnter.Add(this, &CropSpot::OnDetectorEnter);
-    detector->OnDetectorTriggerExit.Add(this, &CropSpot::OnDetectorExit);
+    held::ListenToDetector(*this, *detector);
 }
 
 void CropSpot::DisableHook() {

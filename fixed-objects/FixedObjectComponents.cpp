@@ -4,6 +4,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
+#include "fixed-objects/Chair.h"
 #include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
@@ -12,7 +13,9 @@
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Sink.h"
+#include "fixed-objects/Slide.h"
 #include "fixed-objects/SwimmingPool.h"
+#include "fixed-objects/SwingTree.h"
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
@@ -21,10 +24,16 @@ namespace game {
 
 void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
-    ComponentRegistry::Register<Bed>("Bed");
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
     ComponentRegistry::Register<WarpGate>("WarpGate");
+    // Play furniture: seats, beds, swings, perches and slides.
+    ComponentRegistry::Register<BellBirdPerch>("BellBirdPerch");
+    ComponentRegistry::Register<Bed>("Bed");
+    ComponentRegistry::Register<BirdSwing>("BirdSwing");
+    ComponentRegistry::Register<Chair>("Chair");
+    ComponentRegistry::Register<Slide>("Slide");
+    ComponentRegistry::Register<SwingTree>("SwingTree");
     // The emotion door, mirror, cannon, knight statue, table and marble podium.
     ComponentRegistry::Register<Cannon>("Cannon");
     ComponentRegistry::Register<EmotionDoor>("EmotionDoor");

@@ -19,7 +19,11 @@ class WaterArea;
 // destroyed first is simply skipped then.
 //
 // A kind that overrides DestroyHook calls SpotListener::DestroyHook from it.
-class SpotListener : public FixedObject {
+//
+// `Base` is the FixedObject the kind is: FixedObject itself, or the service by which characters
+// know it (a bed is a BedService), which derives from FixedObject.
+template <class Base>
+class SpotListenerOf : public Base {
 public:
     void DestroyHook() override { StopListening(); }
 
@@ -73,5 +77,7 @@ protected:
 private:
     std::vector<std::function<void()>> unbind;
 };
+
+class SpotListener : public SpotListenerOf<FixedObject> {};
 
 }  // namespace game

@@ -119,18 +119,11 @@ void HoldingSpot::AwakeHook() {
 }
 
 void HoldingSpot::EnableHook() {
-    if (!isReady) return;
-    detector->OnDetectorTriggerEnter.Add(this, &HoldingSpot::OnDetectorEnter);
-    detector->OnDetectorTriggerExit.Add(this, &HoldingSpot::OnDetectorExit);
+    if (isReady) held::ListenToDetector(*this, *detector);
 }
 
 void HoldingSpot::DisableHook() {
-    if (!isReady) return;
-    UntrackAllDraggedObjects();
-    if (Detector* d = detector.Get()) {
-        d->OnDetectorTriggerEnter.Remove(this, &HoldingSpot::OnDetectorEnter);
-        d->OnDetectorTriggerExit.Remove(this, &HoldingSpot::OnDetectorExit);
-    }
+    if (isReady) held::StopListening(*this, trackedObjects, detector.Get());
 }
 
 void HoldingSpot::DestroyHook() {

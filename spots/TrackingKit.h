@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
+#include "world/Detector.h"
 #include "world/DraggableObject.h"
 
 namespace game::held {
@@ -75,6 +76,22 @@ void UntrackAll(Owner& owner, std::vector<engine::Ref<DraggableObject>>& tracked
         else
             tracked.erase(tracked.begin() + static_cast<long>(i));
     }
+}
+
+// The owner's OnDetectorEnter and OnDetectorExit on the detector's trigger events.
+template <class Owner>
+void ListenToDetector(Owner& owner, Detector& detector) {
+    detector.OnDetectorTriggerEnter.Add(&owner, &Owner::OnDetectorEnter);
+    detector.OnDetectorTriggerExit.Add(&owner, &Owner::OnDetectorExit);
+}
+
+// Everything tracked let go, then the detector (if it is still there) no longer heard.
+template <class Owner>
+void StopListening(Owner& owner, std::vector<engine::Ref<DraggableObject>>& tracked, Detector* detector) {
+    UntrackAll(owner, tracked);
+    if (!detector) return;
+    detector->OnDetectorTriggerEnter.Remove(&owner, &Owner::OnDetectorEnter);
+    detector->OnDetectorTriggerExit.Remove(&owner, &Owner::OnDetectorExit);
 }
 
 }  // namespace game::held

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/Visibility.h"
+#include "engine/tween/TweenPath.h"
 #include "engine/ui/DragItem.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollableArea.h"
@@ -43,6 +44,7 @@ void RegisterToolkitComponents() {
     ComponentRegistry::Register<ProgressBar>("ProgressBar");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<TweenPath>("TweenPath");
 }
 
 void AddToolkitModules(Engine& engine) {

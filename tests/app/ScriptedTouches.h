@@ -78,16 +78,28 @@ public:
     void Wait(double seconds) { time += seconds; }
     // Taps screen pixel `at` (a button of the heads-up display), and gives the game `wait`
     // seconds to answer.
-    void TapPixel(engine::Vector2 at, double wait) {
-        Line(time, "press 1 " + Point(at));
-        Line(time + 0.05, "release 1 " + Point(at));
-        time += wait;
-    }
+    void TapPixel(engine::Vector2 at, double wait) { TapWith(1, at, wait); }
     // A finger at screen pixels, timed from now (which they leave alone): down now, moved to `to`
     // and lifted at `at`, `after` seconds from now.
     void PressPixel(engine::Vector2 at) { Line(time, "press 1 " + Point(at)); }
     void MovePixel(double after, engine::Vector2 to) { Line(time + after, "move 1 " + Point(to)); }
     void ReleasePixel(double after, engine::Vector2 at) { Line(time + after, "release 1 " + Point(at)); }
+    // Taps screen pixel `pixel` with finger 0, which is free while finger 1 holds something (the
+    // HUD's menu button at (78, 650), the dock's tabs), and gives the game `wait` seconds.
+    void TapScreen(engine::Vector2 pixel, double wait) { TapWith(0, pixel, wait); }
+    // Picks up what shows at screen pixel `pixel` (a box of the dock), held as PickUp holds.
+    void PickUpScreen(engine::Vector2 pixel) {
+        Line(time, "press 1 " + Point(pixel));
+        held = {pixel.x, pixel.y + 10};
+        Line(time + 0.3, "move 1 " + Point(held));
+        time += 0.6;
+    }
+    // Carries the held finger to screen pixel `to` in a second, and lifts it there.
+    void CarryToScreen(engine::Vector2 to) { CarryToPixel(to); }
+    void LetGoScreen(engine::Vector2 pixel) {
+        Line(time, "release 1 " + Point(pixel));
+        time += 0.5;
+    }
     // The view is centred on `cameraX` (an area that opens there, without a scroll).
     void ViewAt(float cameraX) { camera = cameraX; }
     double Now() const { return time; }
@@ -120,6 +132,13 @@ private:
         time += 2.0 + hold;
     }
     static std::string Point(engine::Vector2 p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+    // A tap of `finger` at screen pixel `at`, then `wait` seconds for the game to answer.
+    void TapWith(int finger, engine::Vector2 at, double wait) {
+        const std::string f = std::to_string(finger);
+        Line(time, "press " + f + " " + Point(at));
+        Line(time + 0.05, "release " + f + " " + Point(at));
+        time += wait;
+    }
     void Line(double at, const std::string& event) { text << at << " " << event << "\n"; }
 
     double time;

@@ -130,8 +130,9 @@ TEST_F(HangerTest, PressIsIgnoredWhileOneIsPulledOnAnEmptySpotAndInLockModeNotIn
         HangerMode mode;
         bool pulls;
     };
-    for (const Case& c : {Case{"Normal", HangerMode::Normal, true}, Case{"Collect", HangerMode::Collect, true},
-                          Case{"Lock", HangerMode::Lock, false}}) {
+    for (const Case& c :
+         {Case{"Normal", HangerMode::Normal, true}, Case{"Collect", HangerMode::Collect, true},
+          Case{"Lock", HangerMode::Lock, false}}) {
         SCOPED_TRACE(c.name);
         hanger = &MakeHanger([&](Hanger& h) { h.starterHangerMode = c.mode; });
         HangTwo();

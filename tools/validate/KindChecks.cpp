@@ -28,16 +28,20 @@
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
+#include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
+#include "fixed-objects/Chair.h"
 #include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
+#include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/MarblePodium.h"
-#include "fixed-objects/Table.h"
-#include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/Sink.h"
+#include "fixed-objects/Slide.h"
 #include "fixed-objects/SwimmingPool.h"
+#include "fixed-objects/SwingTree.h"
+#include "fixed-objects/Table.h"
 #include "fixed-objects/Toilet.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
@@ -202,6 +206,19 @@ void CheckCropSpot(const Report& r, const game::CropSpot& plot) {
                             problem + "; the plot starts empty");
 }
 
+void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::BellBirdPerch>(r, root, "it never rings");
+    CheckFurniture<game::Bed>(r, root, "it never reacts to a sleeper");
+    CheckFurniture<game::BirdSwing>(r, root, "it never swings");
+    CheckFurniture<game::Chair>(r, root, "it never reacts to a sitter");
+    CheckFurniture<game::Slide>(r, root, "nobody rides it and nothing is pushed off it");
+    CheckFurniture<game::SwingTree>(r, root, "it never swings");
+    for (const game::Slide* slide : root.GetComponentsInChildren<game::Slide>(true))
+        if (slide->HasEmptyPath())
+            r.Problem(*slide, "Slide has a tweenPath without waypoints; nobody rides it and nothing is "
+                              "pushed off it");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -319,6 +336,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckFurniture<game::MarblePodium>(r, root);
     CheckFurniture<game::Table>(r, root);
     CheckBathroom(r, root);
+    CheckPlayFurniture(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -28,7 +28,7 @@ protected:
 TEST_F(ToolkitContentTest, EveryTypeRegistersUnderItsOwnName) {
     for (const char* name : {"SpriteRenderer", "Sprite", "SortingGroup", "LineRenderer", "Light2D", "TextMesh", "Camera",
                              "ParticleEffect", "TouchItem", "DragItem", "ToggleButton", "ScrollableArea", "ProgressBar",
-                             "Animator", "AudioSource", "SpriteAttachPoint"}) {
+                             "Animator", "AudioSource", "SpriteAttachPoint", "TweenPath"}) {
         auto c = ComponentRegistry::Create(name);
         ASSERT_NE(c, nullptr) << name;
         EXPECT_EQ(c->TypeName(), name);

@@ -633,6 +633,43 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
         });
 }
 
+// The play furniture without what it reacts to, and a slide without a way down.
+TEST_F(ValidateTest, PlayFurnitureThatCannotReactIsNamed) {
+    const std::string manor = "GameManager/World/FrontManor";
+    const std::string bedroom = "GameManager/World/DuchessBedroom";
+    const std::string garden = "GameManager/World/Garden";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a chair without its sit spot",
+             InScene(manor + "/Environment/Chair", "Chair", [](json& c) { c.erase("sitSpot"); }),
+             AreaFileOf(manor) + ": \"" + manor + "/Environment/Chair\" Chair sets no sitSpot; it never reacts to a sitter"},
+            {"a bed without its sleep spot",
+             InScene(bedroom + "/Environment/Bed", "Bed", [](json& c) { c.erase("sleepSpot"); }),
+             AreaFileOf(bedroom) + ": \"" + bedroom +
+                 "/Environment/Bed\" Bed sets no sleepSpot; it never reacts to a sleeper"},
+            {"a swing tree without its keep spot",
+             InScene(garden + "/Environment/SwingTree", "SwingTree", [](json& c) { c.erase("keepSpot"); }),
+             AreaFileOf(garden) + ": \"" + garden + "/Environment/SwingTree\" SwingTree sets no keepSpot; it never swings"},
+            {"a bird swing without its animator",
+             InScene(garden + "/Environment/BirdSwing", "BirdSwing", [](json& c) { c.erase("animator"); }),
+             AreaFileOf(garden) + ": \"" + garden + "/Environment/BirdSwing\" BirdSwing sets no animator; it never swings"},
+            {"a bell perch without its press area",
+             InScene(garden + "/Environment/BellBirdPerch", "BellBirdPerch", [](json& c) { c.erase("uiItem"); }),
+             AreaFileOf(garden) + ": \"" + garden +
+                 "/Environment/BellBirdPerch\" BellBirdPerch sets no uiItem; it never rings"},
+            {"a slide without its detector",
+             InScene(garden + "/Environment/Slide", "Slide", [](json& c) { c.erase("detector"); }),
+             AreaFileOf(garden) + ": \"" + garden +
+                 "/Environment/Slide\" Slide sets no detector; nobody rides it and nothing is pushed off it"},
+            {"a slide path without waypoints",
+             InScene(garden + "/Environment/Slide/Path", "TweenPath", [](json& c) { c["waypoints"] = json::array(); }),
+             AreaFileOf(garden) + ": \"" + garden +
+                 "/Environment/Slide\" Slide has a tweenPath without waypoints; nobody rides it and nothing is "
+                 "pushed off it"},
+        });
+}
+
 // Every template that something placed can bring into play, and what that brings in turn, has
 // an entry and a file; every sprite a template names is in the sprite library.
 TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
