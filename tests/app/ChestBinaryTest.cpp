@@ -6,7 +6,6 @@
 // and its last screenshot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -31,19 +30,7 @@ constexpr engine::Vector2 kChestLid{1680, -130};
 
 // The sample content, starting on the top deck with its view centred at x 1500.
 std::string TopDeckContent(const shelltest::TempFolder& dir) {
-    const std::string content = dir.File("content");
-    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::string scene = content + "/scenes/Game.json";
-    std::string text = testsupport::ReadFileBytes(scene);
-    const auto replace = [&](const std::string& from, const std::string& to) {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    replace(R"("starterArea": "FrontManor")", R"("starterArea": "TopDeck")");
-    replace(R"("starterAreaSection": 0.25)", R"("starterAreaSection": 0.3125)");
-    testsupport::WriteFileBytes(scene, text);
-    return content;
+    return gamebinary::StarterAreaContent(dir, "TopDeck", 0.3125);
 }
 
 GameRun Play(const shelltest::TempFolder& dir, const std::string& content, const Touches& t, double seconds,

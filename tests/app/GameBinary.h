@@ -6,6 +6,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -82,8 +85,39 @@ inline int Occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+// A copy of the sample content whose world starts in `area` (its name in the scene) with the view
+// at `section` of the area's length: for playing an area no door leads into yet, or from where a
+// test begins.
+inline std::string StarterAreaContent(const shelltest::TempFolder& dir, const std::string& area, double section) {
+    const std::string content = dir.File("content");
+    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    const std::string scene = content + "/scenes/Game.json";
+    std::string text = testsupport::ReadFileBytes(scene);
+    const auto replace = [&text](const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) text.replace(at, from.size(), to);
+    };
+    replace(R"("starterArea": "FrontManor")", R"("starterArea": ")" + area + "\"");
+    replace(R"("starterAreaSection": 0.25)", R"("starterAreaSection": )" + std::to_string(section));
+    testsupport::WriteFileBytes(scene, text);
+    return content;
+}
+
 inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const char* seconds) {
     return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
+}
+
+// Plays the scripted touches `script` for `seconds` on a fresh save with `content`, with a
+// screenshot every quarter second into the folder "shots" when `shots` is set.
+inline GameRun PlayScript(const shelltest::TempFolder& dir, const std::string& content, const std::string& script,
+                          double seconds, bool shots) {
+    dir.Write("touches.txt", script);
+    std::vector<std::string> args = Args(dir, std::to_string(seconds).c_str());
+    args[6] = content;
+    args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (shots) args.insert(args.end(), {"--screenshot-every", "0.25", dir.File("shots")});
+    return RunGame(dir, args);
 }
 
 }  // namespace gamebinary

@@ -5,9 +5,7 @@
 // screenshots, bread's pale crumb at the slot first, toast's brown after.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,9 +16,7 @@
 
 namespace {
 
-using gamebinary::Args;
 using gamebinary::GameRun;
-using gamebinary::RunGame;
 using gamebinary::ScreenPicture;
 using gamebinary::Touches;
 
@@ -29,38 +25,16 @@ constexpr float kView = 683;
 constexpr float kViewSection = kView / 5200;
 constexpr engine::Vector2 kBread{750, -172}, kToasterSlot{650, -100};
 
-// The sample content, its world starting in the kitchen.
-std::string KitchenContent(const shelltest::TempFolder& dir) {
-    const std::string content = dir.File("content");
-    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::string scene = content + "/scenes/Game.json";
-    std::string text = testsupport::ReadFileBytes(scene);
-    const auto replace = [&text](const std::string& from, const std::string& to) {
-        const size_t at = text.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) text.replace(at, from.size(), to);
-    };
-    replace(R"("starterArea": "FrontManor")", R"("starterArea": "Kitchen")");
-    replace(R"("starterAreaSection": 0.25)", R"("starterAreaSection": )" + std::to_string(kViewSection));
-    testsupport::WriteFileBytes(scene, text);
-    return content;
-}
-
 TEST(KitchenBinaryTest, BreadDroppedIntoTheToasterIsToastASecondAfterItSettles) {
     shelltest::TempFolder dir;
-    const std::string content = KitchenContent(dir);
+    const std::string content = gamebinary::StarterAreaContent(dir, "Kitchen", kViewSection);
     Touches t(4);
     t.ViewAt(kView);
     t.Move(kBread, kToasterSlot);
     // The finger lifts 0.7 s before the move's end; the bread takes half a second to settle.
     const double settled = t.Now() - 0.7 + 0.5;
     t.Wait(3);
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = Args(dir, std::to_string(t.Now()).c_str());
-    args[std::find(args.begin(), args.end(), "--content") - args.begin() + 1] = content;
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable) args.insert(args.end(), {"--screenshot-every", "0.25", dir.File("shots")});
-    const GameRun run = RunGame(dir, args);
+    const GameRun run = gamebinary::PlayScript(dir, content, t.Text(), t.Now(), ScreenPicture::kReadable);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     ASSERT_NE(run.err.find("scene Game, screen Play"), std::string::npos) << run.err;
     // Nothing of the kitchen's content is refused or missing on the way.
