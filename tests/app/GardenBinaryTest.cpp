@@ -24,9 +24,8 @@ using gamebinary::Touches;
 // The garden's view opens centred at x 1150: the stand at 950, the pots at 1300 and 1430.
 constexpr float kView = 1150;
 constexpr float kViewSection = kView / 3600;
-// The view after the drag off the stand: the drag scrolls it to the garden's left end.
-constexpr float kViewAfter = 683;
-constexpr engine::Vector2 kOnStand{950, -131};
+// The plant on its stand, and where the player lets it go, just above the ground beyond the pots.
+constexpr engine::Vector2 kOnStand{950, -131}, kLoose{1620, -150};
 
 TEST(GardenBinaryTest, TheStrawberryPlantStaysWhereItIsPutAndIsBackOnItsStandAfterItIsPicked) {
     shelltest::TempFolder dir;
@@ -35,15 +34,10 @@ TEST(GardenBinaryTest, TheStrawberryPlantStaysWhereItIsPutAndIsBackOnItsStandAft
     t.ViewAt(kView);
     t.Wait(1);
     const double onStand = t.Now();
-    const engine::Vector2 letGo = t.Pixel({1620, -115});
-    t.Move(kOnStand, {1620, -115});
-    t.ViewAt(kViewAfter);
-    // Where the finger let go, on the ground below it.
-    const Touches before = gamebinary::View(kView), after = gamebinary::View(kViewAfter);
-    const engine::Vector2 loose{kViewAfter + (letGo.x - 640) * Touches::kUnitsPerPixel, -155};
+    t.Move(kOnStand, kLoose);
     t.Wait(2);
     const double dropped = t.Now();
-    t.Tap(loose, 0);
+    t.Tap(kLoose, 0);
     const double picked = t.Now();
     t.Wait(6);
     const GameRun run = gamebinary::PlayScript(dir, content, t.Text(), t.Now(), ScreenPicture::kReadable);
@@ -60,14 +54,14 @@ TEST(GardenBinaryTest, TheStrawberryPlantStaysWhereItIsPutAndIsBackOnItsStandAft
     const auto count = [&](double at, engine::Vector2 where, bool (*colour)(ScreenPicture::Pixel)) {
         char name[32];
         std::snprintf(name, sizeof name, "shots/shot-%04d.png", static_cast<int>(at / 0.25 + 0.5));
-        const engine::Vector2 p = (at < dropped ? before : after).Pixel(where);
+        const engine::Vector2 p = t.Pixel(where);
         return ScreenPicture(dir.File(name))
             .Count(static_cast<int>(p.x) - 40, static_cast<int>(p.y) - 40, 80, 80, colour);
     };
     EXPECT_GT(count(onStand, kOnStand, red), 600) << "ripe on its stand";
     EXPECT_LT(count(dropped, kOnStand, red), 50) << "dragged off";
-    EXPECT_GT(count(dropped, loose, green), 300) << "a potted plant again, free where it was put";
-    EXPECT_GT(count(picked + 1, loose, red), 300) << "picked: a strawberry in its place";
+    EXPECT_GT(count(dropped, kLoose, green), 300) << "a potted plant again, free where it was put";
+    EXPECT_GT(count(picked + 1, kLoose, red), 300) << "picked: a strawberry in its place";
     EXPECT_LT(count(picked + 3.5, kOnStand, red), 50) << "not back before its time";
     EXPECT_GT(count(picked + 5.5, kOnStand, red), 600) << "back on its stand 3 s after its recycle event";
 }
