@@ -2,6 +2,7 @@
 
 #include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
+#include "environment/CropPlots.h"
 #include "environment/CropSpot.h"
 #include "environment/Curtain.h"
 #include "environment/Cycle_Activate.h"
@@ -22,6 +23,7 @@ namespace game {
 void RegisterEnvironmentComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<CropSpot>("CropSpot");
+    CropPlotService::Register(&CropPlots());
     ComponentRegistry::Register<Cycle_Activate>("Cycle_Activate");
     ComponentRegistry::Register<Cycle_Color>("Cycle_Color");
     ComponentRegistry::Register<SunMoon>("SunMoon");

@@ -1,6 +1,7 @@
 #include "items/Item_Book.h"
 
 #include "engine/core/SceneObject.h"
+#include "items/HandledStates.h"
 #include "spots/KeepBookSpot.h"
 
 namespace game {
@@ -269,17 +270,7 @@ void Item_Lantern::SetLightState(bool on) {
 }
 
 void Item_Lantern::OnItemClick() {
-    switch (currentState) {
-        case ItemState::Idle:
-        case ItemState::Keep:
-        case ItemState::Hang:
-        case ItemState::Hold:
-        case ItemState::Stack:
-            SetLightState(!isLightOpened);
-            break;
-        default:
-            break;
-    }
+    if (IsHandledState(currentState)) SetLightState(!isLightOpened);
 }
 
 void Item_Lantern::OnItemRecycle() {

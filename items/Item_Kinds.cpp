@@ -11,6 +11,7 @@
 #include "items/Item_LifeRing.h"
 #include "items/Item_MusicInstrument.h"
 #include "items/Item_Plant.h"
+#include "items/Item_PlantPot.h"
 #include "items/Item_RideOnToy.h"
 #include "items/Item_ScienceTubeStand.h"
 #include "items/Item_Seed.h"
@@ -53,7 +54,9 @@ void RegisterItemComponents() {
     ComponentRegistry::Register<Item_MarbleOfSky>("Item_MarbleOfSky");
     ComponentRegistry::Register<Item_Paintbrush>("Item_Paintbrush");
     ComponentRegistry::Register<Item_Spawner>("Item_Spawner");
+    ComponentRegistry::Register<Item_LongPlatPot>("Item_LongPlatPot");
     ComponentRegistry::Register<Item_Plant>("Item_Plant");
+    ComponentRegistry::Register<Item_PlantPot>("Item_PlantPot");
     ComponentRegistry::Register<Item_Seed>("Item_Seed");
     ComponentRegistry::Register<Item_Box>("Item_Box");
     ComponentRegistry::Register<Item_LifeRing>("Item_LifeRing");

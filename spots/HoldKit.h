@@ -29,6 +29,7 @@
 #include "spots/TrackingKit.h"
 #include "spots/WaterArea.h"
 #include "world/Area.h"
+#include "world/Detector.h"
 #include "world/World.h"
 
 namespace game::held {
@@ -243,16 +244,14 @@ void MemoIfCharacter(Area* area, T& obj) {
         if (area) Memo(*area, obj);
 }
 
-// The steps of taking that every list spot shares, in order: moves stopped, the previous holder
-// left, listed, the spot recorded, Child mode, the pose, the resting depth, the mind bubble
-// hidden when asked, the child's events followed.
-template <class T, class SetParentFn, class PoseFn>
-void TakeChild(HoldingSpot& spot, T& obj, std::vector<engine::Ref<T>>& list,
-               std::vector<engine::Ref<DraggableObject>>* all, bool hideMind, bool touchStart,
-               SetParentFn&& setParent, PoseFn&& pose) {
+// The steps of taking that every spot shares, in order: moves stopped, the previous holder left,
+// recorded by the spot (`record`), the spot recorded on the object, Child mode, the pose, the
+// resting depth, the mind bubble hidden when asked, the child's events followed.
+template <class T, class RecordFn, class SetParentFn, class PoseFn>
+void TakeInto(HoldingSpot& spot, T& obj, RecordFn&& record, bool hideMind, bool touchStart,
+              SetParentFn&& setParent, PoseFn&& pose) {
     BeginTaking(obj);
-    if (all) all->emplace_back(obj);
-    list.emplace_back(obj);
+    record();
     setParent(obj, true);
     obj.ChildMode();
     pose(obj);
@@ -261,26 +260,108 @@ void TakeChild(HoldingSpot& spot, T& obj, std::vector<engine::Ref<T>>& list,
     spot.SubscribeChild(obj, touchStart);
 }
 
+// Taking into a list spot: listed (and in the list of every kind, when there is one).
+template <class T, class SetParentFn, class PoseFn>
+void TakeChild(HoldingSpot& spot, T& obj, std::vector<engine::Ref<T>>& list,
+               std::vector<engine::Ref<DraggableObject>>* all, bool hideMind, bool touchStart,
+               SetParentFn&& setParent, PoseFn&& pose) {
+    TakeInto(
+        spot, obj,
+        [&] {
+            if (all) all->emplace_back(obj);
+            list.emplace_back(obj);
+        },
+        hideMind, touchStart, setParent, pose);
+}
+
 // The steps of letting go: moves stopped, under the area's object parent facing its way, the
-// spot forgotten, Normal and Idle, the mind bubble back, events no longer followed, off the
-// lists, the area's record, the remove event. False when the object is not in `list`.
+// spot forgotten, Normal and Idle, the mind bubble back, events no longer followed, forgotten by
+// the spot (`forget`), the area's record, the remove event.
+template <class T, class ForgetFn, class SetParentFn>
+void LetGoFrom(HoldingSpot& spot, T& obj, ForgetFn&& forget, engine::Event<T&, bool>& onRemove,
+               bool hideMind, bool playAnimate, SetParentFn&& setParent) {
+    Area* area = spot.GetAreaParent();
+    engine::Tweens::Kill(obj.MoveTweenId());
+    ToAreaParent(obj, area);
+    setParent(obj, false);
+    obj.NormalMode();
+    IdleState(obj, playAnimate);
+    if (hideMind) HideMind(obj, false);
+    spot.UnsubscribeChild(obj);
+    forget();
+    MemoIfCharacter(area, obj);
+    onRemove.Raise(obj, playAnimate);
+}
+
+// Letting go from a list spot; false when the object is not in `list`.
 template <class T, class SetParentFn>
 bool LetGoChild(HoldingSpot& spot, T* obj, std::vector<engine::Ref<T>>& list,
                 std::vector<engine::Ref<DraggableObject>>* all, engine::Event<T&, bool>& onRemove,
                 bool hideMind, bool playAnimate, SetParentFn&& setParent) {
     if (!spot.isReady || IndexOf(list, obj) < 0) return false;
+    LetGoFrom(
+        spot, *obj,
+        [&] {
+            Erase(list, obj);
+            if (all) Erase(*all, obj);
+        },
+        onRemove, hideMind, playAnimate, setParent);
+    return true;
+}
+
+// ---- spots of one starter per kind ----
+
+// A starter replaced before set-up: back under the area's object parent and pushed out.
+inline void PushOutStarter(HoldingSpot& spot, DraggableObject* starter) {
+    if (!starter) return;
+    if (Area* area = spot.GetAreaParent(); area && area->DraggableObjectParent())
+        starter->GetTransform().SetParent(area->DraggableObjectParent(), true);
+    spot.BlockObject(*starter);
+}
+
+// A single starter is locked at set-up when it lies in the spot's area and nothing holds it
+// (recorded for coming back too, when `recordItem` and the spot recycles), and `adopt` runs one
+// fixed step later; nothing, not even the delayed call, without a starter.
+template <class Spot, class T>
+void InitStarter(Spot& spot, engine::Ref<T>& starter, void (Spot::*adopt)(), bool recordItem) {
+    T* s = starter.Get();
+    if (!s) return;
     Area* area = spot.GetAreaParent();
-    engine::Tweens::Kill(obj->MoveTweenId());
-    ToAreaParent(*obj, area);
-    setParent(*obj, false);
-    obj->NormalMode();
-    IdleState(*obj, playAnimate);
-    if (hideMind) HideMind(*obj, false);
-    spot.UnsubscribeChild(*obj);
-    Erase(list, obj);
-    if (all) Erase(*all, obj);
-    MemoIfCharacter(area, *obj);
-    onRemove.Raise(*obj, playAnimate);
+    if ((!area || area->IsInParent(s->GetTransform())) && !IsHasParent(*s)) {
+        s->LockMode();
+        if constexpr (std::is_base_of_v<Item, T>)
+            if (recordItem) spot.RecordRecycleItem(*s);
+    }
+    spot.DelayedCall(engine::Time::FixedDeltaTime(), [self = engine::Ref<Spot>(spot), adopt] {
+        if (Spot* x = self.Get()) (x->*adopt)();
+    });
+}
+
+// The single starter, read anew at its adoption: when it lies in the spot's area and nothing
+// holds it, back under the area's object parent in Normal mode, ready for the class's add; else
+// none.
+template <class T>
+T* FreeStarter(HoldingSpot& spot, const engine::Ref<T>& starter) {
+    T* s = starter.Get();
+    if (!s || IsHasParent(*s)) return nullptr;
+    Area* area = spot.GetAreaParent();
+    if (area && !area->IsInParent(s->GetTransform())) return nullptr;
+    if (area && area->DraggableObjectParent())
+        s->GetTransform().SetParent(area->DraggableObjectParent(), true);
+    s->NormalMode();
+    return s;
+}
+
+// A released tracked object offered to the add of a spot that takes items of kind T (an item,
+// a book, a plant): taken when it is such an item and its range point lies in the detector;
+// false for any other, which the kit pushes out.
+template <class T, class Spot>
+bool OfferItemDrop(Spot& spot, DraggableObject& obj, void (Spot::*add)(T*, bool)) {
+    auto* item = dynamic_cast<T*>(&obj);
+    Detector* d = spot.detector.Get();
+    if (!item || obj.GetSceneObject().GetTag() != "Item" || !d || !d->IsInRange(spot.RangePoint(obj)))
+        return false;
+    (spot.*add)(item, true);
     return true;
 }
 

@@ -356,7 +356,7 @@ void HoldingSpot::OnItemRecycle(Item& item) {
 
 void HoldingSpot::RecycleItem(Item& item) {
     if (!HasRecycleRoom()) {
-        waitingRecycleItems.emplace_back(item);
+        WaitForRoom(item);
         return;
     }
     const int index = IndexOfRecycleItem(item);
@@ -375,6 +375,10 @@ void HoldingSpot::RecycleItem(Item& item) {
     item.IdleState(true);
     item.GetSceneObject().SetActive(true);
     AddRecycledItem(item, GetSceneObject().ActiveInHierarchy() && controlSpotMode != ControlSpotMode::Lock);
+}
+
+void HoldingSpot::WaitForRoom(Item& item) {
+    waitingRecycleItems.emplace_back(item);
 }
 
 void HoldingSpot::RecycleWaitingItem() {

@@ -147,6 +147,9 @@ public:
     virtual void FinishPlacing(DraggableObject& obj, engine::Vector3 target, bool playAnimate) = 0;
     // Starter items coming back: the class's room and its add.
     virtual bool HasRecycleRoom() { return true; }
+    // A returning starter item finding no room: in line behind the others (the keep-plant spot
+    // keeps one place and replaces what waits there).
+    virtual void WaitForRoom(Item& item);
     virtual void AddRecycledItem(Item& /*item*/, bool /*playAnimate*/) {}
 
     // ---- shared steps ----

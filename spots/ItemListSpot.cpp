@@ -4,7 +4,6 @@
 
 #include "engine/physics/Collider2D.h"
 #include "spots/HoldKit.h"
-#include "world/Detector.h"
 
 GAME_ENUM_DEFINE_ENTRIES(SpotLayoutMode, GAME_ITEM_LAYOUT_MODE_NAMES)
 GAME_ENUM_DEFINE_ENTRIES(AllowAnimalMode, GAME_ALLOW_ANIMAL_MODE_NAMES)
@@ -97,12 +96,7 @@ void ItemListSpot::AddChildItem(Item* item, bool playAnimate) {
 }
 
 bool ItemListSpot::OfferDrop(DraggableObject& obj) {
-    auto* item = dynamic_cast<Item*>(&obj);
-    Detector* d = detector.Get();
-    if (!item || obj.GetSceneObject().GetTag() != "Item" || !d || !d->IsInRange(RangePoint(obj)))
-        return false;
-    AddChildItem(item, true);
-    return true;
+    return held::OfferItemDrop(*this, obj, &ItemListSpot::AddChildItem);
 }
 
 // ---- letting go ----

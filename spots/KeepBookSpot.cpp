@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "spots/HoldKit.h"
-#include "world/Detector.h"
 
 namespace game {
 
@@ -87,12 +86,7 @@ void KeepBookSpot::AddChildBook(Item_Book* book, bool playAnimate) {
 }
 
 bool KeepBookSpot::OfferDrop(DraggableObject& obj) {
-    auto* book = dynamic_cast<Item_Book*>(&obj);
-    Detector* d = detector.Get();
-    if (!book || obj.GetSceneObject().GetTag() != "Item" || !d || !d->IsInRange(obj.GetBasePosition()))
-        return false;
-    AddChildBook(book, true);
-    return true;
+    return held::OfferItemDrop(*this, obj, &KeepBookSpot::AddChildBook);
 }
 
 // ---- taking out ----

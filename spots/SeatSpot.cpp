@@ -34,55 +34,22 @@ void SeatSpot::ForEachChild(const std::function<void(DraggableObject&)>& fn) {
 
 // ---- starters ----
 
-namespace {
-// A single starter is locked at set-up and offered one fixed step later, read anew then.
-template <class C>
-void InitStarter(SeatSpot& spot, engine::Ref<C>& starter, void (SeatSpot::*adopt)()) {
-    C* s = starter.Get();
-    if (!s) return;
-    Area* area = spot.GetAreaParent();
-    if ((!area || area->IsInParent(s->GetTransform())) && !held::IsHasParent(*s)) s->LockMode();
-    spot.DelayedCall(engine::Time::FixedDeltaTime(), [self = engine::Ref<SeatSpot>(spot), adopt] {
-        if (SeatSpot* x = self.Get()) (x->*adopt)();
-    });
-}
-
-template <class C>
-C* FreeStarter(SeatSpot& spot, const engine::Ref<C>& starter) {
-    C* s = starter.Get();
-    if (!s || held::IsHasParent(*s)) return nullptr;
-    Area* area = spot.GetAreaParent();
-    if (area && !area->IsInParent(s->GetTransform())) return nullptr;
-    if (area && area->DraggableObjectParent())
-        s->GetTransform().SetParent(area->DraggableObjectParent(), true);
-    s->NormalMode();
-    return s;
-}
-}  // namespace
-
 void SeatSpot::InitStarters() {
-    InitStarter(*this, starterHuman, &SeatSpot::AdoptStarterHuman);
-    InitStarter(*this, starterAnimal, &SeatSpot::AdoptStarterAnimal);
+    held::InitStarter(*this, starterHuman, &SeatSpot::AdoptStarterHuman, false);
+    held::InitStarter(*this, starterAnimal, &SeatSpot::AdoptStarterAnimal, false);
 }
 
 void SeatSpot::AdoptStarterHuman() {
-    if (Human* h = FreeStarter(*this, starterHuman)) AddChildHuman(h, false);
+    if (Human* h = held::FreeStarter(*this, starterHuman)) AddChildHuman(h, false);
 }
 
 void SeatSpot::AdoptStarterAnimal() {
-    if (Animal* a = FreeStarter(*this, starterAnimal)) AddChildAnimal(a, false);
+    if (Animal* a = held::FreeStarter(*this, starterAnimal)) AddChildAnimal(a, false);
 }
 
 void SeatSpot::ReplaceStarters() {
-    Area* area = GetAreaParent();
-    auto pushOut = [&](DraggableObject* s) {
-        if (!s) return;
-        if (area && area->DraggableObjectParent())
-            s->GetTransform().SetParent(area->DraggableObjectParent(), true);
-        BlockObject(*s);
-    };
-    pushOut(starterHuman.Get());
-    pushOut(starterAnimal.Get());
+    held::PushOutStarter(*this, starterHuman.Get());
+    held::PushOutStarter(*this, starterAnimal.Get());
     starterHuman = nullptr;
     starterAnimal = nullptr;
 }

@@ -96,4 +96,16 @@ inline std::vector<std::string> Args(const shelltest::TempFolder& dir, const cha
     return {"--headless", "--seconds", seconds, "--save", dir.File("save.db"), "--content", GAME_CONTENT_DIR};
 }
 
+// Plays the scripted touches `script` for `seconds` on a fresh save with `content`, with a
+// screenshot every quarter second into the folder "shots" when `shots` is set.
+inline GameRun PlayScript(const shelltest::TempFolder& dir, const std::string& content, const std::string& script,
+                          double seconds, bool shots) {
+    dir.Write("touches.txt", script);
+    std::vector<std::string> args = Args(dir, std::to_string(seconds).c_str());
+    args[6] = content;
+    args.insert(args.end(), {"--script", dir.File("touches.txt")});
+    if (shots) args.insert(args.end(), {"--screenshot-every", "0.25", dir.File("shots")});
+    return RunGame(dir, args);
+}
+
 }  // namespace gamebinary

@@ -192,11 +192,7 @@ public:
         spot(t.hang, t.lists.hangSpots, "hang");
         spot(t.keep, t.lists.keepSpots, "keep");
         spot(book, t.lists.keepBookSpots, "keepBook");
-        t.plant = &Child("Plant", Env()).AddComponent<game::KeepPlantSpot>();
-        t.lists.keepPlantSpots.emplace_back(t.plant);
-        t.plant->OnSwitchControlSpotMode.AddFunction(nullptr, [this](ControlSpotMode m) {
-            journal.push_back("keepPlant:" + std::string(game::EnumNameOrNumber(m)));
-        });
+        spot(t.plant, t.lists.keepPlantSpots, "keepPlant");
         spot(cling, t.lists.clingSpots, "cling");
         spot(t.sit, t.lists.sitSpots, "sit");
         spot(sleep, t.lists.sleepSpots, "sleep");

@@ -9,6 +9,7 @@
 #include "spots/IdleSpot.h"
 #include "spots/ItemListSpot.h"
 #include "spots/KeepBookSpot.h"
+#include "spots/KeepPlantSpot.h"
 #include "spots/SeatSpot.h"
 #include "spots/WaterArea.h"
 #include "world/Detector.h"
@@ -57,6 +58,7 @@ inline SpotParts BuildSpotParts(engine::SceneObject& o, game::HoldingSpot& spot)
     if (auto* s = dynamic_cast<game::ItemListSpot*>(&spot)) s->layoutPoint = p.point;
     if (auto* s = dynamic_cast<game::WaterArea*>(&spot)) s->waterSpace = p.space;
     if (auto* s = dynamic_cast<game::KeepBookSpot*>(&spot)) s->keepSpace = p.space;
+    if (auto* s = dynamic_cast<game::KeepPlantSpot*>(&spot)) s->keepPoint = p.point;
     return p;
 }
 

@@ -13,10 +13,12 @@
 #include "fixed-objects/Mannequin.h"
 #include "game-data/GameData.h"
 #include "items/Item_Book.h"
+#include "items/Item_Plant.h"
 #include "spots/ClingSpot.h"
 #include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
 #include "spots/KeepBookSpot.h"
+#include "spots/KeepPlantSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/SitSpot.h"
 #include "spots/SleepSpot.h"
@@ -442,6 +444,19 @@ std::vector<Holding> Holdings() {
                  f, o, book, &game::KeepBookSpot::AddChildBook,
                  [](game::KeepBookSpot& s, game::Item_Book& b) {
                      return s.IndexOfChildBook(&b) >= 0 && b.KeepBookSpotParent() == &s;
+                 });
+         },
+         false},
+        {"KeepPlantSpotPlant",
+         [](F& f, Obj o) {
+             game::Item_Plant& plant = f.Special(f.MakeItem<game::Item_Plant>("Plant", [](game::Item_Plant& p) {
+                 p.data.typeId = static_cast<int>(game::ItemType::Plant);
+             }));
+             return OnSpot<game::KeepPlantSpot, game::Item_Plant>(
+                 f, o, plant, &game::KeepPlantSpot::AddChildPlant,
+                 [](game::KeepPlantSpot& s, game::Item_Plant& p) {
+                     return s.ChildPlant() == &p && p.KeepPlantSpotParent() == &s &&
+                            p.CurrentState() == game::ItemState::Custom;
                  });
          },
          false},

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
+#include "environment/CropSpot.h"
 #include "environment/Curtain.h"
 #include "environment/CropSpot.h"
 #include "environment/Cycle_Activate.h"
@@ -52,6 +53,7 @@
 #include "items/Item_BookOfSecret.h"
 #include "items/Item_Cooking.h"
 #include "items/Item_Egg.h"
+#include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
@@ -150,6 +152,15 @@ void CheckSpot(const Report& r, game::HoldingSpot& spot) {
     CheckRequired(r, spot, spot.MissingReferences(), "it cannot hold anything without them");
     if (const game::HoldingSpot::CapacityField capacity = spot.Capacity(); capacity.value)
         r.Count(spot, *capacity.value, game::ContentLimits::kCapacity, std::string(capacity.name));
+}
+
+// A pot's plots: set, and crop plots.
+void CheckPot(const Report& r, game::PlantPotBase& pot) {
+    CheckRequired(r, pot, pot.MissingReferences(), "its plots follow no mode and a shake drops nothing");
+    for (const game::PlantPotBase::PlotField& f : pot.PlotFields())
+        if (f.plot && !dynamic_cast<game::CropSpot*>(f.plot))
+            r.Problem(pot, std::string(pot.TypeName()) + " has " + std::string(f.name) +
+                               " on a " + std::string(f.plot->TypeName()) + ", not a CropSpot; a shake drops nothing");
 }
 
 void CheckHanger(const Report& r, const game::Hanger& h) {
@@ -324,6 +335,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         if (auto* h = dynamic_cast<game::Human*>(d)) CheckHuman(r, *h);
         if (auto* a = dynamic_cast<game::Animal*>(d)) CheckAnimal(r, *a);
         if (auto* i = dynamic_cast<game::Item*>(d)) CheckItem(r, *i);
+        if (auto* pot = dynamic_cast<game::PlantPotBase*>(d)) CheckPot(r, *pot);
         if (auto* s = dynamic_cast<game::Spirit*>(d)) CheckSpirit(r, *s);
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
