@@ -27,7 +27,12 @@
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
 #include "environment/SunMoon.h"
+#include "fixed-objects/ChannelDevice.h"
+#include "fixed-objects/Clock.h"
 #include "fixed-objects/Hanger.h"
+#include "fixed-objects/Speaker.h"
+#include "fixed-objects/Stove.h"
+#include "fixed-objects/Telephone.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -145,6 +150,21 @@ void CheckHanger(const Report& r, const game::Hanger& h) {
                      "which the hanger hides while nothing hangs");
 }
 
+// The kitchen's devices stay inert without their required references.
+void CheckDevices(const Report& r, const engine::SceneObject& root) {
+    const std::string inert = "it stays inert";
+    for (const game::ChannelDevice* d : root.GetComponentsInChildren<game::ChannelDevice>(true))
+        CheckRequired(r, *d, d->MissingReferences(), inert + ": it takes no taps and plays nothing");
+    for (const game::Clock* c : root.GetComponentsInChildren<game::Clock>(true))
+        CheckRequired(r, *c, c->MissingReferences(), inert + ": it shows no time");
+    for (const game::Speaker* s : root.GetComponentsInChildren<game::Speaker>(true))
+        CheckRequired(r, *s, s->MissingReferences(), inert + ": it never pulses");
+    for (const game::Stove* s : root.GetComponentsInChildren<game::Stove>(true))
+        CheckRequired(r, *s, s->MissingReferences(), inert + ": it never lights and heats nothing");
+    for (const game::Telephone* t : root.GetComponentsInChildren<game::Telephone>(true))
+        CheckRequired(r, *t, t->MissingReferences(), inert + ": it never rings");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -254,6 +274,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     }
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    CheckDevices(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
