@@ -13,8 +13,9 @@ bool ReadyOrLogged(const engine::Component& device, const std::vector<std::strin
     if (missing.empty()) return true;
     std::string fields;
     for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
-    engine::Log::Warning(std::string(device.TypeName()) + " : \"" + engine::ObjectPath(device.GetSceneObject()) +
-                         "\" sets no " + fields + "; it stays inert");
+    engine::Log::Warning(std::string(device.TypeName()) + " : \"" +
+                         engine::ObjectPath(device.GetSceneObject()) + "\" sets no " + fields +
+                         "; it stays inert");
     return false;
 }
 

@@ -22,7 +22,8 @@ void Stove::AwakeHook() {
     PropLight* knob = propLight.Get();
     SetStoveState(knob->IsOn());
     Listen(knob, &PropLight::OnSetLightState, this, &Stove::HandleSetLightState);
-    Listen(keepSpot.Get(), &ItemListSpot::OnOrganizeChildItemComplete, this, &Stove::HandleOrganizeChildItemComplete);
+    Listen(keepSpot.Get(), &ItemListSpot::OnOrganizeChildItemComplete, this,
+           &Stove::HandleOrganizeChildItemComplete);
 }
 
 void Stove::HandleSetLightState(bool) {

@@ -34,11 +34,9 @@ void Telephone::Ring() {
     if (engine::Animator* a = animator.Get()) a->SetBool("isRinging", true);
     PlayEffect(ringingLoopEffect.Get(), true);
     PlaySound(ringingLoopSound, true);
-    engine::Tweens::DelayedCall(ringDuration,
-                                [self = engine::Ref<Telephone>(this)] {
-                                    if (Telephone* phone = self.Get()) phone->StopRinging();
-                                })
-        .SetId(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
+    engine::Tweens::DelayedCall(ringDuration, [self = engine::Ref<Telephone>(this)] {
+        if (Telephone* phone = self.Get()) phone->StopRinging();
+    }).SetId(engine::TweenId::Text(GetInstanceID(), "_delayed-call"));
 }
 
 void Telephone::StopRinging() {

@@ -51,7 +51,8 @@ bool Warm(Pixel p) {
 }
 using gamebinary::Yellow;
 
-TEST(KitchenDevicesBinaryTest, TheKnobLightsTheStoveAndTheRawEggInThePanIsFriedASecondLaterAndTheDevicesPlay) {
+TEST(KitchenDevicesBinaryTest,
+     TheKnobLightsTheStoveAndTheRawEggInThePanIsFriedASecondLaterAndTheDevicesPlay) {
     shelltest::TempFolder dir;
     Touches t = gamebinary::ThroughTheRoyalHall(200, kLeftEnd);
     t.Scroll(kLeftEnd, kStoveView);
@@ -82,14 +83,14 @@ TEST(KitchenDevicesBinaryTest, TheKnobLightsTheStoveAndTheRawEggInThePanIsFriedA
     ASSERT_EQ(run.exitCode, 0) << run.err;
     // Nothing of the kitchen's devices is refused or missing on the way.
     EXPECT_EQ(gamebinary::UnusualLines(run.err), std::vector<std::string>{});
-    EXPECT_NE(gamebinary::Analytics(dir).find(R"({"event":"World_SwitchArea","parameters":{"Area":"Kitchen",)"),
-              std::string::npos);
+    EXPECT_NE(
+        gamebinary::Analytics(dir).find(R"({"event":"World_SwitchArea","parameters":{"Area":"Kitchen",)"),
+        std::string::npos);
 
     if (!ScreenPicture::kReadable) return;
     const gamebinary::ShotSeries shots(dir, "shots", kEvery);
-    const auto at = [&](double time, const Touches& view, engine::Vector2 where, int size, bool (*pred)(Pixel)) {
-        return shots.Count(time, view, where, size, size, pred);
-    };
+    const auto at = [&](double time, const Touches& view, engine::Vector2 where, int size,
+                        bool (*pred)(Pixel)) { return shots.Count(time, view, where, size, size, pred); };
     // An effect's sparkles fly out in bursts and fade: the most of any shot of the second from `time`.
     const auto sparkles = [&](double time, const Touches& view, engine::Vector2 where, bool (*pred)(Pixel)) {
         int most = 0;
@@ -113,7 +114,8 @@ TEST(KitchenDevicesBinaryTest, TheKnobLightsTheStoveAndTheRawEggInThePanIsFriedA
     EXPECT_EQ(sparkles(quiet - 1, devicesView, kPhone, Yellow), 0) << "the telephone is quiet";
     EXPECT_GT(sparkles(ringing - 0.5, devicesView, kPhone, Yellow), 20) << "the telephone rings";
     EXPECT_EQ(sparkles(rung, devicesView, kPhone, Yellow), 0) << "and stops";
-    EXPECT_GT(shots.Count(rung, devicesView, kDigitalClock, 120, 50, Figure), 150) << "the digital clock reads";
+    EXPECT_GT(shots.Count(rung, devicesView, kDigitalClock, 120, 50, Figure), 150)
+        << "the digital clock reads";
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ public:
     // A device of kind T with the entries `audio` (one picture each for a monitor), two speakers
     // and its tap area at kDeviceAt; `prepare` runs before it wakes.
     template <class T>
-    T& MakeDevice(const std::vector<game::DeviceAudio>& audio,
-                  const std::function<void(T&)>& prepare = {}) {
+    T& MakeDevice(const std::vector<game::DeviceAudio>& audio, const std::function<void(T&)>& prepare = {}) {
         speakers.clear();
         pictures.clear();
         game::Speaker& left = MakeSpeaker("LeftSpeaker");
@@ -145,7 +144,8 @@ public:
 
 void PrintTo(const DeviceTest::Seen& s, std::ostream* os) {
     *os << "{on " << s.on << ", entry " << s.entry << ", pictures '" << s.pictures << "', speakers "
-        << s.speakersPulse << ", music '" << s.music << "', forced " << s.forced << ", own '" << s.ownLoop << "'}";
+        << s.speakersPulse << ", music '" << s.music << "', forced " << s.forced << ", own '" << s.ownLoop
+        << "'}";
 }
 
 const game::DeviceAudio kCartoon{AudioType::Sound, {"Cartoon"}, true};
@@ -258,13 +258,15 @@ TEST_F(DeviceTest, AMusicScreenTakesTheMusicBackWhenItsAreaIsShownAgain) {
 TEST_F(DeviceTest, ADeviceWithoutItsTapAreaOrEntriesStaysInertAndIsNamed) {
     Monitor& m = MakeDevice<Monitor>({}, [](Monitor& d) { d.starterState = true; });
     EXPECT_FALSE(m.IsReady());
-    EXPECT_TRUE(log.Contains("Monitor : \"Game/World/FrontManor/Environment/Device\" sets no screens; it stays inert"))
+    EXPECT_TRUE(log.Contains(
+        "Monitor : \"Game/World/FrontManor/Environment/Device\" sets no screens; it stays inert"))
         << testing::PrintToString(log.Lines());
     Tap(kDeviceAt);
     m.SetMonitor(true, 0);
     EXPECT_FALSE(m.IsOn());
     Radio& r = MakeDevice<Radio>({kTune}, [](Radio& d) { d.uiItem = nullptr; });
-    EXPECT_TRUE(log.Contains("Radio : \"Game/World/FrontManor/Environment/Device\" sets no uiItem")) << testing::PrintToString(log.Lines());
+    EXPECT_TRUE(log.Contains("Radio : \"Game/World/FrontManor/Environment/Device\" sets no uiItem"))
+        << testing::PrintToString(log.Lines());
     r.SetRadio(true, 0);
     EXPECT_FALSE(r.IsOn());
     EXPECT_EQ(Look(r).music, kAreaTune);

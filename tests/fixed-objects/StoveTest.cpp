@@ -86,13 +86,14 @@ public:
         setup.position = at;
         setup.tag = "Item";
         setup.gravityScale = 0;
-        return Allowed(MakeDraggable<T>(Objects(), setup, "Vessel", [this](T& v) {
+        return Allowed(MakeDraggable<T>(Objects(), setup, "Vessel", [](T& v) {
             SceneObject& spotObject = Child("Inside", v.GetSceneObject());
             auto& inside = spotObject.template AddComponent<KeepSpot>();
             spottest::BuildSpotParts(spotObject, inside);
             v.keepSpot = &inside;
             v.heatedObject = &Child("Glow", v.GetSceneObject());
-            v.heatedLoopEffect = &Child("Steam", v.GetSceneObject()).template AddComponent<engine::ParticleEffect>();
+            v.heatedLoopEffect =
+                &Child("Steam", v.GetSceneObject()).template AddComponent<engine::ParticleEffect>();
             v.heatedLoopSound = {"Sizzle"};
         }));
     }
@@ -166,7 +167,8 @@ TEST_F(StoveTest, APanSetOnALitStoveHeatsOnceItHasSettled) {
 TEST_F(StoveTest, AStoveWithoutItsKnobIsNamedAndStaysInert) {
     MakeStove(true, [](Stove& s) { s.propLight = nullptr; });
     EXPECT_FALSE(stove->IsReady());
-    EXPECT_TRUE(log.Contains("Stove : \"Game/World/FrontManor/Objects/Stove\" sets no propLight; it stays inert"))
+    EXPECT_TRUE(
+        log.Contains("Stove : \"Game/World/FrontManor/Objects/Stove\" sets no propLight; it stays inert"))
         << testing::PrintToString(log.Lines());
     Item_Pan& pan = MakeVessel<Item_Pan>({900, -100, 0});
     hob->AddChildItem(&pan, false);
