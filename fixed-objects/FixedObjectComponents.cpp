@@ -5,6 +5,7 @@
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
 #include "fixed-objects/Chair.h"
+#include "fixed-objects/Clock.h"
 #include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
@@ -12,11 +13,16 @@
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/Monitor.h"
+#include "fixed-objects/Radio.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
+#include "fixed-objects/Speaker.h"
+#include "fixed-objects/Stove.h"
 #include "fixed-objects/SwimmingPool.h"
 #include "fixed-objects/SwingTree.h"
 #include "fixed-objects/Table.h"
+#include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/WarpGate.h"
 
@@ -46,6 +52,13 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Sink>("Sink");
     ComponentRegistry::Register<SwimmingPool>("SwimmingPool");
     ComponentRegistry::Register<Toilet>("Toilet");
+    // The kitchen's devices.
+    ComponentRegistry::Register<Clock>("Clock");
+    ComponentRegistry::Register<Monitor>("Monitor");
+    ComponentRegistry::Register<Radio>("Radio");
+    ComponentRegistry::Register<Speaker>("Speaker");
+    ComponentRegistry::Register<Stove>("Stove");
+    ComponentRegistry::Register<Telephone>("Telephone");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

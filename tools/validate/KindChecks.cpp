@@ -32,6 +32,8 @@
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
 #include "fixed-objects/Chair.h"
+#include "fixed-objects/ChannelDevice.h"
+#include "fixed-objects/Clock.h"
 #include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
@@ -40,9 +42,12 @@
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
+#include "fixed-objects/Speaker.h"
+#include "fixed-objects/Stove.h"
 #include "fixed-objects/SwimmingPool.h"
 #include "fixed-objects/SwingTree.h"
 #include "fixed-objects/Table.h"
+#include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
@@ -230,6 +235,15 @@ void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
                               "pushed off it");
 }
 
+// The kitchen's devices stay inert without their required references.
+void CheckDevices(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::ChannelDevice>(r, root, "it stays inert: it takes no taps and plays nothing");
+    CheckFurniture<game::Clock>(r, root, "it stays inert: it shows no time");
+    CheckFurniture<game::Speaker>(r, root, "it stays inert: it never pulses");
+    CheckFurniture<game::Stove>(r, root, "it stays inert: it never lights and heats nothing");
+    CheckFurniture<game::Telephone>(r, root, "it stays inert: it never rings");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -349,6 +363,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckFurniture<game::Table>(r, root);
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
+    CheckDevices(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -404,6 +404,7 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string puzzle = "GameManager/World/PuzzleHall";
     const std::string bath = "GameManager/World/Bathroom";
     const std::string garden = "GameManager/World/Garden";
+    const std::string kitchen = "GameManager/World/Kitchen";
     ExpectEachReportedOnce(
         *this,
         {
@@ -591,6 +592,25 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
                  "Door_DoubleSwing " + bedroom + "/Environment/Wardrobe (childKeepSpots) and by Curtain " +
                  bedroom + "/Environment/Curtain (childKeepSpots); one would free it while the other keeps it " +
                  "shut: list it under one owner"},
+            // The kitchen's devices.
+            {"a stove without its knob",
+             InScene(kitchen + "/Environment/CookingStove", "Stove", [](json& c) { c.erase("propLight"); }),
+             AreaFileOf(kitchen) + ": \"" + kitchen +
+                 "/Environment/CookingStove\" Stove sets no propLight; it stays inert: it never lights and heats "
+                 "nothing"},
+            {"a television without screens",
+             InScene(kitchen + "/Environment/Monitor", "Monitor", [](json& c) { c["screens"] = json::array(); }),
+             AreaFileOf(kitchen) + ": \"" + kitchen +
+                 "/Environment/Monitor\" Monitor sets no screens; it stays inert: it takes no taps and plays "
+                 "nothing"},
+            {"a digital clock without its text",
+             InScene(kitchen + "/Environment/DigitalClock", "Clock", [](json& c) { c.erase("timeText"); }),
+             AreaFileOf(kitchen) + ": \"" + kitchen +
+                 "/Environment/DigitalClock\" Clock sets no timeText; it stays inert: it shows no time"},
+            {"a telephone without its animator",
+             InScene(kitchen + "/Environment/Telephone", "Telephone", [](json& c) { c.erase("animator"); }),
+             AreaFileOf(kitchen) + ": \"" + kitchen +
+                 "/Environment/Telephone\" Telephone sets no animator; it stays inert: it never rings"},
             {"an area of no length", InScene(manor, "Area", [](json& c) { c["areaLength"] = 0; }),
              AreaFileOf(manor) + ": \"" + manor + "\" has areaLength 0; an area's length must be more than 0"},
             {"an area of a negative length", InScene(manor, "Area", [](json& c) { c["areaLength"] = -5; }),
