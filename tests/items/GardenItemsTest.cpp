@@ -13,6 +13,7 @@
 #include "environment/CropSpot.h"
 #include "items/Item_Plant.h"
 #include "items/Item_PlantPot.h"
+#include "support/CropSpotParts.h"
 
 namespace {
 
@@ -30,8 +31,14 @@ public:
 
 class GardenItemsTest : public itemtest::DockTest {
 public:
+    // A plot with every part it needs, so that it takes the modes it is given.
     static CountingPlot& Plot(game::DraggableObject& pot, const char* name) {
-        return Child(name, pot.GetSceneObject()).AddComponent<CountingPlot>();
+        engine::SceneObject& o = Child(name, pot.GetSceneObject());
+        o.SetActive(false);
+        auto& plot = o.AddComponent<CountingPlot>();
+        spottest::BuildCropSpotParts(o, plot);
+        o.SetActive(true);
+        return plot;
     }
     template <class T>
     static engine::Animator& Anim(T& pot) {
