@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "app/GameManager.h"
-#include "characters/animal/Animal.h"
-#include "characters/human/Human.h"
-#include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/Collider2D.h"
 #include "fixed-objects/SwimmingPool.h"
 #include "items/Item.h"
 #include "spots/WaterArea.h"
+#include "support/PoolFill.h"
 #include "support/SampleScene.h"
 #include "world/Area.h"
 #include "world/World.h"
@@ -39,21 +36,7 @@ public:
         ok = water != nullptr;
     }
 
-    // Ten of each kind let go across the water, each taken with the player's animation.
-    void Fill() {
-        game::Area& area = *game::World::CurrentArea();
-        const engine::Vector3 centre = water->waterSpace->GetTransform().GetPosition();
-        for (int i = 0; i < 3 * kEachKind; i++) {
-            const float x = centre.x - 180 + 360 * static_cast<float>(i) / (3 * kEachKind);
-            const char* kind = i % 3 == 0 ? "Human_Duchess" : i % 3 == 1 ? "Animal_WhiteCat" : "Food_Apple";
-            engine::SceneObject* o = engine::Instantiate(engine::Assets::GetTemplate(kind), {x, centre.y, 0},
-                                                         engine::Quaternion{}, area.DraggableObjectParent());
-            if (!o) continue;
-            if (auto* h = o->GetComponent<game::Human>()) water->AddChildHuman(h, true);
-            if (auto* a = o->GetComponent<game::Animal>()) water->AddChildAnimal(a, true);
-            if (auto* item = o->GetComponent<game::Item>()) water->AddChildItem(item, true);
-        }
-    }
+    void Fill() { benchsupport::FillPool(*water, *game::World::CurrentArea(), kEachKind); }
     game::WaterArea* water = nullptr;
 };
 
