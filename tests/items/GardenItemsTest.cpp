@@ -48,7 +48,7 @@ public:
     }
     game::Item_PlantPot& MakePot() {
         auto& pot = MakeItem<game::Item_PlantPot>({.position = {1000, 0, 0}, .gravityScale = 0},
-                                                  [this](game::Item_PlantPot& p) {
+                                                  [](game::Item_PlantPot& p) {
                                                       p.cropSpot = &Plot(p, "Plot");
                                                       Anim(p);
                                                   });
