@@ -591,7 +591,10 @@ void CropSpot::HandlePlotPress() {
 }
 
 engine::Routine CropSpot::ForwardTouchRoutine() {
-    return game::ForwardTouchRoutine(*this, uiItem, [this]() -> DraggableObject* { return pulledItem.Get(); });
+    while (pulledItem) {
+        co_await engine::NextFixedStep();
+        if (!ForwardHandedTouch(uiItem.Get(), pulledItem.Get())) break;
+    }
 }
 
 void CropSpot::HandlePlotRelease() {

@@ -85,7 +85,10 @@ void Hanger::HandlePress() {
 }
 
 engine::Routine Hanger::ForwardTouchRoutine() {
-    return game::ForwardTouchRoutine(*this, uiItem, [this]() -> DraggableObject* { return pulledItem.Get(); });
+    while (pulledItem) {
+        co_await engine::NextFixedStep();
+        if (!ForwardHandedTouch(uiItem.Get(), pulledItem.Get())) break;
+    }
 }
 
 void Hanger::HandleRelease() {

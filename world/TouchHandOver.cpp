@@ -15,15 +15,10 @@ void ReleaseHandedTouch(DraggableObject& to) {
     if (engine::TouchItem* press = to.uiItem.Get()) press->Release();
 }
 
-engine::Routine ForwardTouchRoutine(engine::Behaviour& /*owner*/, engine::Ref<engine::TouchItem> from,
-                                    std::function<DraggableObject*()> handedTo) {
-    while (handedTo()) {
-        co_await engine::NextFixedStep();
-        DraggableObject* obj = handedTo();
-        const engine::TouchItem* press = from.Get();
-        if (!obj || !press) break;
-        if (engine::TouchItem* itemPress = obj->uiItem.Get()) itemPress->UpdateTouch(press->CurrentTouch());
-    }
+bool ForwardHandedTouch(const engine::TouchItem* from, DraggableObject* to) {
+    if (!from || !to) return false;
+    if (engine::TouchItem* itemPress = to->uiItem.Get()) itemPress->UpdateTouch(from->CurrentTouch());
+    return true;
 }
 
 }  // namespace game

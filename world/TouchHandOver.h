@@ -25,7 +25,8 @@ void HandOverTouch(const engine::TouchItem* from, DraggableObject& to);
 void ReleaseHandedTouch(DraggableObject& to);
 // The routine of `owner` that passes the touch of `from` on to the UI item of `handedTo()` at
 // every fixed step, until `handedTo()` gives none or `from` is gone.
-engine::Routine ForwardTouchRoutine(engine::Behaviour& owner, engine::Ref<engine::TouchItem> from,
-                                    std::function<DraggableObject*()> handedTo);
+// One fixed step of a hand-over: the touch pressing `from` passed on to `to` as an update; false
+// once either is gone, which ends the hand-over.
+bool ForwardHandedTouch(const engine::TouchItem* from, DraggableObject* to);
 
 }  // namespace game
