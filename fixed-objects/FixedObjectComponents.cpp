@@ -10,10 +10,13 @@
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
 #include "fixed-objects/JacuzziBathtub.h"
+#include "fixed-objects/JigsawPhotoFrame.h"
 #include "fixed-objects/KnightStatue.h"
+#include "fixed-objects/LockDoor.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Monitor.h"
+#include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/Radio.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
@@ -59,6 +62,10 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Speaker>("Speaker");
     ComponentRegistry::Register<Stove>("Stove");
     ComponentRegistry::Register<Telephone>("Telephone");
+    // The puzzle door, the lock door and the jigsaw photo frame.
+    ComponentRegistry::Register<JigsawPhotoFrame>("JigsawPhotoFrame");
+    ComponentRegistry::Register<LockDoor>("LockDoor");
+    ComponentRegistry::Register<PuzzleDoor>("PuzzleDoor");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

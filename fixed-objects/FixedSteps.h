@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -7,16 +9,16 @@
 namespace game {
 
 // The timed steps of the furniture's shows (a shake, a shot, a reaction after a door opens):
-// `step` of `self` after `delay` seconds of real time, under the object's "_delayed-call" id,
-// so that destroying the object (which kills that id) drops it. It does nothing once `self` is
-// gone.
+// `step` of `self` after `delay` seconds of real time, under the object's "_delayed-call" id (or
+// the instance id followed by another `suffix`, which the kind then kills itself), so that
+// destroying the object (which kills that id) drops it. It does nothing once `self` is gone.
 template <class T>
-void DelayedStep(T& self, float delay, void (T::*step)()) {
+void DelayedStep(T& self, float delay, void (T::*step)(), std::string_view suffix = "_delayed-call") {
     engine::Tweens::DelayedCall(delay,
                                 [ref = engine::Ref<T>(&self), step] {
                                     if (T* s = ref.Get()) (s->*step)();
                                 })
-        .SetId(engine::TweenId::Text(self.GetInstanceID(), "_delayed-call"))
+        .SetId(engine::TweenId::Text(self.GetInstanceID(), suffix))
         .SetIgnoreTimeScale(true);
 }
 

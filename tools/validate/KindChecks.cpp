@@ -38,8 +38,11 @@
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
 #include "fixed-objects/JacuzziBathtub.h"
+#include "fixed-objects/JigsawPhotoFrame.h"
 #include "fixed-objects/KnightStatue.h"
+#include "fixed-objects/LockDoor.h"
 #include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -244,6 +247,23 @@ void CheckDevices(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::Telephone>(r, root, "it stays inert: it never rings");
 }
 
+// The puzzle door, lock door and jigsaw frame stay inert without their references; a key door
+// whose keyData is four zeros names no item there is; a puzzle door whose front object is its
+// own object would hide itself.
+void CheckKeyDoor(const Report& r, const game::KeyDoor& k) {
+    if (game::SameKind(k.keyData, game::ItemData()))
+        r.Problem(k, std::string(k.TypeName()) + " has no keyData (all four ids 0); no item is its key");
+}
+
+void CheckKeyPuzzles(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::JigsawPhotoFrame>(r, root, "it never shows its photo");
+    CheckFurniture<game::LockDoor>(r, root, "no key opens it");
+    CheckFurniture<game::PuzzleDoor>(r, root, "no key opens it");
+    for (const game::KeyDoor* k : root.GetComponentsInChildren<game::KeyDoor>(true)) CheckKeyDoor(r, *k);
+    for (const game::PuzzleDoor* p : root.GetComponentsInChildren<game::PuzzleDoor>(true))
+        CheckHiddenPart(r, *p, p->hideObject.Get(), "hideObject");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -364,6 +384,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
+    CheckKeyPuzzles(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -547,6 +547,26 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              InScene(puzzle + "/Environment/EmotionCupboard", "EmotionDoor", [](json& c) { c.erase("door"); }),
              AreaFileOf(puzzle) + ": \"" + puzzle +
                  "/Environment/EmotionCupboard\" EmotionDoor sets no door; it never reacts"},
+            // The puzzle hall's key puzzles.
+            {"a puzzle door without its hook",
+             InScene(puzzle + "/Environment/PuzzleDoor_Egg", "PuzzleDoor", [](json& c) { c.erase("hangSpot"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/PuzzleDoor_Egg\" PuzzleDoor sets no hangSpot; no key opens it"},
+            {"a puzzle door that would hide itself",
+             InScene(puzzle + "/Environment/PuzzleDoor_Egg", "PuzzleDoor",
+                     [](json& c) { c["hideObject"] = {{"ref", "Environment/PuzzleDoor_Egg"}}; }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/PuzzleDoor_Egg\" PuzzleDoor has its hideObject on its own object; it hides that "
+                 "object, which needs one of its own"},
+            {"a lock door whose key is no item",
+             InScene(puzzle + "/Environment/LockDoor_Doll", "LockDoor", [](json& c) { c.erase("keyData"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/LockDoor_Doll\" LockDoor has no keyData (all four ids 0); no item is its key"},
+            {"a jigsaw frame without its photo",
+             InScene(puzzle + "/Environment/JigsawFrame", "JigsawPhotoFrame",
+                     [](json& c) { c.erase("jigsawPhotoObject"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/JigsawFrame\" JigsawPhotoFrame sets no jigsawPhotoObject; it never shows its photo"},
             {"a hanger pressed on its own object",
              [bedroom](const ValidateTest& t) {
                  t.Edit("areas/DuchessBedroom.json", [](json& j) {
