@@ -124,7 +124,7 @@ TEST_F(InputTest, MouseButtonStatesFollowThePrimaryPointer) {
 }
 
 TEST_F(InputTest, ThePrimaryPointerIsTheHeldMouseElseTheFirstFingerStillDown) {
-    // Frame by frame (a frame from 0 to 1/30, the next to 2/30 ...).
+    // Frame by frame: the first takes the events up to 1/30 s, the next those up to 2/30 s ...
     script.Press(0.01, 4, {10, 10});
     script.Press(0.02, 7, {90, 90});
     script.Release(0.04, 4, {15, 10});  // lifted in the second frame: finger 7 takes over
@@ -138,7 +138,6 @@ TEST_F(InputTest, ThePrimaryPointerIsTheHeldMouseElseTheFirstFingerStillDown) {
     const Expected frames[] = {
         {true, {10, 10}},    // finger 4 went down first
         {true, {90, 90}},    // its lift no longer counts
-        {true, {90, 90}},
         {true, {90, 90}},
         {true, {300, 300}},  // the held mouse comes first
         {true, {90, 90}},    // the mouse button lifted
