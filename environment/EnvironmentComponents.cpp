@@ -8,6 +8,7 @@
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/Door_DoubleSlide.h"
+#include "environment/DrawCanvas.h"
 #include "environment/Door_Slide.h"
 #include "environment/Door_Swing.h"
 #include "environment/Drawer.h"
@@ -41,6 +42,7 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Drawer>("Drawer");
     ComponentRegistry::Register<Curtain>("Curtain");
     ComponentRegistry::Register<Blinds>("Blinds");
+    ComponentRegistry::Register<DrawCanvas>("DrawCanvas");
 }
 
 }  // namespace game

@@ -41,6 +41,11 @@ Vector2 InputModule::MousePosition() {
     return mousePosition;
 }
 
+PointerState InputModule::PrimaryPointer() {
+    Refresh();
+    return primary;
+}
+
 void InputModule::Refresh() {
     Engine* e = Engine::CurrentOrNull();
     if (!e) return;
@@ -154,6 +159,17 @@ void InputModule::Build(double now) {
         if (t.phase != TouchPhase::Stationary) f.reportedAt = now;
         touches.push_back(t);
     }
+
+    primary.down = false;
+    if (mouseHeld) {
+        primary = {true, mousePosition};
+    } else {
+        for (const Touch& t : touches)
+            if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) {
+                primary = {true, t.position};
+                break;
+            }
+    }
 }
 
 // ---- Input ----
@@ -187,6 +203,11 @@ bool Input::GetMouseButtonUp(int button) {
     InputModule* m = Module();
     return button == 0 && m && m->MouseButtonUp();
 }
+PointerState Input::PrimaryPointer() {
+    InputModule* m = Module();
+    return m ? m->PrimaryPointer() : PointerState{};
+}
+
 Vector3 Input::MousePosition() {
     InputModule* m = Module();
     return m ? Vector3(m->MousePosition()) : Vector3{};

@@ -24,6 +24,12 @@ struct PointerEvent {
     bool hasPosition = true;  // an up without a position keeps the last one
 };
 
+// The primary pointer of a frame: whether it is down and where it is (screen pixels).
+struct PointerState {
+    bool down = false;
+    Vector2 position;
+};
+
 // Where pointer events come from: a script in tests and headless runs, the window's events in
 // the front end.
 class InputSource {
@@ -55,6 +61,10 @@ public:
     bool MouseButton();      // held (true in the frame of the press, false in that of the release)
     bool MouseButtonUp();    // released this frame
     Vector2 MousePosition();
+    // The mouse while its button is held, else the first finger still down (in the order the
+    // fingers went down); a finger or button lifted in this frame no longer counts. When nothing
+    // is down, the pointer is where it was last seen.
+    PointerState PrimaryPointer();
 
     void RouteInput() override { Refresh(); }
     // Builds the snapshot for the running frame unless that is done already.
@@ -80,6 +90,7 @@ private:
     std::vector<Touch> touches;
     int64_t builtFrame = -1;
     Vector2 mousePosition;
+    PointerState primary;
     bool mouseHeld = false;
     bool mouseDown = false;
     bool mouseUp = false;
@@ -97,6 +108,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 MousePosition();
+    // The mouse or the first finger down (InputModule::PrimaryPointer); not down without input.
+    static PointerState PrimaryPointer();
 
     static InputModule* Module();
 };

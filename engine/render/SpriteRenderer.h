@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/FieldVisitor.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -14,6 +16,10 @@ public:
     void SetSprite(std::string name) { sprite.name = std::move(name); }
     // The sprite's size in world units before the transform.
     Vector2 Size() const;
+    // Set at run time only (content files name no material): a sprite made in code may be given
+    // a material of its own.
+    const Material& GetMaterial() const { return material; }
+    void SetMaterial(Material m) { material = std::move(m); }
 
     Bounds GetBounds() const override;
     bool DrawsSomething() const override;
@@ -25,6 +31,7 @@ public:
 
 private:
     AssetName sprite;
+    Material material;
 };
 
 }  // namespace engine

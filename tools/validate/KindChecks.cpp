@@ -21,6 +21,7 @@
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/Door.h"
+#include "environment/DrawCanvas.h"
 #include "environment/FakeLight.h"
 #include "environment/Flag.h"
 #include "environment/LockZone.h"
@@ -54,6 +55,7 @@
 #include "fixed-objects/Toilet.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
+#include "game-data/GameConfig.h"
 #include "game-data/GameDataChecks.h"
 #include "game/WorldChecks.h"
 #include "items/Item.h"
@@ -61,6 +63,7 @@
 #include "items/Item_BookOfSecret.h"
 #include "items/Item_Cooking.h"
 #include "items/Item_Egg.h"
+#include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
 #include "spots/HoldingSpot.h"
@@ -292,6 +295,23 @@ void CheckEnvironment(const Report& r, const engine::Component& c) {
     CheckRequired(r, c, missing, "it does nothing without them");
 }
 
+// A drawing canvas stays inert without its touch item, its detector or any configured brush line;
+// a canvas or paintbrush whose brush line the configuration does not list draws with entry 0.
+void CheckDrawing(const Report& r, const engine::SceneObject& root) {
+    const bool anyLine = !game::GameConfig::Drawing().BrushLines().empty();
+    for (const game::DrawCanvas* c : root.GetComponentsInChildren<game::DrawCanvas>(true)) {
+        CheckRequired(r, *c, c->MissingReferences(), "it stays inert: nothing draws on it");
+        if (!anyLine)
+            r.Problem(*c, "DrawCanvas: " + game::DrawCanvas::BrushLineProblem(c->brushLine) + "; it stays inert");
+        else if (const std::string problem = game::DrawCanvas::BrushLineProblem(c->brushLine); !problem.empty())
+            r.Problem(*c, "DrawCanvas brushLine: " + problem + "; finger strokes draw with entry 0");
+    }
+    if (!anyLine) return;
+    for (const game::Item_Paintbrush* b : root.GetComponentsInChildren<game::Item_Paintbrush>(true))
+        if (const std::string problem = game::DrawCanvas::BrushLineProblem(b->brushLine); !problem.empty())
+            r.Problem(*b, "Item_Paintbrush brushLine: " + problem + "; its strokes draw with entry 0");
+}
+
 void CheckProp(const Report& r, const game::ReadyProp& prop) {
     CheckRequired(r, prop, prop.MissingReferences(), "it stays inert: it takes no taps and switches nothing");
 }
@@ -385,6 +405,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
     CheckKeyPuzzles(r, root);
+    CheckDrawing(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -1,3 +1,5 @@
+#include <iterator>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -121,11 +123,40 @@ TEST_F(InputTest, MouseButtonStatesFollowThePrimaryPointer) {
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, ThePrimaryPointerIsTheHeldMouseElseTheFirstFingerStillDown) {
+    // Frame by frame: the first takes the events up to 1/30 s, the next those up to 2/30 s ...
+    script.Press(0.01, 4, {10, 10});
+    script.Press(0.02, 7, {90, 90});
+    script.Release(0.04, 4, {15, 10});  // lifted in the second frame: finger 7 takes over
+    script.MouseDown(0.11, {300, 300});
+    script.MouseUp(0.14, {310, 300});
+    script.Release(0.17, 7, {95, 90});
+    struct Expected {
+        bool down;
+        Vector2 position;
+    };
+    const Expected frames[] = {
+        {true, {10, 10}},    // finger 4 went down first
+        {true, {90, 90}},    // its lift no longer counts
+        {true, {90, 90}},
+        {true, {300, 300}},  // the held mouse comes first
+        {true, {90, 90}},    // the mouse button lifted
+        {false, {90, 90}},   // every finger lifted: where the pointer was last seen
+    };
+    for (size_t i = 0; i < std::size(frames); i++) {
+        eng.RunFrame(static_cast<float>(kFrame));
+        const PointerState p = Input::PrimaryPointer();
+        EXPECT_EQ(p.down, frames[i].down) << "frame " << i;
+        EXPECT_EQ(p.position, frames[i].position) << "frame " << i;
+    }
+}
+
 TEST_F(InputTest, NoInputModuleMeansNoInput) {
     Engine other;
     other.RunFrame(0.1f);
     EXPECT_TRUE(Input::Touches().empty());
     EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::PrimaryPointer().down);
 }
 
 TEST_F(InputTest, ScriptTextLoadsGoodLinesAndNamesBadOnes) {

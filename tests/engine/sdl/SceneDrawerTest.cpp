@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
@@ -297,6 +298,32 @@ TEST_F(PictureTest, ALineIsDrawnWithItsWidthAndColours) {
     EXPECT_NE(At(160, 87), kBackground);
     EXPECT_EQ(At(160, 80), kBackground);
     EXPECT_EQ(At(160, 100), kBackground);
+}
+
+TEST_F(PictureTest, ALineInLocalSpaceAndASpriteOnAMaterialMadeInCodeDrawWhereTheirParentIs) {
+    // A stroke made at run time: its points in its parent's space, a dot at its end on a new
+    // material of the default sprite shader.
+    SceneObject& board = SceneObject::Create("Board");
+    board.GetTransform().SetPosition({1050, 40, 0});
+    SceneObject& stroke = SceneObject::Create("Stroke", &board.GetTransform());
+    LineRenderer& line = stroke.AddComponent<LineRenderer>();
+    line.SetUseWorldSpace(false);
+    line.SetPositions({{-100, 0, 0}, {0, 0, 0}});
+    line.SetStartWidth(6);
+    line.SetEndWidth(6);
+    line.SetStartColor({0, 0, 1, 1});
+    line.SetEndColor({0, 0, 1, 1});
+    SceneObject& dot = SceneObject::Create("Dot", &stroke.GetTransform());
+    dot.GetTransform().SetLocalPosition({0, 0, 0});
+    auto& sprite = dot.AddComponent<SpriteRenderer>();
+    sprite.SetSprite("test_red");
+    sprite.SetMaterial(Material(std::string(Material::kDefaultSpriteShader)));
+    EXPECT_EQ(sprite.GetMaterial().ShaderName(), "Sprites/Default");
+    Draw("local-line");
+    // World (1000, 40) is on the stroke, pixel (160, 50); the dot covers world 1030..1070.
+    EXPECT_TRUE(Bluish(At(160, 50)));
+    EXPECT_EQ(At(210, 50), (Pixel{255, 0, 0}));
+    EXPECT_EQ(At(160, 90), kBackground) << "not drawn at the world origin of its points";
 }
 
 TEST_F(PictureTest, AParticleEffectShowsABurstWhileItIsAlive) {

@@ -817,4 +817,32 @@ TEST_F(ValidateTest, EachDuplicateIsReportedOnce) {
     EXPECT_EQ(log.Count("/humanCharacters/999: names the same template as entry 0"), 1);
 }
 
+// The drawing canvas without its detector or any brush line, and a paintbrush whose line the
+// configuration does not list.
+TEST_F(ValidateTest, ADrawingCanvasOrBrushThatCannotDrawAsMadeIsNamed) {
+    const std::string sky = "GameManager/World/SkyLand";
+    const auto keepLines = [](size_t n) {
+        return InConfig("GameConfig", [n](json& j) {
+            json& lines = j["drawing"]["brushLines"];
+            while (lines.size() > n) lines.erase(lines.size() - 1);
+        });
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a canvas without its detector",
+             InScene(sky + "/Environment/DrawCanvas_Easel", "DrawCanvas", [](json& c) { c.erase("detector"); }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/DrawCanvas_Easel\" DrawCanvas sets no detector; it stays inert: nothing draws on it"},
+            {"no brush lines at all", keepLines(0),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/DrawCanvas_Easel\" DrawCanvas: GameConfig.Drawing.brushLines lists no brush line; "
+                 "it stays inert"},
+            {"a paintbrush without its line", keepLines(2),
+             "/templates/Misc_PaintBrush_01.json: \"Misc_PaintBrush_01\" Item_Paintbrush brushLine: "
+             "GameConfig.Drawing.brushLines has no entry for brushLine PaintBrush (it lists 2); its strokes draw "
+             "with entry 0"},
+        });
+}
+
 }  // namespace
