@@ -15,6 +15,7 @@
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Monitor.h"
 #include "fixed-objects/Radio.h"
+#include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -24,6 +25,8 @@
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
+#include "fixed-objects/TreasureCave.h"
+#include "fixed-objects/UndergroundWaterfall.h"
 #include "fixed-objects/WarpGate.h"
 
 namespace game {
@@ -59,6 +62,10 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Speaker>("Speaker");
     ComponentRegistry::Register<Stove>("Stove");
     ComponentRegistry::Register<Telephone>("Telephone");
+    // The underground's secret places: the treasure cave and the waterfalls.
+    ComponentRegistry::Register<SecretWaterfall>("SecretWaterfall");
+    ComponentRegistry::Register<TreasureCave>("TreasureCave");
+    ComponentRegistry::Register<UndergroundWaterfall>("UndergroundWaterfall");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

@@ -40,6 +40,7 @@
 #include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -49,6 +50,8 @@
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
+#include "fixed-objects/TreasureCave.h"
+#include "fixed-objects/UndergroundWaterfall.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameDataChecks.h"
@@ -244,6 +247,13 @@ void CheckDevices(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::Telephone>(r, root, "it stays inert: it never rings");
 }
 
+// The underground's secret places never open without their doors, spots, nests and water.
+void CheckSecretPlaces(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::SecretWaterfall>(r, root, "it stays inert: it takes no taps and never stops");
+    CheckFurniture<game::TreasureCave>(r, root, "it stays inert: its doors never open");
+    CheckFurniture<game::UndergroundWaterfall>(r, root, "it stays inert: it never stops");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -364,6 +374,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
+    CheckSecretPlaces(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
