@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleEffect.h"
 #include "fixed-objects/TreasureCave.h"
 #include "spots/HangSpot.h"
@@ -177,11 +178,16 @@ TEST_F(TreasureCaveTest, AKeyAddedToAnOpenDoorChangesNothingAndATakenOneOfAnUnso
     EXPECT_FALSE(cave.IsOutsideDoorAnimating());
     EXPECT_EQ(Heard("Unlock"), 1);
 
-    // Closed by hand (it is unlocked now), then both keys taken: the door only locks.
-    outside->SetDoorState(false, false);
-    outsideSpots[0]->RemoveAllChildItem(true);
-    EXPECT_EQ(State(*outside), "closed,locked");
-    EXPECT_FALSE(cave.IsOutsideDoorAnimating()) << "a closed door does not move";
+    // The inside door opened by its key, shut by the player (it is unlocked), then its key taken:
+    // it only locks.
+    Item& key = Key(700);
+    insideSpot->AddChildItem(&key, false);
+    eng.Advance(2.5f);
+    inside->SetDoorState(false, false);
+    ASSERT_EQ(State(*inside), "closed,unlocked");
+    insideSpot->RemoveChildItem(&key, true);
+    EXPECT_EQ(State(*inside), "closed,locked");
+    EXPECT_FALSE(cave.IsInsideDoorAnimating()) << "a closed door does not move";
 }
 
 // A key taken during the opening is applied once the sequence has ended, within 0.1 s.
@@ -236,7 +242,7 @@ TEST_F(TreasureCaveTest, KeysHungBeforeSetUpOpenTheDoorsAtOnceAndReportOncePerDo
         eng.Advance(2.2f);
         EXPECT_EQ(State(*outside), "open,unlocked");
         EXPECT_EQ(Solves(), once);
-        cave.GetSceneObject().Destroy();
+        engine::Destroy(cave.GetSceneObject());
         eng.RunFrames(1);
     }
 }
@@ -266,7 +272,7 @@ TEST_F(TreasureCaveTest, ACaveMissingAnyPartIsInertOutsideDoorIncluded) {
         eng.Advance(2.5f);
         EXPECT_EQ(State(*outside), "closed,unlocked") << "never moved nor locked";
         EXPECT_EQ(Heard("Unlock"), 0);
-        cave.GetSceneObject().Destroy();
+        engine::Destroy(cave.GetSceneObject());
         eng.RunFrames(1);
     }
 }
@@ -275,7 +281,7 @@ TEST_F(TreasureCaveTest, ACaveMissingAnyPartIsInertOutsideDoorIncluded) {
 TEST_F(TreasureCaveTest, DestroyedDuringASequenceItDropsWhatWasPending) {
     TreasureCave& cave = MakeCave();
     SolveOutside();
-    cave.GetSceneObject().Destroy();
+    engine::Destroy(cave.GetSceneObject());
     eng.Advance(2.5f);
     EXPECT_EQ(State(*outside), "closed,locked");
     EXPECT_EQ(Modes(outsideSpots), "Lock Lock") << "nobody frees them any more";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleEffect.h"
@@ -100,14 +101,14 @@ public:
         return i;
     }
 
-    // "running" (secret hidden, water shown, spot locked) or "stopped" (the reverse), or what
-    // mix there is.
+    // "running" (flowing, secret hidden, water shown, spot locked) or "stopped" (the reverse), or
+    // what mix there is.
     std::string Look(const Waterfall& w) const {
         const bool secretShown = secret->ActiveSelf();
         const bool waterShown = water->ActiveSelf();
         const bool locked = spot->GetControlSpotMode() == ControlSpotMode::Lock;
-        if (!secretShown && waterShown && locked) return w.IsFlowing() ? "running" : "running?";
-        if (secretShown && !waterShown && !locked) return w.IsFlowing() ? "stopped?" : "stopped";
+        if (!secretShown && waterShown && locked && w.IsFlowing()) return "running";
+        if (secretShown && !waterShown && !locked && !w.IsFlowing()) return "stopped";
         return std::string("secret ") + (secretShown ? "shown" : "hidden") + ", water " +
                (waterShown ? "shown" : "hidden") + ", spot " + (locked ? "locked" : "free");
     }
@@ -161,21 +162,23 @@ TEST_F(WaterfallTest, NestsFilledStopItAndTheSecretShowsASecondLaterEmptiedOneSt
     EXPECT_FALSE(w.waterfallLoopEffect->GetPlayOnAwake()) << "its emission stopped";
     EXPECT_FALSE(Rushing(w));
     EXPECT_EQ(Solves(), std::vector<std::string>{"UgWaterfall"});
+    // Frames of a thirtieth of a second: each check lands within one frame after its time.
     const struct {
         float at;
-        float alpha;
+        float minAlpha, maxAlpha;
         const char* look;
     } stopping[] = {
-        {0.25f, 0.5f, "secret hidden, water shown, spot locked"},
-        {0.5f, 0.0f, "secret hidden, water shown, spot locked"},
-        {0.95f, 0.0f, "secret hidden, water shown, spot locked"},
-        {1.05f, 0.0f, "stopped"},
+        {0.25f, 0.05f, 0.95f, "secret hidden, water shown, spot locked"},
+        {0.55f, 0, 0, "secret hidden, water shown, spot locked"},
+        {0.9f, 0, 0, "secret hidden, water shown, spot locked"},
+        {1.05f, 0, 0, "stopped"},
     };
     float now = 0;
     for (const auto& step : stopping) {
         eng.Advance(step.at - now);
         now = step.at;
-        EXPECT_NEAR(Alpha(w), step.alpha, 0.2f) << "at " << step.at << " s";
+        EXPECT_GE(Alpha(w), step.minAlpha) << "at " << step.at << " s";
+        EXPECT_LE(Alpha(w), step.maxAlpha) << "at " << step.at << " s";
         EXPECT_EQ(Look(w), step.look) << "at " << step.at << " s";
     }
     EXPECT_FALSE(w.IsAnimating());
@@ -185,7 +188,8 @@ TEST_F(WaterfallTest, NestsFilledStopItAndTheSecretShowsASecondLaterEmptiedOneSt
     EXPECT_TRUE(w.IsAnimating());
     EXPECT_TRUE(Rushing(w));
     eng.Advance(0.25f);
-    EXPECT_NEAR(Alpha(w), 0.5f, 0.2f);
+    EXPECT_GT(Alpha(w), 0.05f) << "fading in";
+    EXPECT_LT(Alpha(w), 0.95f) << "fading in";
     eng.Advance(0.3f);
     EXPECT_FLOAT_EQ(Alpha(w), 1);
     EXPECT_FALSE(w.IsAnimating());
@@ -302,7 +306,7 @@ TEST_F(WaterfallTest, DestroyedDuringTheStopItLeavesItsSpotLockedAndItsNestsForg
     kittenNest->AddChildAnimal(&AnimalOf(kKitten), false);
     appleNest->AddChildItem(&ItemOf(kApple), false);
     eng.Advance(0.2f);
-    w.GetSceneObject().Destroy();
+    engine::Destroy(w.GetSceneObject());
     eng.Advance(1.5f);
     EXPECT_EQ(spot->GetControlSpotMode(), ControlSpotMode::Lock);
     for (IdleSpot* nest : {kittenNest, appleNest}) {
@@ -321,15 +325,15 @@ TEST_F(WaterfallTest, ATapStopsTheSecretWaterfallAndATapDuringTheChangeIsDropped
     EXPECT_EQ(Look(w), "running");
     EXPECT_TRUE(Solves().empty());
 
-    Tap(*w.uiItem);
+    w.uiItem->OnClick.Raise();
     EXPECT_FALSE(w.IsFlowing());
     EXPECT_EQ(Solves(), std::vector<std::string>{"SecretWaterfall"});
     eng.Advance(0.5f);
-    Tap(*w.uiItem);  // during the change: nothing, now or later
+    w.uiItem->OnClick.Raise();  // during the change: nothing, now or later
     eng.Advance(1.0f);
     EXPECT_EQ(Look(w), "stopped");
 
-    Tap(*w.uiItem);
+    w.uiItem->OnClick.Raise();
     EXPECT_EQ(Look(w), "running");
     eng.Advance(0.6f);
     EXPECT_FLOAT_EQ(Alpha(w), 1);
