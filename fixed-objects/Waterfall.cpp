@@ -51,10 +51,10 @@ bool Waterfall::SetUp() {
 
 void Waterfall::SetWaterfallState(bool isOn, bool animate) {
     if (!isReady || isAnimating) return;
-    isOn ? Start(animate) : Stop(animate);
+    isOn ? StartFlow(animate) : StopFlow(animate);
 }
 
-void Waterfall::Start(bool animate) {
+void Waterfall::StartFlow(bool animate) {
     isFlowing = true;
     if (animate) isAnimating = true;
     if (IdleSpot* spot = idleSpot.Get()) spot->SwitchControlSpotMode(ControlSpotMode::Lock);
@@ -70,7 +70,7 @@ void Waterfall::Start(bool animate) {
     }
 }
 
-void Waterfall::Stop(bool animate) {
+void Waterfall::StopFlow(bool animate) {
     isFlowing = false;
     if (animate) {
         isAnimating = true;

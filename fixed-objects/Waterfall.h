@@ -60,8 +60,8 @@ protected:
     bool isAnimating = false;
 
 private:
-    void Start(bool animate);
-    void Stop(bool animate);
+    void StartFlow(bool animate);
+    void StopFlow(bool animate);
     // Both sprites at `alpha` (clamped to 0..1) times their kept alpha, keeping their colour.
     void SetAlpha(float alpha);
     // Fades both sprites from `from` to `to` over 0.5 s, then runs `done`.
