@@ -18,6 +18,7 @@
 #include "fixed-objects/Monitor.h"
 #include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/Radio.h"
+#include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -27,6 +28,8 @@
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
+#include "fixed-objects/TreasureCave.h"
+#include "fixed-objects/UndergroundWaterfall.h"
 #include "fixed-objects/WarpGate.h"
 
 namespace game {
@@ -66,6 +69,10 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<JigsawPhotoFrame>("JigsawPhotoFrame");
     ComponentRegistry::Register<LockDoor>("LockDoor");
     ComponentRegistry::Register<PuzzleDoor>("PuzzleDoor");
+    // The underground's secret places: the treasure cave and the waterfalls.
+    ComponentRegistry::Register<SecretWaterfall>("SecretWaterfall");
+    ComponentRegistry::Register<TreasureCave>("TreasureCave");
+    ComponentRegistry::Register<UndergroundWaterfall>("UndergroundWaterfall");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

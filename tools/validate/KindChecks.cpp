@@ -44,6 +44,7 @@
 #include "fixed-objects/LockDoor.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/PuzzleDoor.h"
+#include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -53,6 +54,8 @@
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
+#include "fixed-objects/TreasureCave.h"
+#include "fixed-objects/UndergroundWaterfall.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
 #include "game-data/GameConfig.h"
@@ -265,6 +268,11 @@ void CheckKeyPuzzles(const Report& r, const engine::SceneObject& root) {
     for (const game::KeyDoor* k : root.GetComponentsInChildren<game::KeyDoor>(true)) CheckKeyDoor(r, *k);
     for (const game::PuzzleDoor* p : root.GetComponentsInChildren<game::PuzzleDoor>(true))
         CheckHiddenPart(r, *p, p->hideObject.Get(), "hideObject");
+// The underground's secret places never open without their doors, spots, nests and water.
+void CheckSecretPlaces(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::SecretWaterfall>(r, root, "it stays inert: it takes no taps and never stops");
+    CheckFurniture<game::TreasureCave>(r, root, "it stays inert: its doors never open");
+    CheckFurniture<game::UndergroundWaterfall>(r, root, "it stays inert: it never stops");
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
@@ -406,6 +414,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDevices(r, root);
     CheckKeyPuzzles(r, root);
     CheckDrawing(r, root);
+    CheckSecretPlaces(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
