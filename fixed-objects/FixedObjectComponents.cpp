@@ -14,7 +14,9 @@
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Monitor.h"
+#include "fixed-objects/PuzzleTower.h"
 #include "fixed-objects/Radio.h"
+#include "fixed-objects/SecretTower.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -59,6 +61,9 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Speaker>("Speaker");
     ComponentRegistry::Register<Stove>("Stove");
     ComponentRegistry::Register<Telephone>("Telephone");
+    // The towers of the secret places.
+    ComponentRegistry::Register<PuzzleTower>("PuzzleTower");
+    ComponentRegistry::Register<SecretTower>("SecretTower");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

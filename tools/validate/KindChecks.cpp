@@ -40,6 +40,8 @@
 #include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/PuzzleTower.h"
+#include "fixed-objects/SecretTower.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
@@ -244,6 +246,16 @@ void CheckDevices(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::Telephone>(r, root, "it stays inert: it never rings");
 }
 
+// The towers stay inert without their references or with fewer floors listed than they have.
+template <class Kind>
+void CheckTowers(const Report& r, const engine::SceneObject& root) {
+    for (const Kind* k : root.GetComponentsInChildren<Kind>(true)) {
+        CheckRequired(r, *k, k->MissingReferences(), "it stays inert: it never moves");
+        if (const std::string p = k->FloorsProblem(); !p.empty())
+            r.Problem(*k, std::string(k->TypeName()) + " " + p + "; it stays inert: it never moves");
+    }
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -364,6 +376,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
+    CheckTowers<game::PuzzleTower>(r, root);
+    CheckTowers<game::SecretTower>(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
