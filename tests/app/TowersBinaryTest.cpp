@@ -80,7 +80,7 @@ TEST(TowersBinaryTest, TheSwitchMovesThePuzzleTowerAndBothFlagsAtTheirKeysSinkTh
         R"("Type":"SecretTower"}})";
     const size_t at = analytics.find(solved);
     EXPECT_NE(at, std::string::npos) << analytics;
-    EXPECT_EQ(analytics.find("World_SolvePuzzles", at + 1), std::string::npos) << "solved once\n" << analytics;
+    EXPECT_EQ(analytics.find("World_SolvePuzzles", at + solved.size()), std::string::npos) << "solved once\n" << analytics;
 
     if (!ScreenPicture::kReadable) return;
     const ShotSeries shots(dir, "shots", 0.25);

@@ -312,7 +312,9 @@ TEST_F(TowerTest, ATowerWithFewerFloorsListedThanItHasSaysSoAndStaysInert) {
         EXPECT_FALSE(t->IsMoving());
         EXPECT_EQ(Heard("Begin") + Heard("Match"), 0);
         EXPECT_EQ(Solved(), 0);
-        if (c.secret) EXPECT_FALSE(left->IsLocked() || right->IsLocked());
+        if (c.secret) {
+            EXPECT_FALSE(left->IsLocked() || right->IsLocked());
+        }
         engine::Destroy(t->GetSceneObject());
         StepOnce();
     }
