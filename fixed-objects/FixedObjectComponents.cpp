@@ -17,7 +17,9 @@
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/Monitor.h"
 #include "fixed-objects/PuzzleDoor.h"
+#include "fixed-objects/PuzzleTower.h"
 #include "fixed-objects/Radio.h"
+#include "fixed-objects/SecretTower.h"
 #include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
@@ -73,6 +75,9 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<SecretWaterfall>("SecretWaterfall");
     ComponentRegistry::Register<TreasureCave>("TreasureCave");
     ComponentRegistry::Register<UndergroundWaterfall>("UndergroundWaterfall");
+    // The towers of the secret places.
+    ComponentRegistry::Register<PuzzleTower>("PuzzleTower");
+    ComponentRegistry::Register<SecretTower>("SecretTower");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 

@@ -55,6 +55,14 @@ public:
         sprite.SetColor(color);
         return sprite;
     }
+    // Frames of one fixed step for about `seconds`.
+    void RunFor(float seconds) { StepOnce(static_cast<int>(seconds / Step() + 0.5f)); }
+    // A finger's tap at world point `at`, over in three frames.
+    void Tap(engine::Vector3 at) {
+        Script().Press(Now() + Step() / 2, 1, ScreenOf(at));
+        Script().Release(Now() + Step() * 1.5, 1, ScreenOf(at));
+        StepOnce(3);
+    }
     game::TimeCycle Cycle() const { return game::GameData::World.Cycle; }
 };
 

@@ -54,12 +54,6 @@ public:
         item.GetSceneObject().GetTransform().SetPosition(at);
         return item;
     }
-    void RunFor(float seconds) { StepOnce(static_cast<int>(seconds / Step() + 0.5f)); }
-    void Tap(Vector3 at) {
-        Script().Press(Now() + Step() / 2, 1, ScreenOf(at));
-        Script().Release(Now() + Step() * 1.5, 1, ScreenOf(at));
-        StepOnce(3);
-    }
     // A looping effect that waits to be played, as the content's are.
     static engine::ParticleEffect& Effect(const char* name, SceneObject& parent) {
         auto& e = Child(name, parent).AddComponent<engine::ParticleEffect>();

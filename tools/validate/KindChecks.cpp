@@ -17,7 +17,6 @@
 #include "engine/ui/TouchItem.h"
 #include "environment/CropSpot.h"
 #include "environment/Curtain.h"
-#include "environment/CropSpot.h"
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/Door.h"
@@ -44,6 +43,8 @@
 #include "fixed-objects/LockDoor.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/PuzzleDoor.h"
+#include "fixed-objects/PuzzleTower.h"
+#include "fixed-objects/SecretTower.h"
 #include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
 #include "fixed-objects/Slide.h"
@@ -273,6 +274,14 @@ void CheckSecretPlaces(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::SecretWaterfall>(r, root, "it stays inert: it takes no taps and never stops");
     CheckFurniture<game::TreasureCave>(r, root, "it stays inert: its doors never open");
     CheckFurniture<game::UndergroundWaterfall>(r, root, "it stays inert: it never stops");
+// The towers stay inert without their references or with fewer floors listed than they have.
+template <class Kind>
+void CheckTowers(const Report& r, const engine::SceneObject& root) {
+    for (const Kind* k : root.GetComponentsInChildren<Kind>(true)) {
+        CheckRequired(r, *k, k->MissingReferences(), "it stays inert: it never moves");
+        if (const std::string p = k->FloorsProblem(); !p.empty())
+            r.Problem(*k, std::string(k->TypeName()) + " " + p + "; it stays inert: it never moves");
+    }
 }
 
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
@@ -415,6 +424,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckKeyPuzzles(r, root);
     CheckDrawing(r, root);
     CheckSecretPlaces(r, root);
+    CheckTowers<game::PuzzleTower>(r, root);
+    CheckTowers<game::SecretTower>(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -538,6 +538,16 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              InScene(puzzle + "/Environment/KnightStatue", "KnightStatue", [](json& c) { c.erase("helmHangSpot"); }),
              AreaFileOf(puzzle) + ": \"" + puzzle +
                  "/Environment/KnightStatue\" KnightStatue sets no helmHangSpot; it never reacts"},
+            {"a puzzle tower with two floors listed",
+             InScene(puzzle + "/Environment/PuzzleTower", "PuzzleTower",
+                     [](json& c) { c["towerFloors"].erase(c["towerFloors"].size() - 1); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/PuzzleTower\" PuzzleTower has 2 towerFloors, but its 3 floors need one entry each; "
+                 "it stays inert: it never moves"},
+            {"a secret tower without its right flag",
+             InScene(puzzle + "/Environment/SecretTower", "SecretTower", [](json& c) { c.erase("rightFlag"); }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/SecretTower\" SecretTower sets no rightFlag; it stays inert: it never moves"},
             {"a marble podium without stands",
              InScene(puzzle + "/Environment/MarblePodium", "MarblePodium",
                      [](json& c) { c["keepSpots"] = json::array(); }),
