@@ -16,6 +16,7 @@
 #include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
+#include "environment/SecretSpot.h"
 #include "environment/SunMoon.h"
 
 namespace game {
@@ -41,6 +42,7 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Drawer>("Drawer");
     ComponentRegistry::Register<Curtain>("Curtain");
     ComponentRegistry::Register<Blinds>("Blinds");
+    ComponentRegistry::Register<SecretSpot>("SecretSpot");
 }
 
 }  // namespace game
