@@ -8,15 +8,16 @@
 #include "environment/Cycle_Activate.h"
 #include "environment/Cycle_Color.h"
 #include "environment/Door_DoubleSlide.h"
-#include "environment/DrawCanvas.h"
 #include "environment/Door_Slide.h"
 #include "environment/Door_Swing.h"
+#include "environment/DrawCanvas.h"
 #include "environment/Drawer.h"
 #include "environment/FakeLight.h"
 #include "environment/Flag.h"
 #include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
+#include "environment/SecretSpot.h"
 #include "environment/SunMoon.h"
 
 namespace game {
@@ -43,6 +44,7 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Curtain>("Curtain");
     ComponentRegistry::Register<Blinds>("Blinds");
     ComponentRegistry::Register<DrawCanvas>("DrawCanvas");
+    ComponentRegistry::Register<SecretSpot>("SecretSpot");
 }
 
 }  // namespace game

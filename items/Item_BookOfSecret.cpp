@@ -37,13 +37,6 @@ void Register(Area& area, Spirit& s) {
 
 }  // namespace
 
-void item_BookOfSecret::RewardConfig::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "currencyType", currencyType);
-    engine::Visit(v, "value", value);
-    engine::Visit(v, "times", times);
-    engine::Visit(v, "timeKey", timeKey);
-}
-
 void item_BookOfSecret::VisitFields(engine::FieldVisitor& v) {
     Item_Book::VisitFields(v);
     engine::Visit(v, "discoveryShotEffect", discoveryShotEffect);
@@ -80,13 +73,9 @@ void item_BookOfSecret::CloseBook() {
 }
 
 GameData::StickerData* item_BookOfSecret::StickerRecord() {
-    const auto collection = static_cast<size_t>(stickerData.stickerCollection);
-    const int id = stickerData.stickerId;
-    if (collection < GameData::StickerCollections.size() && id >= 0 &&
-        static_cast<size_t>(id) < GameData::StickerCollections[collection].Stickers.size())
-        return &GameData::StickerCollections[collection].Stickers[static_cast<size_t>(id)];
+    if (GameData::StickerData* record = StickerRecordOf(stickerData)) return record;
     engine::Log::Warning("Item : \"" + GetSceneObject().GetName() + "\" stickerData names sticker " +
-                         std::to_string(id) + " of collection " +
+                         std::to_string(stickerData.stickerId) + " of collection " +
                          EnumNameOrNumber(stickerData.stickerCollection) +
                          ", which the sticker book does not hold; there is no sticker to reveal");
     return nullptr;

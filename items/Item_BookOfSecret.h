@@ -4,6 +4,7 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameData.h"
 #include "game-data/GameEnums.h"
+#include "game-data/SecretRecords.h"
 #include "items/Item_Book.h"
 
 // clang-format off
@@ -29,15 +30,7 @@ namespace game {
 class item_BookOfSecret : public Item_Book {
 public:
     using SecretType = BookSecretType;
-    struct RewardConfig {
-        CurrencyType currencyType = CurrencyType::Star;
-        Vector2Int value{1, 10};
-        // The number of payments.
-        int times = 1;
-        // The daily timer of this book.
-        TimeKey timeKey = TimeKey::Default;
-        void VisitFields(engine::FieldVisitor& v);
-    };
+    using RewardConfig = SecretRewardConfig;
 
     // ---- set on the template ----
     engine::Ref<engine::ParticleEffect> discoveryShotEffect;

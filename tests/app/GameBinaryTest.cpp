@@ -227,10 +227,11 @@ TEST(GameBinaryTest, AHostileSaveIsNamedAndTheGameSavesWhatItCouldRead) {
         "INSERT INTO plain VALUES ('ZUNO_World_Area_5_AnimalCharacter_0_AnimalCharacterId', 'int', 999)");
     run = RunGame(dir, Args(dir, "3"));
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_NE(run.err.find("Area : Kitchen: a saved animal has id 999, but only 11 animal characters are known; "
-                           "the record is skipped"),
-              std::string::npos)
-        << run.err;
+    // However many animal characters the sample content knows.
+    const size_t named = run.err.find("Area : Kitchen: a saved animal has id 999, but only ");
+    ASSERT_NE(named, std::string::npos) << run.err;
+    const std::string line = run.err.substr(named, run.err.find('\n', named) - named);
+    EXPECT_TRUE(line.ends_with(" animal characters are known; the record is skipped")) << line;
     EXPECT_EQ(Query(save, "SELECT value FROM plain WHERE key = 'ZUNO_World_Area_5_AnimalCharacter_0_AnimalCharacterId'"),
               std::vector<std::string>{"999"});
 

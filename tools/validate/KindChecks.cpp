@@ -28,6 +28,7 @@
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
+#include "environment/SecretSpot.h"
 #include "environment/SunMoon.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
@@ -61,6 +62,7 @@
 #include "game-data/FieldWalk.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameDataChecks.h"
+#include "game-data/StickerBookConfig.h"
 #include "game/WorldChecks.h"
 #include "items/Item.h"
 #include "items/Item_AbilityTool.h"
@@ -72,6 +74,7 @@
 #include "items/Item_Weapon.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
+#include "world/Detector.h"
 #include "world/DraggableObject.h"
 
 namespace validate {
@@ -230,6 +233,29 @@ void CheckCropSpot(const Report& r, const game::CropSpot& plot) {
     if (const std::string problem = game::CropSpot::CropConfigProblem(plot.starterCrop); !problem.empty())
         r.Problem(plot, "CropSpot has starterCrop " + std::string(game::EnumNameOrNumber(plot.starterCrop)) + ", but " +
                             problem + "; the plot starts empty");
+}
+
+// A secret spot shows and hides its detector and hint, which must not hide the spot itself; it
+// reads its day of the week from spawnDay and its sticker from the sticker book.
+void CheckSecretSpot(const Report& r, const game::SecretSpot& spot) {
+    CheckRequired(r, spot, spot.MissingReferences(), "it never waits and is never found");
+    if (const game::Detector* d = spot.detector.Get()) CheckHiddenPart(r, spot, &d->GetSceneObject(), "detector");
+    CheckHiddenPart(r, spot, spot.secretObject.Get(), "secretObject");
+    if (spot.spawnDay.size() != 7)
+        r.Problem(spot, "SecretSpot has " + std::to_string(spot.spawnDay.size()) +
+                            " spawnDay flags, not 7 (Sunday first); a day without a flag has no secret");
+    if (spot.secretType == game::SecretType::Reward)
+        r.Count(spot, spot.reward.times, game::ContentLimits::kPayments, "reward.times");
+    if (spot.secretType == game::SecretType::Sticker) {
+        const auto& collections = game::StickerBookConfig::StickerCollections();
+        const auto collection = static_cast<size_t>(spot.stickerData.stickerCollection);
+        const int id = spot.stickerData.stickerId;
+        if (collection >= collections.size() || id < 0 ||
+            static_cast<size_t>(id) >= collections[collection].Stickers().size())
+            r.Problem(spot, "SecretSpot stickerData names sticker " + std::to_string(id) + " of collection " +
+                                std::string(game::EnumNameOrNumber(spot.stickerData.stickerCollection)) +
+                                ", which the sticker book does not hold; nothing waits there");
+    }
 }
 
 void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
@@ -426,6 +452,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckSecretPlaces(r, root);
     CheckTowers<game::PuzzleTower>(r, root);
     CheckTowers<game::SecretTower>(r, root);
+    for (const game::SecretSpot* spot : root.GetComponentsInChildren<game::SecretSpot>(true))
+        CheckSecretSpot(r, *spot);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

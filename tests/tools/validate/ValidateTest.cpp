@@ -855,4 +855,36 @@ TEST_F(ValidateTest, ADrawingCanvasOrBrushThatCannotDrawAsMadeIsNamed) {
         });
 }
 
+// Secret spots that would hide themselves, miss days of the week or name a sticker the book lacks.
+TEST_F(ValidateTest, SecretSpotsThatCannotWaitAreNamed) {
+    const std::string sky = "GameManager/World/SkyLand";
+    const std::string reward = sky + "/Environment/SecretSpot_Reward";
+    const std::string sticker = sky + "/Environment/SecretSpot_Sticker";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a secret spot without its hint", InScene(reward, "SecretSpot", [](json& c) { c.erase("secretObject"); }),
+             AreaFileOf(sky) + ": \"" + reward + "\" SecretSpot sets no secretObject; it never waits and is never found"},
+            {"a secret spot whose detector is its own object",
+             [](const ValidateTest& t) {
+                 t.Edit("areas/SkyLand.json", [](json& j) {
+                     json& spot = ObjectAt(j.at("children"), "Environment/SecretSpot_Reward");
+                     spot["components"].push_back({{"type", "Detector"}});
+                     ComponentOf(spot, "SecretSpot")["detector"] = {{"ref", "Environment/SecretSpot_Reward"}};
+                 });
+             },
+             AreaFileOf(sky) + ": \"" + reward +
+                 "\" SecretSpot has its detector on its own object; it hides that object, which needs one of its own"},
+            {"a secret spot with three days",
+             InScene(reward, "SecretSpot", [](json& c) { c["spawnDay"] = json::array({true, true, true}); }),
+             AreaFileOf(sky) + ": \"" + reward +
+                 "\" SecretSpot has 3 spawnDay flags, not 7 (Sunday first); a day without a flag has no secret"},
+            {"a secret spot for a sticker the book lacks",
+             InScene(sticker, "SecretSpot", [](json& c) { c["stickerData"]["stickerId"] = 40; }),
+             AreaFileOf(sky) + ": \"" + sticker +
+                 "\" SecretSpot stickerData names sticker 40 of collection MysteriousLand, which the sticker book "
+                 "does not hold; nothing waits there"},
+        });
+}
+
 }  // namespace
