@@ -295,11 +295,15 @@ void CheckKeyPuzzles(const Report& r, const engine::SceneObject& root) {
     for (const game::KeyDoor* k : root.GetComponentsInChildren<game::KeyDoor>(true)) CheckKeyDoor(r, *k);
     for (const game::PuzzleDoor* p : root.GetComponentsInChildren<game::PuzzleDoor>(true))
         CheckHiddenPart(r, *p, p->hideObject.Get(), "hideObject");
+}
+
 // The underground's secret places never open without their doors, spots, nests and water.
 void CheckSecretPlaces(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::SecretWaterfall>(r, root, "it stays inert: it takes no taps and never stops");
     CheckFurniture<game::TreasureCave>(r, root, "it stays inert: its doors never open");
     CheckFurniture<game::UndergroundWaterfall>(r, root, "it stays inert: it never stops");
+}
+
 // The towers stay inert without their references or with fewer floors listed than they have.
 template <class Kind>
 void CheckTowers(const Report& r, const engine::SceneObject& root) {
