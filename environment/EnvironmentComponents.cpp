@@ -15,8 +15,12 @@
 #include "environment/Flag.h"
 #include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
+#include "environment/Parallax.h"
 #include "environment/PropLight.h"
+#include "environment/RandomMovementArea.h"
+#include "environment/ScrollingScreenEffect.h"
 #include "environment/SunMoon.h"
+#include "environment/WarpGate.h"
 
 namespace game {
 
@@ -41,6 +45,12 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Drawer>("Drawer");
     ComponentRegistry::Register<Curtain>("Curtain");
     ComponentRegistry::Register<Blinds>("Blinds");
+    // The passages between areas and the ambient motion.
+    ComponentRegistry::Register<Parallax>("Parallax");
+    ComponentRegistry::Register<RandomMovementArea>("RandomMovementArea");
+    ComponentRegistry::Register<ScrollingScreenEffect>("ScrollingScreenEffect");
+    ComponentRegistry::Register<WarpGate>("WarpGate");
+    engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
 }  // namespace game

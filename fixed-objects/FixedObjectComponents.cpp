@@ -24,7 +24,6 @@
 #include "fixed-objects/Table.h"
 #include "fixed-objects/Telephone.h"
 #include "fixed-objects/Toilet.h"
-#include "fixed-objects/WarpGate.h"
 
 namespace game {
 
@@ -32,7 +31,6 @@ void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
-    ComponentRegistry::Register<WarpGate>("WarpGate");
     // Play furniture: seats, beds, swings, perches and slides.
     ComponentRegistry::Register<BellBirdPerch>("BellBirdPerch");
     ComponentRegistry::Register<Bed>("Bed");
@@ -59,7 +57,6 @@ void RegisterFixedObjectComponents() {
     ComponentRegistry::Register<Speaker>("Speaker");
     ComponentRegistry::Register<Stove>("Stove");
     ComponentRegistry::Register<Telephone>("Telephone");
-    engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
 }  // namespace game
