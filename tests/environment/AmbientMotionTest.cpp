@@ -199,15 +199,18 @@ TEST_F(WanderTest, AMirroredBoxKeepsItsSizeAndTheObjectWandersInIt) {
     area.GetSceneObject().GetTransform().SetLocalScale({-1, 1, 1});
     area.GetSceneObject().SetActive(true);
     EXPECT_EQ(area.HalfExtents(), (engine::Vector2{100, 100}));
-    float least = 1e9f, most = -1e9f;
+    float least = 1e9f, most = -1e9f, longestStep = 0;
     for (int i = 0; i < 200; i++) {
+        const float before = At().x;
         StepOnce();
         least = std::min(least, At().x);
         most = std::max(most, At().x);
+        longestStep = std::max(longestStep, std::fabs(At().x - before));
     }
     EXPECT_GE(least, -100);
     EXPECT_LE(most, 100);
     EXPECT_GT(most - least, 20) << "it moves about rather than standing on an edge";
+    EXPECT_LE(longestStep, 4.0f) << "no step jumps further than the fastest move";
 }
 
 TEST_F(WanderTest, WithoutATargetNothingWanders) {
