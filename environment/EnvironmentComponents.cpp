@@ -16,9 +16,13 @@
 #include "environment/Flag.h"
 #include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
+#include "environment/Parallax.h"
 #include "environment/PropLight.h"
+#include "environment/RandomMovementArea.h"
+#include "environment/ScrollingScreenEffect.h"
 #include "environment/SecretSpot.h"
 #include "environment/SunMoon.h"
+#include "environment/WarpGate.h"
 
 namespace game {
 
@@ -45,6 +49,12 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Blinds>("Blinds");
     ComponentRegistry::Register<DrawCanvas>("DrawCanvas");
     ComponentRegistry::Register<SecretSpot>("SecretSpot");
+    // The passages between areas and the ambient motion.
+    ComponentRegistry::Register<Parallax>("Parallax");
+    ComponentRegistry::Register<RandomMovementArea>("RandomMovementArea");
+    ComponentRegistry::Register<ScrollingScreenEffect>("ScrollingScreenEffect");
+    ComponentRegistry::Register<WarpGate>("WarpGate");
+    engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
 }  // namespace game

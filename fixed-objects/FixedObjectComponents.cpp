@@ -1,6 +1,5 @@
 #include "fixed-objects/FixedObjectComponents.h"
 
-#include "engine/content/BoundOperations.h"
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
@@ -32,7 +31,6 @@
 #include "fixed-objects/Toilet.h"
 #include "fixed-objects/TreasureCave.h"
 #include "fixed-objects/UndergroundWaterfall.h"
-#include "fixed-objects/WarpGate.h"
 
 namespace game {
 
@@ -40,7 +38,6 @@ void RegisterFixedObjectComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<Hanger>("Hanger");
     ComponentRegistry::Register<Mannequin>("Mannequin");
-    ComponentRegistry::Register<WarpGate>("WarpGate");
     // Play furniture: seats, beds, swings, perches and slides.
     ComponentRegistry::Register<BellBirdPerch>("BellBirdPerch");
     ComponentRegistry::Register<Bed>("Bed");
@@ -78,7 +75,6 @@ void RegisterFixedObjectComponents() {
     // The towers of the secret places.
     ComponentRegistry::Register<PuzzleTower>("PuzzleTower");
     ComponentRegistry::Register<SecretTower>("SecretTower");
-    engine::BoundOperations::Declare<WarpGate>("WarpGate");
 }
 
 }  // namespace game

@@ -25,6 +25,11 @@ void FieldWalk::Value(std::string_view n, int& v) {
     Field(n);
 }
 
+void FieldWalk::Value(std::string_view n, std::string& v) {
+    const std::string pointer = Field(n);
+    if (onString) onString(pointer, v);
+}
+
 void FieldWalk::Asset(std::string_view n, engine::AssetName& v, engine::AssetKind kind) {
     const std::string pointer = Field(n);
     if (onAsset && !v.name.empty()) onAsset(pointer, v.name, kind);

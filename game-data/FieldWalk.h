@@ -2,7 +2,7 @@
 
 // A walk over a record's fields that changes nothing and keeps the JSON pointer of each field as
 // a content file writes it in the canonical form ("/reward/value", "/prefab/food/3"), for the
-// content checks: the asset names and the objects it meets, and the integer ranges (records of an int x and
+// content checks: the asset names, texts and objects it meets, and the integer ranges (records of an int x and
 // an int y, as Vector2Int is written).
 
 #include <cstdint>
@@ -23,6 +23,8 @@ public:
     std::function<void(const std::string& pointer, int x, int y)> onRange;
     // A reference that is set (empty ones are skipped).
     std::function<void(const std::string& pointer, engine::Object& target)> onReference;
+    // A text field (an operation's name, say), empty ones included.
+    std::function<void(const std::string& pointer, const std::string& value)> onString;
 
     bool Assigns() const override { return false; }
     void Value(std::string_view n, bool&) override { Field(n); }
@@ -30,7 +32,7 @@ public:
     void Value(std::string_view n, int64_t&) override { Field(n); }
     void Value(std::string_view n, float&) override { Field(n); }
     void Value(std::string_view n, double&) override { Field(n); }
-    void Value(std::string_view n, std::string&) override { Field(n); }
+    void Value(std::string_view n, std::string& v) override;
     void Value(std::string_view n, engine::Vector2&) override { Field(n); }
     void Value(std::string_view n, engine::Vector3&) override { Field(n); }
     void Value(std::string_view n, engine::Color&) override { Field(n); }

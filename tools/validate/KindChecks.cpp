@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +27,14 @@
 #include "environment/LockZone.h"
 #include "environment/ModeTargets.h"
 #include "environment/ObjectSwitcher.h"
+#include "environment/Parallax.h"
 #include "environment/PropLight.h"
+#include "environment/RandomMovementArea.h"
 #include "environment/ReadyProp.h"
+#include "environment/ScrollingScreenEffect.h"
 #include "environment/SecretSpot.h"
 #include "environment/SunMoon.h"
+#include "environment/WarpGate.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
 #include "fixed-objects/Chair.h"
@@ -314,6 +319,58 @@ void CheckTowers(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// The objects whose warp gate content calls by name ("WarpGate.Warp"), as the area doors call
+// theirs after their own click sound.
+std::set<const engine::SceneObject*> WarpCallTargets(const engine::SceneObject& root) {
+    std::set<const engine::SceneObject*> targets;
+    for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
+        std::map<std::string, const engine::SceneObject*, std::less<>> callTargets;
+        game::FieldWalk walk;
+        walk.onReference = [&callTargets](const std::string& pointer, engine::Object& target) {
+            constexpr std::string_view field = "/target";
+            if (auto* o = dynamic_cast<const engine::SceneObject*>(&target); o && pointer.ends_with(field))
+                callTargets[pointer.substr(0, pointer.size() - field.size())] = o;
+        };
+        walk.onString = [&callTargets, &targets](const std::string& pointer, const std::string& value) {
+            constexpr std::string_view field = "/operation";
+            if (value != "WarpGate.Warp" || !pointer.ends_with(field)) return;
+            const auto it = callTargets.find(std::string_view(pointer).substr(0, pointer.size() - field.size()));
+            if (it != callTargets.end()) targets.insert(it->second);
+        };
+        c->VisitFields(walk);
+    }
+    return targets;
+}
+
+// A warp gate that neither has a tap area nor is called by content takes nobody anywhere; one
+// whose door of arrival stands in another area than it leads to opens a door nobody sees.
+// Wandering and scroll effects that can never move or play.
+void CheckPassagesAndAmbience(const Report& r, const engine::SceneObject& root) {
+    const std::set<const engine::SceneObject*> called = WarpCallTargets(root);
+    for (const game::WarpGate* gate : root.GetComponentsInChildren<game::WarpGate>(true)) {
+        if (!called.contains(&gate->GetSceneObject()))
+            CheckRequired(r, *gate, gate->MissingReferences(), "it ignores taps and nothing calls its Warp");
+        const game::Door* door = gate->targetDoor.Get();
+        const game::Area* area = door ? door->GetSceneObject().GetComponentInParent<game::Area>(true) : nullptr;
+        if (door && (!area || area->areaId != static_cast<int>(gate->warpArea)))
+            r.Problem(*gate, "WarpGate leads to " + std::string(game::EnumNameOrNumber(gate->warpArea)) +
+                                 " but its targetDoor " + engine::ObjectPath(door->GetSceneObject()) +
+                                 " stands " + (area ? "in another area" : "in no area") +
+                                 "; the door opened on arrival is never seen");
+    }
+    for (const game::RandomMovementArea* m : root.GetComponentsInChildren<game::RandomMovementArea>(true)) {
+        CheckRequired(r, *m, m->MissingReferences(), "nothing wanders");
+        const engine::SceneObject* target = m->targetTransform.Get();
+        if (target && (target == &m->GetSceneObject() || !target->GetTransform().IsChildOf(m->GetTransform())))
+            r.Problem(*m, "RandomMovementArea has a targetTransform that is not a child of its object; its "
+                          "place is measured from the object, so it would wander outside its box");
+    }
+    for (const game::ScrollingScreenEffect* e : root.GetComponentsInChildren<game::ScrollingScreenEffect>(true))
+        if (e->targetScreenSection.x > e->targetScreenSection.y)
+            r.Problem(*e, "ScrollingScreenEffect has a targetScreenSection from " + NumberText(e->targetScreenSection.x) +
+                              " down to " + NumberText(e->targetScreenSection.y) + "; it never plays");
+}
+
 void CheckDraggable(const Report& r, const game::DraggableObject& d) {
     const engine::Vector3 s = d.objectSize;
     if (s.x < 0 || s.y < 0 || s.z < 0)
@@ -461,6 +518,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
+    CheckPassagesAndAmbience(r, root);
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +

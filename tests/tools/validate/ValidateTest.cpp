@@ -720,6 +720,46 @@ TEST_F(ValidateTest, PlayFurnitureThatCannotReactIsNamed) {
         });
 }
 
+// A warp gate that takes nobody anywhere or opens a door nobody sees on arrival, a wanderer that
+// would leave its box and a scroll effect that can never play.
+TEST_F(ValidateTest, PassagesAndAmbienceThatCannotWorkAreNamed) {
+    const std::string hall = "GameManager/World/RoyalHall";
+    const std::string puzzle = "GameManager/World/PuzzleHall";
+    const std::string sky = "GameManager/World/SkyLand";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a gate without its tap area",
+             InScene(hall + "/Environment/WarpGateToPuzzleHall", "WarpGate", [](json& c) { c.erase("uiItem"); }),
+             AreaFileOf(hall) + ": \"" + hall +
+                 "/Environment/WarpGateToPuzzleHall\" WarpGate sets no uiItem; it ignores taps and nothing calls "
+                 "its Warp"},
+            {"a gate opening a door of another area",
+             InScene(puzzle + "/Environment/WarpGateToUnderground", "WarpGate",
+                     [](json& c) { c["targetDoor"]["ref"] = "/GameManager/World/SkyLand/Environment/ArrivalDoor"; }),
+             AreaFileOf(puzzle) + ": \"" + puzzle +
+                 "/Environment/WarpGateToUnderground\" WarpGate leads to Underground but its targetDoor " + sky +
+                 "/Environment/ArrivalDoor stands in another area; the door opened on arrival is never seen"},
+            {"a wanderer that is not in its box",
+             InScene(sky + "/Environment/WanderingBird", "RandomMovementArea",
+                     [](json& c) { c["targetTransform"]["ref"] = "Environment/WanderingCloud/Cloud"; }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/WanderingBird\" RandomMovementArea has a targetTransform that is not a child of its "
+                 "object; its place is measured from the object, so it would wander outside its box"},
+            {"a wanderer without its target",
+             InScene(sky + "/Environment/WanderingCloud", "RandomMovementArea",
+                     [](json& c) { c.erase("targetTransform"); }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/WanderingCloud\" RandomMovementArea sets no targetTransform; nothing wanders"},
+            {"a scroll section the wrong way round",
+             InScene(sky + "/Environment/ScrollSparkles", "ScrollingScreenEffect",
+                     [](json& c) { c["targetScreenSection"] = {0.4, 0.2}; }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/ScrollSparkles\" ScrollingScreenEffect has a targetScreenSection from 0.4 down to "
+                 "0.2; it never plays"},
+        });
+}
+
 // Every template that something placed can bring into play, and what that brings in turn, has
 // an entry and a file; every sprite a template names is in the sprite library.
 TEST_F(ValidateTest, EverythingPlacedObjectsBringIntoPlayExists) {
