@@ -16,6 +16,9 @@
 #include "environment/LockZone.h"
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
+#include "environment/RewardSpot.h"
+#include "environment/SecretHoldingSpots.h"
+#include "environment/StickerSpot.h"
 #include "environment/SunMoon.h"
 
 namespace game {
@@ -41,6 +44,15 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<Drawer>("Drawer");
     ComponentRegistry::Register<Curtain>("Curtain");
     ComponentRegistry::Register<Blinds>("Blinds");
+    // The reward, sticker and secret holding spots.
+    ComponentRegistry::Register<RewardSpot>("RewardSpot");
+    ComponentRegistry::Register<SecretClingSpot>("SecretClingSpot");
+    ComponentRegistry::Register<SecretHangSpot>("SecretHangSpot");
+    ComponentRegistry::Register<SecretIdleSpot>("SecretIdleSpot");
+    ComponentRegistry::Register<SecretKeepSpot>("SecretKeepSpot");
+    ComponentRegistry::Register<SecretSitSpot>("SecretSitSpot");
+    ComponentRegistry::Register<SecretSleepSpot>("SecretSleepSpot");
+    ComponentRegistry::Register<StickerSpot>("StickerSpot");
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game-data/AnimalConfig.h"
+#include "game-data/EnumNames.h"
 #include "game-data/FoodConfig.h"
 #include "game-data/GameConfig.h"
 #include "game-data/HumanConfig.h"
@@ -875,6 +876,16 @@ GameData::SpecialItemData* GameData::FindSpecialItem(int32_t id, std::string_vie
 }
 GameData::SpecialFoodData* GameData::FindSpecialFood(int32_t id, std::string_view where) {
     return FindRecord(SpecialFoods, id, "special food", where);
+}
+GameData::StickerData* GameData::FindSticker(StickerCollectionId collection, int32_t sticker,
+                                             std::string_view where) {
+    const auto c = static_cast<size_t>(collection);
+    const std::string name = EnumNameOrNumber(collection);
+    if (c < StickerCollections.size())
+        return FindRecord(StickerCollections[c].Stickers, sticker, "sticker of collection " + name, where);
+    engine::Log::Warning("DATA : " + std::string(where) + ": sticker collection " + name + " is outside the " +
+                         std::to_string(StickerCollections.size()) + " saved collections");
+    return nullptr;
 }
 
 void GameData::Shutdown() {

@@ -80,16 +80,8 @@ void item_BookOfSecret::CloseBook() {
 }
 
 GameData::StickerData* item_BookOfSecret::StickerRecord() {
-    const auto collection = static_cast<size_t>(stickerData.stickerCollection);
-    const int id = stickerData.stickerId;
-    if (collection < GameData::StickerCollections.size() && id >= 0 &&
-        static_cast<size_t>(id) < GameData::StickerCollections[collection].Stickers.size())
-        return &GameData::StickerCollections[collection].Stickers[static_cast<size_t>(id)];
-    engine::Log::Warning("Item : \"" + GetSceneObject().GetName() + "\" stickerData names sticker " +
-                         std::to_string(id) + " of collection " +
-                         EnumNameOrNumber(stickerData.stickerCollection) +
-                         ", which the sticker book does not hold; there is no sticker to reveal");
-    return nullptr;
+    return GameData::FindSticker(stickerData.stickerCollection, stickerData.stickerId,
+                                 "Item : \"" + GetSceneObject().GetName() + "\" stickerData, no sticker to reveal");
 }
 
 bool item_BookOfSecret::SecretAvailable() {

@@ -28,6 +28,9 @@
 #include "environment/ObjectSwitcher.h"
 #include "environment/PropLight.h"
 #include "environment/ReadyProp.h"
+#include "environment/RewardSpot.h"
+#include "environment/SecretHoldingSpots.h"
+#include "environment/StickerSpot.h"
 #include "environment/SunMoon.h"
 #include "fixed-objects/Bed.h"
 #include "fixed-objects/Cannon.h"
@@ -211,6 +214,26 @@ void CheckBathroom(const Report& r, const engine::SceneObject& root) {
     CheckFurniture<game::Toilet>(r, root, inert);
 }
 
+// The reward, sticker and secret holding spots hide parts of themselves, which must not be their
+// own objects; a reward spot pays from an amount range for every currency its draw can give.
+void CheckRewardAndSecretSpots(const Report& r, const engine::SceneObject& root) {
+    for (const game::RewardSpot* s : root.GetComponentsInChildren<game::RewardSpot>(true)) {
+        if (const std::string problem = s->RewardValuesProblem(); !problem.empty())
+            r.Problem(*s, "RewardSpot: " + problem + "; the spot shows no reward");
+        if (const engine::TouchItem* item = s->uiItem.Get()) CheckHiddenPart(r, *s, &item->GetSceneObject(), "uiItem");
+        CheckHiddenPart(r, *s, s->surpriseRewardObject.Get(), "surpriseRewardObject");
+        CheckHiddenPart(r, *s, s->normalRewardObject.Get(), "normalRewardObject");
+    }
+    for (const game::StickerSpot* s : root.GetComponentsInChildren<game::StickerSpot>(true)) {
+        if (const engine::TouchItem* item = s->uiItem.Get()) CheckHiddenPart(r, *s, &item->GetSceneObject(), "uiItem");
+        CheckHiddenPart(r, *s, s->stickerObject.Get(), "stickerObject");
+    }
+    for (const game::SecretHoldingSpot* s : root.GetComponentsInChildren<game::SecretHoldingSpot>(true)) {
+        CheckRequired(r, *s, s->MissingReferences(), "it never shows or hides its secret object");
+        CheckHiddenPart(r, *s, s->secretObject.Get(), "secretObject");
+    }
+}
+
 void CheckCropSpot(const Report& r, const game::CropSpot& plot) {
     CheckRequired(r, plot, plot.MissingReferences(), "it grows nothing and takes no mode");
     // The plot hides its press area while no ripe crop stands in it, which must not hide the plot.
@@ -364,6 +387,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
+    CheckRewardAndSecretSpots(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
