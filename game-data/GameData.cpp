@@ -880,11 +880,12 @@ GameData::SpecialFoodData* GameData::FindSpecialFood(int32_t id, std::string_vie
 GameData::StickerData* GameData::FindSticker(StickerCollectionId collection, int32_t sticker,
                                              std::string_view where) {
     const auto c = static_cast<size_t>(collection);
-    const std::string name = EnumNameOrNumber(collection);
-    if (c < StickerCollections.size())
-        return FindRecord(StickerCollections[c].Stickers, sticker, "sticker of collection " + name, where);
-    engine::Log::Warning("DATA : " + std::string(where) + ": sticker collection " + name + " is outside the " +
-                         std::to_string(StickerCollections.size()) + " saved collections");
+    if (c < StickerCollections.size() && sticker >= 0 &&
+        static_cast<size_t>(sticker) < StickerCollections[c].Stickers.size())
+        return &StickerCollections[c].Stickers[static_cast<size_t>(sticker)];
+    engine::Log::Warning(std::string(where) + " names sticker " + std::to_string(sticker) +
+                         " of collection " + EnumNameOrNumber(collection) +
+                         ", which the saved sticker book does not hold");
     return nullptr;
 }
 

@@ -81,7 +81,7 @@ void item_BookOfSecret::CloseBook() {
 
 GameData::StickerData* item_BookOfSecret::StickerRecord() {
     return GameData::FindSticker(stickerData.stickerCollection, stickerData.stickerId,
-                                 "Item : \"" + GetSceneObject().GetName() + "\" stickerData, no sticker to reveal");
+                                 "Item : \"" + GetSceneObject().GetName() + "\" stickerData");
 }
 
 bool item_BookOfSecret::SecretAvailable() {
