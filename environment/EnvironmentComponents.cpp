@@ -19,8 +19,11 @@
 #include "environment/Parallax.h"
 #include "environment/PropLight.h"
 #include "environment/RandomMovementArea.h"
+#include "environment/RewardSpot.h"
 #include "environment/ScrollingScreenEffect.h"
+#include "environment/SecretHoldingSpots.h"
 #include "environment/SecretSpot.h"
+#include "environment/StickerSpot.h"
 #include "environment/SunMoon.h"
 #include "environment/WarpGate.h"
 
@@ -55,6 +58,15 @@ void RegisterEnvironmentComponents() {
     ComponentRegistry::Register<ScrollingScreenEffect>("ScrollingScreenEffect");
     ComponentRegistry::Register<WarpGate>("WarpGate");
     engine::BoundOperations::Declare<WarpGate>("WarpGate");
+    // The reward, sticker and secret holding spots.
+    ComponentRegistry::Register<RewardSpot>("RewardSpot");
+    ComponentRegistry::Register<SecretClingSpot>("SecretClingSpot");
+    ComponentRegistry::Register<SecretHangSpot>("SecretHangSpot");
+    ComponentRegistry::Register<SecretIdleSpot>("SecretIdleSpot");
+    ComponentRegistry::Register<SecretKeepSpot>("SecretKeepSpot");
+    ComponentRegistry::Register<SecretSitSpot>("SecretSitSpot");
+    ComponentRegistry::Register<SecretSleepSpot>("SecretSleepSpot");
+    ComponentRegistry::Register<StickerSpot>("StickerSpot");
 }
 
 }  // namespace game

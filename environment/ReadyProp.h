@@ -18,7 +18,8 @@ class SceneObject;
 
 namespace game {
 
-// How every switchable prop (doors, drawers, curtains, blinds, flags, switchers) starts:
+// How every switchable prop (doors, drawers, curtains, blinds, flags, switchers) and tap spot
+// (the reward and sticker spots) starts:
 //   created: the references it cannot work without are checked once; a prop that lacks one stays
 //            inert for good (no taps, its setters only store starter values), without a message;
 //            a ready prop applies its starter state without animation, then its starter lock;

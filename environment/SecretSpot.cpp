@@ -135,11 +135,7 @@ bool SecretSpot::SpawnsToday() const {
 }
 
 GameData::StickerData* SecretSpot::StickerRecord() const {
-    if (GameData::StickerData* record = StickerRecordOf(stickerData)) return record;
-    engine::Log::Warning(Who() + " stickerData names sticker " + std::to_string(stickerData.stickerId) +
-                         " of collection " + std::string(EnumNameOrNumber(stickerData.stickerCollection)) +
-                         ", which the sticker book does not hold; nothing waits there");
-    return nullptr;
+    return GameData::FindSticker(stickerData.stickerCollection, stickerData.stickerId, Who() + " stickerData");
 }
 
 void SecretSpot::RefreshState() {

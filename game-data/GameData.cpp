@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/services/Services.h"
 #include "game-data/AnimalConfig.h"
+#include "game-data/EnumNames.h"
 #include "game-data/FoodConfig.h"
 #include "game-data/GameConfig.h"
 #include "game-data/HumanConfig.h"
@@ -875,6 +876,17 @@ GameData::SpecialItemData* GameData::FindSpecialItem(int32_t id, std::string_vie
 }
 GameData::SpecialFoodData* GameData::FindSpecialFood(int32_t id, std::string_view where) {
     return FindRecord(SpecialFoods, id, "special food", where);
+}
+GameData::StickerData* GameData::FindSticker(StickerCollectionId collection, int32_t sticker,
+                                             std::string_view where) {
+    const auto c = static_cast<size_t>(collection);
+    if (c < StickerCollections.size() && sticker >= 0 &&
+        static_cast<size_t>(sticker) < StickerCollections[c].Stickers.size())
+        return &StickerCollections[c].Stickers[static_cast<size_t>(sticker)];
+    engine::Log::Warning(std::string(where) + " names sticker " + std::to_string(sticker) +
+                         " of collection " + EnumNameOrNumber(collection) +
+                         ", which the saved sticker book does not hold");
+    return nullptr;
 }
 
 void GameData::Shutdown() {

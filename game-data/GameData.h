@@ -190,6 +190,9 @@ public:
     static SpiritCharacterData* FindSpiritCharacter(int32_t id, std::string_view where);
     static SpecialItemData* FindSpecialItem(int32_t id, std::string_view where);
     static SpecialFoodData* FindSpecialFood(int32_t id, std::string_view where);
+    // The record of one sticker of a collection, or null (logged, naming `where`) when the store
+    // holds no such collection or sticker.
+    static StickerData* FindSticker(StickerCollectionId collection, int32_t sticker, std::string_view where);
 
     static bool Loaded() { return IsLoaded; }
     static bool ReadOnly() { return IsReadOnly; }

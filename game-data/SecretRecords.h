@@ -1,7 +1,6 @@
 #pragma once
 
-// What the secrets share, the books of secrets and the secret spots: the money a secret pays,
-// and the save's record of the sticker a secret gives.
+// What the secrets share, the books of secrets and the secret spots: the money a secret pays.
 
 #include "engine/core/FieldVisitor.h"
 #include "game-data/ConfigRecords.h"
@@ -21,8 +20,5 @@ struct SecretRewardConfig {
     TimeKey timeKey = TimeKey::Default;
     void VisitFields(engine::FieldVisitor& v);
 };
-
-// The save's record of the sticker, or null when the sticker book holds no such sticker.
-GameData::StickerData* StickerRecordOf(const StickerData& sticker);
 
 }  // namespace game

@@ -73,12 +73,8 @@ void item_BookOfSecret::CloseBook() {
 }
 
 GameData::StickerData* item_BookOfSecret::StickerRecord() {
-    if (GameData::StickerData* record = StickerRecordOf(stickerData)) return record;
-    engine::Log::Warning("Item : \"" + GetSceneObject().GetName() + "\" stickerData names sticker " +
-                         std::to_string(stickerData.stickerId) + " of collection " +
-                         EnumNameOrNumber(stickerData.stickerCollection) +
-                         ", which the sticker book does not hold; there is no sticker to reveal");
-    return nullptr;
+    return GameData::FindSticker(stickerData.stickerCollection, stickerData.stickerId,
+                                 "Item : \"" + GetSceneObject().GetName() + "\" stickerData");
 }
 
 bool item_BookOfSecret::SecretAvailable() {

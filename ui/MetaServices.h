@@ -45,6 +45,15 @@ public:
     virtual void InitVideoReward(VideoRewardType type) = 0;
 };
 
+// The surprise gift dialog that a reward spot opens on a tap of its gift.
+class SurpriseRewardService : public UiDialog {
+public:
+    // Set while the dialog is in the middle of a claim: a reward spot does not reopen it then.
+    virtual bool IsForced() const = 0;
+    // Closes the gift for a new surprise; the caller shows the dialog afterwards.
+    virtual void InitSurpriseReward() = 0;
+};
+
 // The shop, secret shop, unlock and gift dialogs that a locked dock box opens. The box drops every
 // earlier listener (ClearEvent), listens to OnComplete, fills the dialog for its object with one
 // of the init calls, shows it and hides the others; OnComplete(true) comes once the object is

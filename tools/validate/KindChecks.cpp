@@ -31,8 +31,11 @@
 #include "environment/PropLight.h"
 #include "environment/RandomMovementArea.h"
 #include "environment/ReadyProp.h"
+#include "environment/RewardSpot.h"
 #include "environment/ScrollingScreenEffect.h"
+#include "environment/SecretHoldingSpots.h"
 #include "environment/SecretSpot.h"
+#include "environment/StickerSpot.h"
 #include "environment/SunMoon.h"
 #include "environment/WarpGate.h"
 #include "fixed-objects/Bed.h"
@@ -227,6 +230,26 @@ void CheckBathroom(const Report& r, const engine::SceneObject& root) {
     }
     CheckFurniture<game::SwimmingPool>(r, root, inert);
     CheckFurniture<game::Toilet>(r, root, inert);
+}
+
+// The reward, sticker and secret holding spots hide parts of themselves, which must not be their
+// own objects; a reward spot pays from an amount range for every currency its draw can give.
+void CheckRewardAndSecretSpots(const Report& r, const engine::SceneObject& root) {
+    for (const game::RewardSpot* s : root.GetComponentsInChildren<game::RewardSpot>(true)) {
+        if (const std::string problem = s->RewardValuesProblem(); !problem.empty())
+            r.Problem(*s, "RewardSpot: " + problem + "; the spot shows no reward");
+        if (const engine::TouchItem* item = s->uiItem.Get()) CheckHiddenPart(r, *s, &item->GetSceneObject(), "uiItem");
+        CheckHiddenPart(r, *s, s->surpriseRewardObject.Get(), "surpriseRewardObject");
+        CheckHiddenPart(r, *s, s->normalRewardObject.Get(), "normalRewardObject");
+    }
+    for (const game::StickerSpot* s : root.GetComponentsInChildren<game::StickerSpot>(true)) {
+        if (const engine::TouchItem* item = s->uiItem.Get()) CheckHiddenPart(r, *s, &item->GetSceneObject(), "uiItem");
+        CheckHiddenPart(r, *s, s->stickerObject.Get(), "stickerObject");
+    }
+    for (const game::SecretHoldingSpot* s : root.GetComponentsInChildren<game::SecretHoldingSpot>(true)) {
+        CheckRequired(r, *s, s->MissingReferences(), "it never shows or hides its secret object");
+        CheckHiddenPart(r, *s, s->secretObject.Get(), "secretObject");
+    }
 }
 
 void CheckCropSpot(const Report& r, const game::CropSpot& plot) {
@@ -515,6 +538,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckTowers<game::SecretTower>(r, root);
     for (const game::SecretSpot* spot : root.GetComponentsInChildren<game::SecretSpot>(true))
         CheckSecretSpot(r, *spot);
+    CheckRewardAndSecretSpots(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

@@ -405,6 +405,7 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
     const std::string bath = "GameManager/World/Bathroom";
     const std::string garden = "GameManager/World/Garden";
     const std::string kitchen = "GameManager/World/Kitchen";
+    const std::string sky = "GameManager/World/SkyLand";
     ExpectEachReportedOnce(
         *this,
         {
@@ -622,6 +623,29 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
                  "Door_DoubleSwing " + bedroom + "/Environment/Wardrobe (childKeepSpots) and by Curtain " +
                  bedroom + "/Environment/Curtain (childKeepSpots); one would free it while the other keeps it " +
                  "shut: list it under one owner"},
+            // The sky land's reward cloud, sticker and hiding places.
+            {"a reward spot without amounts for its currencies",
+             InScene(sky + "/Environment/RewardSpot_Cloud", "RewardSpot",
+                     [](json& c) { c["normalRewardValues"].erase(2); }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/RewardSpot_Cloud\" RewardSpot: normalRewardValues holds 2 entries and has none for "
+                 "Diamond, which normalRewardSpawnChances can draw; the spot shows no reward"},
+            {"a sticker spot without its sticker",
+             InScene(sky + "/Environment/StickerSpot_Rainbow", "StickerSpot", [](json& c) { c.erase("stickerObject"); }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/StickerSpot_Rainbow\" StickerSpot sets no stickerObject; it stays inert: it takes no "
+                 "taps and switches nothing"},
+            {"a secret idle spot without its spot",
+             InScene(sky + "/Environment/SecretIdleSpot_Nest", "SecretIdleSpot", [](json& c) { c.erase("idleSpot"); }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/SecretIdleSpot_Nest\" SecretIdleSpot sets no idleSpot; it never shows or hides its "
+                 "secret object"},
+            {"a secret keep spot hiding itself",
+             InScene(sky + "/Environment/SecretKeepSpot_Basket", "SecretKeepSpot",
+                     [](json& c) { c["secretObject"] = {{"ref", "Environment/SecretKeepSpot_Basket"}}; }),
+             AreaFileOf(sky) + ": \"" + sky +
+                 "/Environment/SecretKeepSpot_Basket\" SecretKeepSpot has its secretObject on its own object; it "
+                 "hides that object, which needs one of its own"},
             // The kitchen's devices.
             {"a stove without its knob",
              InScene(kitchen + "/Environment/CookingStove", "Stove", [](json& c) { c.erase("propLight"); }),
