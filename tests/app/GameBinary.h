@@ -86,6 +86,17 @@ inline int Occurrences(const std::string& text, const std::string& part) {
     return n;
 }
 
+// The areas of the run's "World_SwitchArea" events in analytics.jsonl, in order.
+inline std::vector<std::string> AreaSwitches(const std::string& analytics) {
+    std::vector<std::string> areas;
+    const std::string key = R"({"event":"World_SwitchArea","parameters":{"Area":")";
+    for (size_t at = analytics.find(key); at != std::string::npos; at = analytics.find(key, at + 1)) {
+        const size_t from = at + key.size();
+        areas.push_back(analytics.substr(from, analytics.find('"', from) - from));
+    }
+    return areas;
+}
+
 // A copy of the sample content in `dir` whose world starts in `area`, its view opening at
 // `section` of the area's length (the game scene's starter area and section); the copy's folder.
 inline std::string ContentStartingIn(const shelltest::TempFolder& dir, const std::string& area, double section) {

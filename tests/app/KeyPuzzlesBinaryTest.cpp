@@ -24,12 +24,6 @@ constexpr engine::Vector2 kDollKey{1700, -175}, kPadlock{1850, -85};
 constexpr engine::Vector2 kPuzzleRoom{1500, -20}, kLockRoom{1850, -20};
 constexpr double kEvery = 0.25;
 
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) n++;
-    return n;
-}
-
 // The dark purple of a room behind an open door, which neither door leaf shows.
 bool Room(ScreenPicture::Pixel p) {
     return p.b > p.g + 15 && p.r > p.g && p.r < 100 && p.b < 120;
@@ -59,12 +53,12 @@ TEST(KeyPuzzlesBinaryTest, TheHungEggKeyOpensThePuzzleDoorAndTheDollKeyOnThePadl
     EXPECT_TRUE(gamebinary::UnusualLines(run.err).empty()) << run.err;
 
     const std::string analytics = gamebinary::Analytics(dir);
-    EXPECT_EQ(Count(analytics, R"("event":"World_SolvePuzzles")"), 2) << analytics;
-    EXPECT_EQ(Count(analytics, R"({"event":"World_SolvePuzzles","parameters":{"Area":"PuzzleHall",)"
+    EXPECT_EQ(gamebinary::Occurrences(analytics, R"("event":"World_SolvePuzzles")"), 2) << analytics;
+    EXPECT_EQ(gamebinary::Occurrences(analytics, R"({"event":"World_SolvePuzzles","parameters":{"Area":"PuzzleHall",)"
                                R"("Name":"PuzzleHall_EggDoor","Type":"PuzzleDoor"}})"),
               1)
         << analytics;
-    EXPECT_EQ(Count(analytics, R"({"event":"World_SolvePuzzles","parameters":{"Area":"PuzzleHall",)"
+    EXPECT_EQ(gamebinary::Occurrences(analytics, R"({"event":"World_SolvePuzzles","parameters":{"Area":"PuzzleHall",)"
                                R"("Name":"PuzzleHall_DollLockDoor","Type":"LockDoor"}})"),
               1)
         << analytics;

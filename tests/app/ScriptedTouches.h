@@ -70,6 +70,17 @@ public:
         }
         time += 0.05 * steps;
     }
+    // A finger drawn from world point `a` to world point `b` in a second, lifted there: a swipe
+    // over something that follows the finger rather than being carried.
+    void Swipe(engine::Vector2 a, engine::Vector2 b) {
+        PressPixel(Pixel(a));
+        for (int i = 1; i <= 20; i++) {
+            const float f = static_cast<float>(i) / 20;
+            MovePixel(0.05 * i, Pixel({a.x + f * (b.x - a.x), a.y + f * (b.y - a.y)}));
+        }
+        ReleasePixel(1.1, Pixel(b));
+        time += 1.1;
+    }
     // Lifts the held finger at world point `at`.
     void LetGo(engine::Vector2 at) {
         Line(time, "release 1 " + Point(Pixel(at)));

@@ -47,18 +47,26 @@ private:
     double period;
 };
 
-// Plays the touches of `t` through the game binary on the save in `dir`, for as long as they
-// last, with a screenshot every `every` seconds into `folder` when this build can read them;
-// `extra` options go after the others.
-inline GameRun RunScripted(const shelltest::TempFolder& dir, const Touches& t, double every,
-                           const std::string& folder = "shots", const std::vector<std::string>& extra = {}) {
+// Plays the touches of `t` through the game binary on the save in `dir` with the content in
+// `content`, for as long as they last, with a screenshot every `every` seconds into `folder` when
+// this build can read them; `extra` options go after the others.
+inline GameRun RunScriptedOn(const shelltest::TempFolder& dir, const std::string& content, const Touches& t,
+                             double every, const std::string& folder = "shots",
+                             const std::vector<std::string>& extra = {}) {
     dir.Write("touches.txt", t.Text());
     std::vector<std::string> args = Args(dir, std::to_string(t.Now()).c_str());
+    args[6] = content;
     args.insert(args.end(), {"--script", dir.File("touches.txt")});
     if (ScreenPicture::kReadable)
         args.insert(args.end(), {"--screenshot-every", std::to_string(every), dir.File(folder)});
     args.insert(args.end(), extra.begin(), extra.end());
     return RunGame(dir, args);
+}
+
+// The same on the sample content.
+inline GameRun RunScripted(const shelltest::TempFolder& dir, const Touches& t, double every,
+                           const std::string& folder = "shots", const std::vector<std::string>& extra = {}) {
+    return RunScriptedOn(dir, GAME_CONTENT_DIR, t, every, folder, extra);
 }
 
 }  // namespace gamebinary

@@ -40,11 +40,8 @@ bool BrushInk(ScreenPicture::Pixel p) {
 Touches Drawing() {
     Touches t(5);
     t.ViewAt(kCanvasX);
-    t.PressPixel(t.Pixel({1180, 150}));
-    for (int i = 1; i <= 20; i++)
-        t.MovePixel(0.05 * i, t.Pixel({1180.0f + 15.0f * static_cast<float>(i), 150.0f - 2.0f * static_cast<float>(i)}));
-    t.ReleasePixel(1.1, t.Pixel({1480, 110}));
-    t.Wait(1.6);
+    t.Swipe({1180, 150}, {1480, 110});
+    t.Wait(0.5);
     t.PickUp(kBrush);
     t.Carry({1220, 0});
     t.Stroke({1220, 0}, {1450, 60}, 2);

@@ -15,6 +15,7 @@
 #include "GameBinary.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
+#include "ShotSeries.h"
 #include "TempFolder.h"
 #include "engine/services/DateTime.h"
 #include "engine/services/PreferenceFile.h"
@@ -36,13 +37,7 @@ constexpr double kEvery = 0.5;
 
 gamebinary::GameRun Play(const shelltest::TempFolder& dir, const std::string& content, const Touches& t,
                          const std::string& shots) {
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = gamebinary::Args(dir, std::to_string(t.Now()).c_str());
-    args[6] = content;
-    args.insert(args.end(), {"--script", dir.File("touches.txt")});
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File(shots)});
-    return gamebinary::RunGame(dir, args);
+    return gamebinary::RunScriptedOn(dir, content, t, kEvery, shots);
 }
 
 // The glass carried from where it is held to above spot `x`, down over it, held there `wait`

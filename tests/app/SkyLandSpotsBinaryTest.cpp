@@ -13,13 +13,13 @@
 #include "GameBinary.h"
 #include "ScreenPicture.h"
 #include "ScriptedTouches.h"
+#include "ShotSeries.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
 
 namespace {
 
 using gamebinary::GameRun;
-using gamebinary::RunGame;
 using gamebinary::ScreenPicture;
 using gamebinary::Touches;
 
@@ -37,13 +37,7 @@ std::string SkyLandContent(const shelltest::TempFolder& dir) {
 
 GameRun Play(const shelltest::TempFolder& dir, const std::string& content, const Touches& t,
              const std::string& shots) {
-    dir.Write("touches.txt", t.Text());
-    std::vector<std::string> args = {"--headless", "--seconds",         std::to_string(t.Now()),
-                                     "--save",     dir.File("save.db"), "--content",
-                                     content,      "--script",          dir.File("touches.txt")};
-    if (ScreenPicture::kReadable)
-        args.insert(args.end(), {"--screenshot-every", std::to_string(kEvery), dir.File(shots)});
-    return RunGame(dir, args);
+    return gamebinary::RunScriptedOn(dir, content, t, kEvery, shots);
 }
 
 ScreenPicture Shot(const shelltest::TempFolder& dir, const std::string& shots, double at) {

@@ -32,17 +32,6 @@ bool Doorway(ScreenPicture::Pixel p) {
     return p.r < 70 && p.g < 55 && p.b < 45 && p.r >= p.b;
 }
 
-// The area names of the run's area switches, in order.
-std::vector<std::string> Switches(const std::string& analytics) {
-    std::vector<std::string> areas;
-    const std::string key = R"({"event":"World_SwitchArea","parameters":{"Area":")";
-    for (size_t at = analytics.find(key); at != std::string::npos; at = analytics.find(key, at + 1)) {
-        const size_t from = at + key.size();
-        areas.push_back(analytics.substr(from, analytics.find('"', from) - from));
-    }
-    return areas;
-}
-
 TEST(WarpGateBinaryTest, TheGatesLeadFromTheRoyalHallToThePuzzleHallAndOnToTheTopDeck) {
     shelltest::TempFolder dir;
     const std::string content = gamebinary::ContentStartingIn(dir, "RoyalHall", 3100.0 / 3600);
@@ -66,7 +55,7 @@ TEST(WarpGateBinaryTest, TheGatesLeadFromTheRoyalHallToThePuzzleHallAndOnToTheTo
     EXPECT_TRUE(gamebinary::UnusualLines(run.err).empty()) << run.err;
     EXPECT_NE(run.err.find("scene Game, screen Play"), std::string::npos) << run.err;
 
-    const std::vector<std::string> switches = Switches(gamebinary::Analytics(dir));
+    const std::vector<std::string> switches = gamebinary::AreaSwitches(gamebinary::Analytics(dir));
     EXPECT_EQ(switches, (std::vector<std::string>{"RoyalHall", "PuzzleHall", "Underground", "SkyLand", "TopDeck"}))
         << gamebinary::Analytics(dir);
 
