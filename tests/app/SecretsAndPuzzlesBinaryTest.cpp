@@ -189,7 +189,7 @@ TEST(SecretsAndPuzzlesBinaryTest, ARoundThroughTheGatesSolvesTheDoorFindsTheSecr
     double foalSearched = 0;
     const Touches second = SecondSession(foalSearched);
     const gamebinary::GameRun next =
-        gamebinary::RunScriptedOn(dir, gamebinary::ContentStartingIn(dir, "SkyLand", 0), second, kEvery, "second");
+        gamebinary::RunScriptedOn(dir, testsupport::ContentStartingIn(dir.File("content-next"), "SkyLand", 0), second, kEvery, "second");
     ASSERT_EQ(next.exitCode, 0) << next.err;
     EXPECT_EQ(gamebinary::UnusualLines(next.err), std::vector<std::string>{});
     {

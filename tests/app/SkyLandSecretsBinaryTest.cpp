@@ -148,7 +148,7 @@ TEST(SkyLandSecretsBinaryTest, TheGlassFindsMoneyAStickerAndAFoalAndTheNextSessi
         EXPECT_EQ(InBox(start, view, {800, -155}, 60, 60, Glint), 0) << "the resting spot";
         EXPECT_EQ(InBox(ScreenPicture(Shot(dir, "first", m.rewardHeld + 4.5)), view, {kReward, -155}, 60, 60, Glint), 0);
         EXPECT_GT(InBox(ScreenPicture(Shot(dir, "first", m.animalHeld + 3.5)), view, {450, -140}, 140, 120, Coat), 200);
-        EXPECT_LT(InBox(start, view, {450, -140}, 140, 120, Coat), 20) << "only grass there";
+        EXPECT_LT(InBox(start, view, {450, -140}, 140, 120, Coat), 100) << "only grass (and the far hills) there";
     }
 
     // The next session: the money is not due and the sticker is in the book, so neither waits;

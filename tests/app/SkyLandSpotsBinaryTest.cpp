@@ -99,7 +99,8 @@ TEST(SkyLandSpotsBinaryTest, TheCloudPaysATappedTokenAndTheStickerIsFoundOnceFor
     EXPECT_EQ(save.Plain().GetInt(kStickerKey, 0), 1);
 
     if (!ScreenPicture::kReadable) return;
-    const engine::Vector2 centre{kViewX, 0};
+    // Left of the view's middle, where the canvas beside the sticker does not reach.
+    const engine::Vector2 centre{kViewX - 60, 0};
     EXPECT_GT(Around(Shot(dir, "first", beforeSticker - kEvery), kSticker, 60, RainbowRed), 100) << "the sticker shows";
     EXPECT_LT(Around(Shot(dir, "first", beforeSticker - kEvery), centre, 200, Panel), 100) << "no dialog yet";
     EXPECT_GT(Around(Shot(dir, "first", first.Now() - 0.5), centre, 200, Panel), 10000)

@@ -29,7 +29,7 @@ constexpr Vector3 kAt{1000, -100, 0};
 enum class Kind { Idle, Sit, Sleep, Cling, Hang, Keep };
 enum class Who { Human, Animal, Spirit, Item };
 
-class SecretSpotTest : public spottest::SpotTest {
+class SecretHoldingSpotTest : public spottest::SpotTest {
 public:
     // A spot of `kind` that holds up to three, wrapped by its family member.
     game::SecretHoldingSpot& Make(Kind kind) {
@@ -129,9 +129,9 @@ struct ShowCase {
     friend void PrintTo(const ShowCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class SecretSpotShowRule : public SecretSpotTest, public testing::WithParamInterface<ShowCase> {};
+class SecretHoldingSpotShowRule : public SecretHoldingSpotTest, public testing::WithParamInterface<ShowCase> {};
 
-TEST_P(SecretSpotShowRule, ShowsTheObjectOverAnEmptySpotOrASingleOccupantBeingTouched) {
+TEST_P(SecretHoldingSpotShowRule, ShowsTheObjectOverAnEmptySpotOrASingleOccupantBeingTouched) {
     const ShowCase& c = GetParam();
     Make(c.kind);
     ASSERT_TRUE(member->IsReady());
@@ -147,7 +147,7 @@ TEST_P(SecretSpotShowRule, ShowsTheObjectOverAnEmptySpotOrASingleOccupantBeingTo
 
 using W = Who;
 INSTANTIATE_TEST_SUITE_P(
-    SecretSpots, SecretSpotShowRule,
+    SecretSpots, SecretHoldingSpotShowRule,
     testing::Values(ShowCase{"IdleEmpty", Kind::Idle, {}, -1, true},
                     ShowCase{"IdleOneItem", Kind::Idle, {W::Item}, -1, false},
                     ShowCase{"IdleOneItemTouched", Kind::Idle, {W::Item}, 0, true},
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A placed item hides the object once it stands in place, a press shows it while held, and
 // carried away it leaves the object shown over the empty spot.
-TEST_F(SecretSpotTest, APlacedItemHidesTheObjectALiftShowsItAndCarriedAwayItStaysShown) {
+TEST_F(SecretHoldingSpotTest, APlacedItemHidesTheObjectALiftShowsItAndCarriedAwayItStaysShown) {
     Make(Kind::Idle);
     ASSERT_TRUE(Shown());
     game::Item& item = MakeItem({900, -100, 0});
@@ -198,7 +198,7 @@ TEST_F(SecretSpotTest, APlacedItemHidesTheObjectALiftShowsItAndCarriedAwayItStay
     EXPECT_TRUE(Shown()) << "shown over the empty spot";
 }
 
-TEST_F(SecretSpotTest, TwoOccupantsHideTheObjectUntilOneLeavesThenTheOtherShowsItWhenTouched) {
+TEST_F(SecretHoldingSpotTest, TwoOccupantsHideTheObjectUntilOneLeavesThenTheOtherShowsItWhenTouched) {
     Make(Kind::Idle);
     // The later one stands in front and takes the presses.
     game::Human& leaving = static_cast<game::Human&>(Put(Who::Human));
@@ -217,7 +217,7 @@ TEST_F(SecretSpotTest, TwoOccupantsHideTheObjectUntilOneLeavesThenTheOtherShowsI
     EXPECT_TRUE(Shown());
 }
 
-TEST_F(SecretSpotTest, ASeatHoldingAHumanAndAnAnimalFollowsOnlyTheHuman) {
+TEST_F(SecretHoldingSpotTest, ASeatHoldingAHumanAndAnAnimalFollowsOnlyTheHuman) {
     Make(Kind::Sit);
     game::Human& human = static_cast<game::Human&>(Put(Who::Human));
     // A seat takes one occupant at a time; the animal is set beside the human directly.
@@ -233,7 +233,7 @@ TEST_F(SecretSpotTest, ASeatHoldingAHumanAndAnAnimalFollowsOnlyTheHuman) {
     seat->childAnimal = nullptr;
 }
 
-TEST_F(SecretSpotTest, AnOccupantAlreadyThereAtCreationIsNotFollowedUntilItComesBack) {
+TEST_F(SecretHoldingSpotTest, AnOccupantAlreadyThereAtCreationIsNotFollowedUntilItComesBack) {
     idle = &MakeSpotOf<game::IdleSpot>(kAt);
     game::Item& item = MakeItem({900, -100, 0});
     idle->AddChildItem(&item, false);
@@ -247,7 +247,7 @@ TEST_F(SecretSpotTest, AnOccupantAlreadyThereAtCreationIsNotFollowedUntilItComes
     EXPECT_FALSE(Shown()) << "no touch start heard for it";
 }
 
-TEST_F(SecretSpotTest, AMemberWithoutItsSpotOrSecretObjectStaysInert) {
+TEST_F(SecretHoldingSpotTest, AMemberWithoutItsSpotOrSecretObjectStaysInert) {
     SceneObject& o = SceneObject::Create("Secret", &Objects());
     o.SetActive(false);
     SceneObject& hidden = Child("Hidden", o);
