@@ -30,6 +30,8 @@ constexpr double kEvery = 0.25;
 // The gates' passages, tapped.
 constexpr engine::Vector2 kRoyalHallGate{3125, -100}, kPuzzleHallGate{2450, -155}, kUndergroundGate{2850, -70};
 constexpr float kSkyLandArrival = 1550;
+// The puzzle hall's door of arrival, seen from its left end.
+constexpr engine::Vector2 kArrivalDoor{250, -125};
 // The puzzle hall's egg key, the hook of the sealed door, and the room behind the door.
 constexpr engine::Vector2 kEggKey{1370, -175}, kKeyHook{1630, -70}, kPuzzleRoom{1500, -20};
 constexpr float kPuzzleDoorView = 1650;
@@ -45,6 +47,10 @@ const char* const kTimer = "ZUNO_Time_SecretReward_SkyLand_01";
 const char* const kSticker = "ZUNO_StickerCollection_12_Sticker_1_IsDiscovered";
 const char* const kFoal = "ZUNO_AnimalCharacter_11_IsDiscovered";
 
+// The open doorway's dark brown, which neither the closed door's picture nor the hall shows.
+bool Doorway(ScreenPicture::Pixel p) {
+    return p.r < 70 && p.g < 55 && p.b < 45 && p.r >= p.b;
+}
 // The dark purple of the room behind the sealed door, which the door's leaf does not show.
 bool Room(ScreenPicture::Pixel p) {
     return p.b > p.g + 15 && p.r > p.g && p.r < 100 && p.b < 120;
@@ -175,6 +181,8 @@ TEST(SecretsAndPuzzlesBinaryTest, ARoundThroughTheGatesSolvesTheDoorFindsTheSecr
 
     if (ScreenPicture::kReadable) {
         const gamebinary::ShotSeries shots(dir, "first", kEvery);
+        EXPECT_GT(shots.Count(m.inPuzzleHall, gamebinary::View(kHalfView), kArrivalDoor, 60, 100, Doorway), 3000)
+            << "the puzzle hall's arrival door open";
         EXPECT_GT(shots.Count(m.doorOpen, gamebinary::View(kPuzzleDoorView), kPuzzleRoom, 80, 80, Room), 1000)
             << "the sealed door open";
         EXPECT_GT(shots.Count(m.stickerFound + 0.5, gamebinary::View(kHalfView), {kHalfView, 0}, 200, 200, Panel),
