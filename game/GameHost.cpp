@@ -25,7 +25,7 @@
 #include "game/WorldComponents.h"
 #include "items/Item.h"
 #include "meta/MetaDialogs.h"
-#include "ui/DiscoveriesDialog.h"
+#include "ui/UiPreview.h"
 #include "ui/UiComponents.h"
 #include "world/AreaKind.h"
 
@@ -43,11 +43,11 @@ void GameHost::RegisterComponents() {
     RegisterMetaComponents();
     engine::DeclareEngineOperations();
     RegisterAreaKinds();
-    // The kinds the discoveries dialog poses, tried in this order.
-    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Human>);
-    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Animal>);
-    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Spirit>);
-    DiscoveriesDialog::AddPoser(&DiscoveriesDialog::PoseKind<Item>);
+    // The kinds the UI panels pose, tried in this order.
+    UiPreview::AddPoser(&UiPreview::PoseKind<Human>);
+    UiPreview::AddPoser(&UiPreview::PoseKind<Animal>);
+    UiPreview::AddPoser(&UiPreview::PoseKind<Spirit>);
+    UiPreview::AddPoser(&UiPreview::PoseKind<Item>);
 }
 
 void GameHost::RegisterAreaKinds() {

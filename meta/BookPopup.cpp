@@ -30,11 +30,4 @@ void BookPopup::Display(Tab tab, int index) {
     displayedIndex = index;
 }
 
-void BookPopup_StickerCollectionTab::CollectionPage::VisitFields(engine::FieldVisitor& v) {
-    engine::Visit(v, "pageName", pageName);
-    engine::Visit(v, "pageObject", pageObject);
-    engine::Visit(v, "effectPoint", effectPoint);
-    engine::Visit(v, "stickerImages", stickerImages);
-}
-
 }  // namespace game

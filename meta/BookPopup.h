@@ -46,18 +46,4 @@ private:
     void Display(Tab tab, int index);
 };
 
-// The book's sticker collection tab; here only its page record.
-class BookPopup_StickerCollectionTab {
-public:
-    struct CollectionPage {
-        std::string pageName;
-        engine::Ref<engine::SceneObject> pageObject;
-        engine::Ref<engine::SceneObject> effectPoint;  // a transform: the object's
-        std::vector<engine::Ref<engine::Sprite>> stickerImages;
-
-        CollectionPage() = default;
-        void VisitFields(engine::FieldVisitor& v);
-    };
-};
-
 }  // namespace game

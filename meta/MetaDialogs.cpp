@@ -2,17 +2,15 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "meta/BookPopup.h"
+#include "meta/BookPopup_StickerCollectionTab.h"
+#include "meta/DailyRewardDialog.h"
+#include "meta/SecretShopDialog.h"
+#include "meta/ShopDialog.h"
+#include "meta/SurpriseRewardDialog.h"
+#include "meta/VideoRewardDialog.h"
+#include "meta/VideoUnlockDialog.h"
 
 namespace game {
-
-void VideoRewardDialog::DialogAwakeHook() {
-    isInitialized = true;
-    Hide(false);
-}
-
-void VideoRewardDialog::InitVideoReward(VideoRewardType type) {
-    if (isInitialized) rewardType = static_cast<int>(type);
-}
 
 void RegisterMetaComponents() {
     using engine::ComponentRegistry;
@@ -26,6 +24,7 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<VideoUnlockDialog>("VideoUnlockDialog");
     ComponentRegistry::Register<UnboxingGiftDialog>("UnboxingGiftDialog");
     ComponentRegistry::Register<BookPopup>("BookPopup");
+    ComponentRegistry::Register<BookPopup_StickerCollectionTab>("BookPopup_StickerCollectionTab");
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "ui/DiscoveriesDialog.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "app/GameManager.h"
@@ -19,7 +18,6 @@
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "ui/MetaServices.h"
-#include "ui/WorldSeams.h"
 
 GAME_NESTED_ENUM_DEFINE_ENTRIES(DiscoveriesDialog::DiscoveryKind, DiscoveryKind, GAME_DISCOVERY_KIND_NAMES)
 
@@ -88,24 +86,15 @@ void DiscoveriesDialog::VisitFields(engine::FieldVisitor& v) {
 engine::SceneObject* DiscoveriesDialog::TemplateOf(Kind kind, int index) const {
     switch (kind) {
         case Kind::Human:
-            if (const auto* e = At(HumanConfig::HumanCharacters(), index)) return e->prefab.Get();
-            break;
+            return UiPreview::HumanTemplate(index);
         case Kind::Animal:
-            if (const auto* e = At(AnimalConfig::AnimalCharacters(), index))
-                return AnimalConfig::Prefab().GetPrefab(e->animalData);
-            break;
+            return UiPreview::AnimalTemplate(index);
         case Kind::Spirit:
-            if (const auto* e = At(SpiritConfig::SpiritCharacters(), index))
-                return SpiritConfig::Prefab().GetPrefab(e->spiritData);
-            break;
+            return UiPreview::SpiritTemplate(index);
         case Kind::Item:
-            if (const auto* e = At(ItemConfig::SpecialItems(), index))
-                return ItemConfig::Prefab().GetPrefab(e->itemData);
-            break;
+            return UiPreview::ItemTemplate(index);
         case Kind::Food:
-            if (const auto* e = At(FoodConfig::SpecialFoods(), index))
-                return ItemConfig::Prefab().GetPrefab(e->foodData);
-            break;
+            return UiPreview::FoodTemplate(index);
         case Kind::Idle:
         case Kind::Sticker:
             break;
@@ -194,43 +183,11 @@ void DiscoveriesDialog::StopLoopEffects() {
         StopEffect(LoopEffect(k), true);
 }
 
-void DiscoveriesDialog::RecycleDisplayed() {
-    engine::SceneObject* point = displayPoint.Get();
-    if (!point) return;
-    // Recycling takes each copy out of the list.
-    const std::vector<engine::Transform*> children = point->GetTransform().Children();
-    for (engine::Transform* child : children)
-        if (!child->GetSceneObject().IsDestroyed()) PoolExtensions::Recycle(&child->GetSceneObject());
-}
+void DiscoveriesDialog::RecycleDisplayed() { UiPreview::Recycle(displayPoint.Get()); }
 
-namespace {
-
-std::vector<DiscoveriesDialog::Poser>& Posers() {
-    static std::vector<DiscoveriesDialog::Poser> posers;
-    return posers;
-}
-
-}  // namespace
-
-void DiscoveriesDialog::AddPoser(Poser poser) {
-    auto& posers = Posers();
-    if (std::find(posers.begin(), posers.end(), poser) == posers.end()) posers.push_back(poser);
-}
-
-DiscoveriesDialog::Preview DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
-    Preview preview;
-    engine::SceneObject* point = displayPoint.Get();
-    if (!point) return preview;
-    engine::SceneObject* copy =
-        PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
-    if (!copy) return preview;
-    // The copy on show is held still and posed: locked, so it neither falls, flies nor answers a
-    // touch, and in its preview state.
-    bool posed = false;
-    for (Poser pose : Posers())
-        if (!posed) posed = pose(*copy, preview);
-    if (!posed) PoseKind<DiscoveryPreview>(*copy, preview);
-    copy->GetTransform().SetLocalPosition({0, 0, 0});
+UiPreview::Preview DiscoveriesDialog::SpawnPreview(engine::SceneObject* template_) {
+    UiPreview::Preview preview;
+    UiPreview::Spawn(template_, displayPoint.Get(), &preview);
     return preview;
 }
 
@@ -249,7 +206,7 @@ void DiscoveriesDialog::DisplayDiscovery() {
         ShowText(discoveryText,
                  "Cool!! You discover a " + (sticker ? sticker->name : std::string()) + " sticker.");
     } else {
-        const Preview preview = SpawnPreview(TemplateOf(kind, discoveryIndex));
+        const UiPreview::Preview preview = SpawnPreview(TemplateOf(kind, discoveryIndex));
         const std::string& name = preview.name;
         if (kind == Kind::Item || kind == Kind::Food) {
             ShowSprite(rarityIcon, std::string(engine::kBlankSprite));

@@ -11,6 +11,7 @@
 #include "game-data/EnumNames.h"
 #include "game-data/GameEnums.h"
 #include "ui/UiDialog.h"
+#include "ui/UiPreview.h"
 
 namespace engine {
 class ParticleEffect;
@@ -28,7 +29,6 @@ class TouchItem;
 namespace game {
 
 class BookService;
-class DiscoveryPreview;
 
 // Announces a first find: a live preview of the character or item (or the sticker's picture), a
 // rarity badge, a line of text, a looping effect and a sound. Whoever makes the discovery calls
@@ -42,21 +42,6 @@ class DiscoveryPreview;
 class DiscoveriesDialog : public UiDialog {
 public:
     enum class DiscoveryKind : int32_t { GAME_DISCOVERY_KIND_NAMES(GAME_ENUM_ENUMERATOR) };
-    // What the dialog says of the copy it shows.
-    struct Preview {
-        bool shown = false;
-        std::string name;
-        RarityLevel rarity{};
-    };
-    // Poses a shown copy held still (locked, in its preview state) and reads its name and rarity;
-    // false when the copy is not of the poser's kind. Each kind the book shows adds one at
-    // start-up (PoseKind serves any kind with LockMode, PreviewState and data); a copy that none
-    // takes is posed as a DiscoveryPreview.
-    using Poser = bool (*)(engine::SceneObject& copy, Preview& out);
-    static void AddPoser(Poser poser);
-    template <class Shown>
-    static bool PoseKind(engine::SceneObject& copy, Preview& out);
-
     engine::Event<> OnComplete;
     engine::Ref<engine::TouchItem> closeUiItem;
     engine::Ref<engine::TouchItem> viewUiItem;
@@ -118,7 +103,7 @@ private:
     void Accept(bool accepted, DiscoveryKind kind, int index, int sticker);
     void DisplayDiscovery();
     // The preview of the kind's template under displayPoint, locked and in its preview pose.
-    Preview SpawnPreview(engine::SceneObject* template_);
+    UiPreview::Preview SpawnPreview(engine::SceneObject* template_);
     void RecycleDisplayed();
     void StopLoopEffects();
     void StartHideTimer();
@@ -127,23 +112,6 @@ private:
     const engine::AssetName* ShotSound(DiscoveryKind kind) const;
     engine::SceneObject* TemplateOf(DiscoveryKind kind, int index) const;
 };
-
-template <class Shown>
-bool DiscoveriesDialog::PoseKind(engine::SceneObject& copy, Preview& out) {
-    Shown* shown = copy.GetComponent<Shown>();
-    if (!shown) return false;
-    shown->LockMode();
-    shown->PreviewState(true);
-    if constexpr (requires { shown->DataName(); }) {
-        out.name = shown->DataName();
-        out.rarity = shown->DataRarityLevel();
-    } else {
-        out.name = shown->data.name;
-        out.rarity = shown->data.RarityLevel();
-    }
-    out.shown = true;
-    return true;
-}
 
 }  // namespace game
 

@@ -4,13 +4,19 @@
 #include <vector>
 
 #include "GameSceneFixture.h"
-#include "world/RecordingDock.h"
+#include "meta/DailyRewardDialog.h"
 #include "meta/MetaDialogs.h"
+#include "meta/SecretShopDialog.h"
+#include "meta/ShopDialog.h"
+#include "meta/SurpriseRewardDialog.h"
+#include "meta/VideoRewardDialog.h"
+#include "meta/VideoUnlockDialog.h"
 #include "ui/ControlButtons.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/MoneyPanel.h"
 #include "ui/NotificationPanels.h"
 #include "ui/UiDialog.h"
+#include "world/RecordingDock.h"
 
 using engine::SceneObject;
 using engine::Vector3;

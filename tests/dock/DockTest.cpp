@@ -13,6 +13,7 @@
 #include "dock/DockPanel.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
@@ -20,11 +21,11 @@
 #include "engine/ui/ScrollableArea.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameData.h"
-#include "engine/physics/Collider2D.h"
 #include "meta/MetaDialogs.h"
+#include "meta/ShopDialog.h"
+#include "support/SampleSceneFixture.h"
 #include "world/Area.h"
 #include "world/World.h"
-#include "support/SampleSceneFixture.h"
 
 namespace game {
 // Whether a saved dock list holds the id.

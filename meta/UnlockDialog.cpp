@@ -1,0 +1,276 @@
+#include "meta/UnlockDialog.h"
+
+#include "app/GameManager.h"
+#include "app/PlayScreen.h"
+#include "dock/DockKinds.h"
+#include "dock/DockPanel.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/TextMesh.h"
+#include "engine/services/Services.h"
+#include "engine/services/TrustedClock.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/TouchItem.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/HumanConfig.h"
+#include "game-data/ItemConfig.h"
+#include "game-data/SpiritConfig.h"
+#include "ui/DiscoveriesDialog.h"
+#include "ui/UiPreview.h"
+
+GAME_ENUM_DEFINE_ENTRIES(UnlockTargetKind, GAME_UNLOCK_TARGET_KIND_NAMES)
+
+namespace game {
+
+using Kind = UnlockTargetKind;
+
+namespace {
+
+engine::SceneObject* TemplateOf(Kind kind, int index) {
+    switch (kind) {
+        case Kind::Human:
+            return UiPreview::HumanTemplate(index);
+        case Kind::Animal:
+            return UiPreview::AnimalTemplate(index);
+        case Kind::Spirit:
+            return UiPreview::SpiritTemplate(index);
+        case Kind::Item:
+            return UiPreview::ItemTemplate(index);
+        case Kind::Idle:
+            break;
+    }
+    return nullptr;
+}
+
+DockEntry EntryOf(Kind kind, int index) {
+    switch (kind) {
+        case Kind::Human:
+            return DockKind<Human>::Config(index);
+        case Kind::Animal:
+            return DockKind<Animal>::Config(index);
+        case Kind::Spirit:
+            return DockKind<Spirit>::Config(index);
+        case Kind::Item:
+            return DockKind<Item>::Config(index);
+        case Kind::Idle:
+            break;
+    }
+    return {};
+}
+
+GameData::UnlockableData* RecordOf(Kind kind, int index) {
+    switch (kind) {
+        case Kind::Human:
+            return DockKind<Human>::Record(index);
+        case Kind::Animal:
+            return DockKind<Animal>::Record(index);
+        case Kind::Spirit:
+            return DockKind<Spirit>::Record(index);
+        case Kind::Item:
+            return DockKind<Item>::Record(index);
+        case Kind::Idle:
+            break;
+    }
+    return nullptr;
+}
+
+// A human is named after its template; the others after their identity's template name.
+std::string NameOf(Kind kind, int index) {
+    const auto i = static_cast<size_t>(index);
+    switch (kind) {
+        case Kind::Human:
+            if (engine::SceneObject* t = UiPreview::HumanTemplate(index)) return t->GetName();
+            break;
+        case Kind::Animal:
+            return AnimalConfig::AnimalCharacters()[i].animalData.GetPrefabName();
+        case Kind::Spirit:
+            return SpiritConfig::SpiritCharacters()[i].spiritData.GetPrefabName();
+        case Kind::Item:
+            return ItemConfig::SpecialItems()[i].itemData.GetPrefabName();
+        case Kind::Idle:
+            break;
+    }
+    return {};
+}
+
+const RarityLevelConfig* RarityOf(Kind kind) {
+    if (kind == Kind::Human) return &HumanConfig::Data().rarityLevel;
+    if (kind == Kind::Animal) return &AnimalConfig::Data().rarityLevel;
+    if (kind == Kind::Spirit) return &SpiritConfig::Data().rarityLevel;
+    return nullptr;
+}
+
+void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
+    if (engine::SceneObject* s = o.Get()) s->SetActive(active);
+}
+
+void SetLive(const engine::Ref<engine::TouchItem>& item, bool live) {
+    if (engine::TouchItem* t = item.Get()) t->SetEnabled(live);
+}
+
+}  // namespace
+
+// ---- the unlock contract ----
+
+bool UnlockDialog::AcceptTarget(Kind kind, int index) {
+    // The record and the template are looked up only for an index inside the configuration list.
+    const GameData::UnlockableData* record = EntryOf(kind, index).terms ? RecordOf(kind, index) : nullptr;
+    if (!record || record->IsUnlocked || !TemplateOf(kind, index)) return false;
+    targetIndex = index;
+    targetName = NameOf(kind, index);
+    return true;
+}
+
+const UnlockableEntry* UnlockDialog::TargetTerms() const { return EntryOf(TargetKind(), targetIndex).terms; }
+
+GameData::UnlockableData* UnlockDialog::TargetRecord() const { return RecordOf(TargetKind(), targetIndex); }
+
+engine::SceneObject* UnlockDialog::TargetTemplate() const { return TemplateOf(TargetKind(), targetIndex); }
+
+engine::SceneObject* UnlockDialog::SpawnTargetPreview(engine::SceneObject* point, engine::Sprite* rarityIcon) {
+    UiPreview::Preview preview;
+    engine::SceneObject* copy = UiPreview::Spawn(TargetTemplate(), point, &preview);
+    if (rarityIcon) {
+        const RarityLevelConfig* rarity = RarityOf(TargetKind());
+        const auto level = static_cast<size_t>(preview.rarity);
+        rarityIcon->SetSprite(copy && rarity && level < rarity->icons.size() ? rarity->icons[level].name
+                                                                             : std::string(engine::kBlankSprite));
+    }
+    return copy;
+}
+
+void UnlockDialog::UnlockTargetForGood() {
+    GameData::UnlockableData* record = TargetRecord();
+    if (!record) return;
+    record->IsUnlocked = true;
+    record->IsDiscovered = true;
+    PlayScreen* play = GameManager::GetPlayScreen();
+    auto* dock = play ? dynamic_cast<DockPanel*>(play->DockPanel()) : nullptr;
+    if (!dock) return;
+    switch (TargetKind()) {
+        case Kind::Human:
+            dock->MemoHumanBoxes();
+            break;
+        case Kind::Animal:
+            dock->MemoAnimalBoxes();
+            break;
+        case Kind::Spirit:
+            dock->MemoSpiritBoxes();
+            break;
+        case Kind::Item:
+        case Kind::Idle:
+            break;
+    }
+}
+
+void UnlockDialog::CacheDiscoveriesDialog() {
+    PlayScreen* play = GameManager::GetPlayScreen();
+    discoveriesDialog = play ? play->DiscoveriesDialog() : nullptr;
+}
+
+void UnlockDialog::After(float seconds, void (UnlockDialog::*step)()) {
+    engine::Tweens::DelayedCall(seconds,
+                                [self = engine::Ref<UnlockDialog>(this), step] {
+                                    if (UnlockDialog* d = self.Get()) (d->*step)();
+                                })
+        .SetId(DelayedCallId())
+        .SetIgnoreTimeScale();
+}
+
+void UnlockDialog::HandOverToDiscoveries() {
+    DiscoveriesDialog* discoveries = discoveriesDialog.Get();
+    if (!discoveries) {
+        CompleteUnlock();
+        return;
+    }
+    discoveries->ClearEvent();
+    discoveries->OnComplete.Add(this, &UnlockDialog::OnDiscoveryComplete);
+    switch (TargetKind()) {
+        case Kind::Human:
+            discoveries->DiscoveryHuman(targetIndex);
+            break;
+        case Kind::Animal:
+            discoveries->DiscoveryAnimal(targetIndex);
+            break;
+        case Kind::Spirit:
+            discoveries->DiscoverySpirit(targetIndex);
+            break;
+        case Kind::Item:
+            discoveries->DiscoveryItem(targetIndex);
+            break;
+        case Kind::Idle:
+            break;
+    }
+    discoveries->Show(false);
+}
+
+void UnlockDialog::OnDiscoveryComplete() {
+    if (DiscoveriesDialog* discoveries = discoveriesDialog.Get())
+        discoveries->OnComplete.Remove(this, &UnlockDialog::OnDiscoveryComplete);
+    CompleteUnlock();
+}
+
+void UnlockDialog::CompleteUnlock() {
+    isForced = false;
+    if (OnComplete.HasListeners()) OnComplete.Raise(true);
+    Hide(false);
+}
+
+void UnlockDialog::DialogHideHook(bool /*animate*/) {
+    if (!isInitialized || isForced) return;
+    if (OnComplete.HasListeners()) OnComplete.Raise(false);
+    ResetDialog();
+}
+
+// ---- the free unlock button ----
+
+void FreeUnlockDialog::VisitFreeUnlockFields(engine::FieldVisitor& v) {
+    engine::Visit(v, "freeUnlockObject", freeUnlockObject);
+    engine::Visit(v, "freeUnlockUiItem", freeUnlockUiItem);
+    engine::Visit(v, "enableStateFreeUnlockButton", enableStateFreeUnlockButton);
+    engine::Visit(v, "cooldownStateFreeUnlockButton", cooldownStateFreeUnlockButton);
+    engine::Visit(v, "completeStateFreeUnlockButton", completeStateFreeUnlockButton);
+    engine::Visit(v, "freeUnlockCooldownText", freeUnlockCooldownText);
+}
+
+void FreeUnlockDialog::RefreshFreeUnlock() {
+    SetActive(freeUnlockObject, true);
+    SetActive(completeStateFreeUnlockButton, false);
+    const bool due = GameData::IsTimeReached(FreeUnlockTimeKey());
+    SetLive(freeUnlockUiItem, due);
+    SetActive(enableStateFreeUnlockButton, due);
+    SetActive(cooldownStateFreeUnlockButton, !due);
+    if (due) return;
+    const auto key = static_cast<size_t>(FreeUnlockTimeKey());
+    freeUnlockTime = key < GameData::Times.size() ? GameData::Times[key] : engine::DateTime{};
+    freeUnlockCountdown.Start(*this, [this] { UpdateFreeUnlockCooldown(); });
+}
+
+void FreeUnlockDialog::UpdateFreeUnlockCooldown() {
+    if (GameData::IsTimeReached(FreeUnlockTimeKey())) {
+        Refresh();
+        return;
+    }
+    if (engine::TextMesh* text = freeUnlockCooldownText.Get())
+        text->SetText(Countdown::Format(freeUnlockTime, engine::Services::Clock().Now(), false));
+}
+
+void FreeUnlockDialog::ShowFreeUnlockComplete() {
+    SetLive(freeUnlockUiItem, false);
+    SetActive(enableStateFreeUnlockButton, false);
+    SetActive(cooldownStateFreeUnlockButton, false);
+    SetActive(completeStateFreeUnlockButton, true);
+}
+
+void FreeUnlockDialog::ResetFreeUnlock() {
+    freeUnlockCountdown.Stop();
+    if (engine::TextMesh* text = freeUnlockCooldownText.Get()) text->SetText("00:00");
+    SetLive(freeUnlockUiItem, false);
+    SetActive(freeUnlockObject, false);
+    SetActive(enableStateFreeUnlockButton, false);
+    SetActive(cooldownStateFreeUnlockButton, false);
+    SetActive(completeStateFreeUnlockButton, false);
+}
+
+}  // namespace game
