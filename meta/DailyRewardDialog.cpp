@@ -5,6 +5,7 @@
 #include "app/GameEvent.h"
 #include "app/GameManager.h"
 #include "app/PoolExtensions.h"
+#include "app/PoolManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEffect.h"
@@ -86,6 +87,8 @@ void DailyRewardDialog::DialogAwakeHook() {
     isInitialized = MissingReferences().empty();
     if (!isInitialized) return;
     contentTransform = rewardScrollArea->GetContentContainer();
+    // Every opening builds the strip again: its boxes come from a pool and go back to it.
+    PoolManager::CreatePool(rewardBoxPrefab.Get(), 0);
     Hide(false);
 }
 

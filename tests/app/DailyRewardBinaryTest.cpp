@@ -25,8 +25,8 @@ constexpr const char* kOpenDaily =
     "2.5 press 0 640 300\n2.6 release 0 640 300\n"
     "4.5 press 0 78 650\n4.6 release 0 78 650\n"
     "6.5 press 0 527 651\n6.6 release 0 527 651\n";
-constexpr const char* kClaim = "8.0 press 0 640 177\n8.1 release 0 640 177\n";
-constexpr int kBonusX = 640, kBonusY = 177;
+constexpr const char* kClaim = "8.0 press 0 640 278\n8.1 release 0 640 278\n";
+constexpr int kBonusX = 640, kBonusY = 278;
 
 // The free bonus's live look (green) and its resting look (grey).
 bool Live(Pixel p) {
@@ -57,7 +57,7 @@ TEST(DailyRewardBinaryTest, OneClaimADay) {
     EXPECT_TRUE(gamebinary::UnusualLines(look.err).empty()) << look.err;
     if (ScreenPicture::kReadable) {
         const ScreenPicture shot(dir.File("last.png"));
-        EXPECT_GT(shot.Count(kBonusX - 140, kBonusY - 35, 280, 70, Live), 4000) << "the free bonus is live";
+        EXPECT_GT(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Live), 4000) << "the free bonus is live";
     }
     EXPECT_EQ(Saved(dir, "ZUNO_Player_Money_0"), 100) << "opening pays nothing";
 
@@ -78,8 +78,8 @@ TEST(DailyRewardBinaryTest, OneClaimADay) {
     EXPECT_EQ(gamebinary::Occurrences(gamebinary::Analytics(dir), "DailyReward_Claim"), 1);
     if (ScreenPicture::kReadable) {
         const ScreenPicture shot(dir.File("last.png"));
-        EXPECT_GT(shot.Count(kBonusX - 140, kBonusY - 35, 280, 70, Resting), 4000) << "the free bonus rests";
-        EXPECT_EQ(shot.Count(kBonusX - 140, kBonusY - 35, 280, 70, Live), 0);
+        EXPECT_GT(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Resting), 4000) << "the free bonus rests";
+        EXPECT_EQ(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Live), 0);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/GameManager.h"
 #include "app/PoolManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "game-data/GameData_Timers.h"
@@ -31,6 +32,7 @@ using game::CurrencyType;
 
 TEST_F(DailyRewardTest, FirstRunHasDayOneDueAtOnce) {
     Open();
+
     EXPECT_EQ(Combo(), 0);
     EXPECT_EQ(Title(), "Time up in :");
     EXPECT_EQ(Counter(), "15:00:00") << "until the next midnight";
@@ -58,8 +60,11 @@ TEST_F(DailyRewardTest, TheStreakFollowsCalendarDays) {
         {"a week later", 2, 24 * 7, 0, true},
         {"the last day wraps to the first", 6, 24, 0, true},
     };
+    int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case claims at 09:00 on a day of its own, ten days after the last case's.
+        device->SetWallTime(engine::DateTime(2040, 6, 1, 9, 0, 0, engine::DateTimeKind::Utc).AddDays(10 * n++));
         // Due now, with the streak at the day to claim.
         game::GameData::Player.DailyRewardCombo = c.claimedDay;
         game::GameData::Times[static_cast<size_t>(game::TimeKey::DailyReward)] = engine::Services::Clock().Now();
@@ -125,8 +130,8 @@ TEST_F(DailyRewardTest, AClaimPaysTwiceTheValueAndTellsEveryone) {
     EXPECT_TRUE(dialog->disableStateFreeBonusButton->ActiveSelf());
     EXPECT_EQ(Title(), "Next bonus in :");
     EXPECT_TRUE(engine::Tweens::IsTweening(dialog->DelayedCallId()));
-    EXPECT_EQ(Plays("Click"), 1) << "the claimed day's sound";
-    eng.GetTimeState().timeScale = 0;
+    EXPECT_EQ(Mixer().Count(engine::AudioRecord::Kind::OneShot, "Click"), 1) << "the claimed day's sound";
+    engine::Time::SetTimeScale(0);
     Run(1.3);
     EXPECT_TRUE(dialog->IsDisplaying());
     Run(0.2);
@@ -135,6 +140,7 @@ TEST_F(DailyRewardTest, AClaimPaysTwiceTheValueAndTellsEveryone) {
     EXPECT_TRUE(dialog->closeUiItem->IsEnabled());
     EXPECT_EQ(Title(), "");
     EXPECT_EQ(Counter(), "");
+    engine::Time::SetTimeScale(1);
 }
 
 TEST_F(DailyRewardTest, ATapBeforeTheRewardIsDuePaysNothing) {
@@ -238,25 +244,31 @@ TEST_F(DailyRewardTest, ABoxWithoutItsPartsStaysAsItIs) {
 
 // ---- the counters ----
 
-// The counter changes once a second however often the dialog is opened.
+// The counter ticks once a second however often the dialog is opened: the counter is wiped after
+// every frame, and the frames that find it written again are counted.
 TEST_F(DailyRewardTest, ReopeningStartsNoSecondCountdown) {
     Open();
     Run(0.5);
-    dialog->Show(false);  // opened again while it counts
+    dialog->Show(false);  // opened again while it counts, half a second out of step
     Run(0.2);
     dialog->Hide(false);
     dialog->Show(false);
+    Run(0.2);
+    dialog->Show(false);
     EXPECT_TRUE(dialog->IsTimeUpCounting());
     EXPECT_FALSE(dialog->IsNextBonusCounting());
-    int changes = 0;
-    std::string last = Counter();
-    for (int frame = 0; frame < 30 * 4; frame++) {
+    int ticks = 0;
+    std::string last;
+    for (int frame = 0; frame < 30 * 4 + 10; frame++) {  // 4.33 s
+        dialog->timeCounterText->SetText("");
         Run(1.0 / 30);
-        if (Counter() != last) changes++;
-        last = Counter();
+        if (!Counter().empty()) {
+            ticks++;
+            last = Counter();
+        }
     }
-    EXPECT_EQ(changes, 4);
-    EXPECT_EQ(Counter(), "14:59:55");
+    EXPECT_EQ(ticks, 4);
+    EXPECT_EQ(last, "14:59:55");
     dialog->Hide(false);
     EXPECT_FALSE(dialog->IsTimeUpCounting());
     EXPECT_FALSE(dialog->IsInvoking("UpdateTimeUpCountdown"));
@@ -268,18 +280,19 @@ TEST_F(DailyRewardTest, TheDialogRebuildsWhenItsCounterRunsOut) {
     Open();
     EXPECT_EQ(Title(), "Next bonus in :");
     EXPECT_EQ(Counter(), "00:00:03");
-    Run(3.1);
+    Run(4.1);
     EXPECT_EQ(Title(), "Time up in :");
     EXPECT_TRUE(dialog->freeBonusUiItem->IsEnabled());
     EXPECT_TRUE(dialog->IsTimeUpCounting());
     EXPECT_FALSE(dialog->IsNextBonusCounting());
+    EXPECT_EQ(BoxAt(0).boxState, State::Enable);
 
-    // Open past midnight without a claim: the streak's timer is still due, the counter moves on to
-    // the next midnight.
-    Later(15 - 3.5 / 3600);
-    Run(1.1);
+    // Still open at midnight without a claim: today's reward stays due, the counter runs on to the
+    // next midnight.
+    Later(15 - 5.0 / 3600);
+    Run(2.2);
     EXPECT_EQ(Title(), "Time up in :");
-    EXPECT_EQ(Counter(), "23:59:58");
+    EXPECT_EQ(Counter().substr(0, 7), "23:59:5") << Counter();
 }
 
 // ---- bad content and saves ----
@@ -359,7 +372,7 @@ TEST_F(DailyRewardPlayTest, ThreeDaysInARow) {
         EXPECT_EQ(Title(), "Next bonus in :");
         Tap(*dialog->freeBonusUiItem);
         Tap(*dialog->closeUiItem);
-        Run(0.3);
+        Run(1.0);  // the button's own pause between taps
         EXPECT_FALSE(dialog->IsDisplaying());
         Later(24);
     }

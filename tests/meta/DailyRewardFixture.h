@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextMesh.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "engine/services/TimeZone.h"
 #include "engine/services/TrustedClock.h"
@@ -59,8 +60,9 @@ public:
         UseDays(kSevenDays);
         device = std::make_shared<engine::FakeDeviceClock>(engine::DateTime(2040, 5, 10, 9, 0, 0, engine::DateTimeKind::Utc));
         engine::Services::SetClock(std::make_unique<engine::TrustedClock>(device));
-        // The store loaded afresh at the clock's time, as on a first run.
+        // A fresh save loaded at the clock's time, as on a first run.
         game::GameData::Shutdown();
+        engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
         game::GameData::Init(false);
         Analytics().SetCollectionEnabled(true);
         boxTemplate = &MakeBoxTemplate();
@@ -88,6 +90,7 @@ public:
         return static_cast<engine::RecordingAnalytics&>(engine::Services::Analytics());
     }
 
+    // Like a template of the content, it is active: its copies wake as they are made.
     engine::SceneObject& MakeBoxTemplate() {
         engine::SceneObject& o = engine::SceneObject::Create("BoxTemplate");
         o.SetActive(false);
@@ -103,6 +106,7 @@ public:
         b.claimEnableTextColor = {1, 0, 0, 1};
         b.claimDisableTextColor = {0, 1, 0, 1};
         b.claimCompleteTextColor = {0, 0, 1, 1};
+        o.SetActive(true);
         return o;
     }
 
