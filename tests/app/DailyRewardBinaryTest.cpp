@@ -1,7 +1,7 @@
 // The daily reward claimed through the game binary on a fresh save: the menu, the daily reward
 // button, the free bonus. The save holds the doubled first day (20 Stars on the 100 to start with)
 // and the streak at day 2, and the analytics log the claim. A second session the same day finds
-// the free bonus at rest and pays nothing.
+// the free bonus at rest and pays nothing; the close button puts the dialog away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,12 +20,13 @@ using gamebinary::ScreenPicture;
 using Pixel = ScreenPicture::Pixel;
 
 // Screen pixels from the bottom left: the Play button, the menu button, the daily reward button
-// along the top once the menu is out, and the dialog's free bonus and close buttons.
+// along the top once the menu is out, and the dialog's free bonus and close buttons (1174, 571).
 constexpr const char* kOpenDaily =
     "2.5 press 0 640 300\n2.6 release 0 640 300\n"
     "4.5 press 0 78 650\n4.6 release 0 78 650\n"
     "6.5 press 0 527 651\n6.6 release 0 527 651\n";
 constexpr const char* kClaim = "8.0 press 0 640 278\n8.1 release 0 640 278\n";
+constexpr const char* kClose = "8.0 press 0 1174 571\n8.1 release 0 1174 571\n";
 constexpr int kBonusX = 640, kBonusY = 278;
 
 // The free bonus's live look (green) and its resting look (grey).
@@ -80,6 +81,14 @@ TEST(DailyRewardBinaryTest, OneClaimADay) {
         const ScreenPicture shot(dir.File("last.png"));
         EXPECT_GT(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Resting), 4000) << "the free bonus rests";
         EXPECT_EQ(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Live), 0);
+    }
+
+    // Closed with its close button, the dialog leaves the screen.
+    const GameRun closed = Play(dir, std::string(kOpenDaily) + kClose, "9");
+    ASSERT_EQ(closed.exitCode, 0) << closed.err;
+    if (ScreenPicture::kReadable) {
+        const ScreenPicture shot(dir.File("last.png"));
+        EXPECT_LT(shot.Count(kBonusX - 140, kBonusY - 30, 280, 60, Resting), 100) << "the dialog is gone";
     }
 }
 
