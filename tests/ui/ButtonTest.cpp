@@ -15,6 +15,7 @@
 #include "meta/ShopDialog.h"
 #include "meta/VideoRewardDialog.h"
 #include "meta/VideoUnlockDialog.h"
+#include "tests/meta/SurpriseRefillFixture.h"
 #include "ui/ControlButtons.h"
 #include "ui/LinkButtons.h"
 #include "ui/SettingButtons.h"
@@ -306,7 +307,8 @@ public:
         ButtonTest::SetUp();
         auto hidden = [](auto&) {};
         daily = &Make<game::DailyRewardDialog>("Daily", hidden, root);
-        video = &Make<game::VideoRewardDialog>("Video", hidden, root);
+        video = &Make<game::VideoRewardDialog>(
+            "Video", [this](game::VideoRewardDialog& d) { rewardtest::WireRefill(*this, d); }, root);
         hud->dailyRewardDialog = daily;
         hud->videoRewardDialog = video;
         auto* shop = &Make<game::ShopDialog>("Shop", hidden, root);
