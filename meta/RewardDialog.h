@@ -10,7 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
-#include "game-data/GameData.h"
+#include "game-data/GameData_Money.h"
 #include "game-data/GameEnums.h"
 
 namespace game {
@@ -25,17 +25,15 @@ public:
     bool IsForced() const { return isForced; }
 
     // The delayed finish's id: the dialog's instance id and "_delayed-call".
-    engine::TweenId DelayedCallId() const { return engine::TweenId::Text(this->GetInstanceID(), "_delayed-call"); }
+    engine::TweenId DelayedCallId() const {
+        return engine::TweenId::Text(this->GetInstanceID(), "_delayed-call");
+    }
 
 protected:
-    // Adds `amount` to the player's money of `currency`; false (nothing paid) when the store holds
-    // no such currency.
-    static bool Pay(CurrencyType currency, int amount) {
-        const auto index = static_cast<size_t>(currency);
-        if (index >= GameData::Player.Money.size()) return false;
-        GameData::Player.Money[index] += amount;
-        return true;
-    }
+    // Adds `amount` to the player's money of `currency`, held at the ends of the 32-bit range;
+    // false (logged, nothing paid) when the store holds no such currency. The money panels catch
+    // up when the money flown to them arrives.
+    static bool Pay(CurrencyType currency, int amount) { return GameMoney::Reward(currency, amount, false); }
 
     // After a claim: `forced` sets IsForced; `seconds` later on unscaled time FinishRewarded runs,
     // unless the dialog is gone by then.

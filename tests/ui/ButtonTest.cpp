@@ -15,6 +15,7 @@
 #include "meta/ShopDialog.h"
 #include "meta/VideoRewardDialog.h"
 #include "meta/VideoUnlockDialog.h"
+#include "tests/meta/SurpriseRefillFixture.h"
 #include "ui/ControlButtons.h"
 #include "ui/LinkButtons.h"
 #include "ui/SettingButtons.h"
@@ -308,7 +309,8 @@ public:
         daily = &Make<game::DailyRewardDialog>("Daily", hidden, root);
         // Built without its parts, the daily dialog does not put itself away; at rest it is hidden.
         daily->Hide(false);
-        video = &Make<game::VideoRewardDialog>("Video", hidden, root);
+        video = &Make<game::VideoRewardDialog>(
+            "Video", [this](game::VideoRewardDialog& d) { rewardtest::WireRefill(*this, d); }, root);
         hud->dailyRewardDialog = daily;
         hud->videoRewardDialog = video;
         auto* shop = &Make<game::ShopDialog>("Shop", hidden, root);

@@ -81,6 +81,8 @@
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
 #include "meta/DailyRewardDialog.h"
+#include "meta/SurpriseRewardDialog.h"
+#include "meta/VideoRewardDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -520,6 +522,38 @@ void CheckRanges(const Report& r, engine::Component& c) {
     c.VisitFields(walk);
 }
 
+// The surprise gift and the refill dialog stay inert without one of their references. The
+// surprise draw weighs each reward by the chance at its index; the refills are one per refill
+// button, in VideoRewardType order, each on a timer of its own.
+void CheckRewardDialogs(const Report& r, const engine::SceneObject& root) {
+    const auto& surprise = game::GameConfig::SurpriseReward();
+    for (const game::SurpriseRewardDialog* d :
+         root.GetComponentsInChildren<game::SurpriseRewardDialog>(true)) {
+        CheckRequired(r, *d, d->MissingReferences(), "it stays inert: a reward spot's gift opens nothing");
+        if (surprise.chances.size() < surprise.rewards.size())
+            r.Problem(*d, "SurpriseRewardDialog: GameConfig surpriseReward/chances holds " +
+                              std::to_string(surprise.chances.size()) + " chances for " +
+                              std::to_string(surprise.rewards.size()) +
+                              " rewards; a reward without a chance is never drawn");
+    }
+    const auto& refills = game::GameConfig::VideoReward().rewards;
+    for (const game::VideoRewardDialog* d : root.GetComponentsInChildren<game::VideoRewardDialog>(true)) {
+        CheckRequired(r, *d, d->MissingReferences(), "it stays inert: the refill buttons pay nothing");
+        if (refills.size() != static_cast<size_t>(game::kVideoRewardTypeCount))
+            r.Problem(
+                *d, "VideoRewardDialog: GameConfig videoReward/rewards holds " +
+                        std::to_string(refills.size()) +
+                        " refills; it needs one per refill button (StarReward, HeartReward, DiamondReward)");
+        for (size_t i = 0; i < refills.size(); i++)
+            for (size_t j = i + 1; j < refills.size(); j++)
+                if (refills[i].timeKey == refills[j].timeKey)
+                    r.Problem(*d, "VideoRewardDialog: GameConfig videoReward/rewards/" + std::to_string(i) +
+                                      " and /" + std::to_string(j) + " share the timer " +
+                                      game::EnumNameOrNumber(refills[i].timeKey) +
+                                      "; a claim of one would cool both down");
+    }
+}
+
 }  // namespace
 
 void CheckKinds(const std::string& file, const engine::SceneObject& root) {
@@ -552,6 +586,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     for (const game::SecretSpot* spot : root.GetComponentsInChildren<game::SecretSpot>(true))
         CheckSecretSpot(r, *spot);
     CheckRewardAndSecretSpots(r, root);
+    CheckRewardDialogs(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

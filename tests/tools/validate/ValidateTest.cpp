@@ -719,6 +719,53 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
         });
 }
 
+// The surprise gift and the refill dialog without a reference they need, and configurations
+// they cannot follow: a reward no chance draws, two refills on one timer, a refill missing.
+TEST_F(ValidateTest, TheRewardDialogsAndTheirConfigurationAreChecked) {
+    const std::string dialogs = "GameManager/CameraRig/MainCamera/Play/Dialogs/";
+    const auto inDialog = [](const std::string& name, const std::string& type, const std::string& field) {
+        return [=](const ValidateTest& t) {
+            t.Edit("dialogs/" + name + ".json", [&](json& j) { ComponentOf(j, type).erase(field); });
+        };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a surprise dialog without its gift",
+             inDialog("SurpriseRewardDialog", "SurpriseRewardDialog", "giftUiItem"),
+             "/dialogs/SurpriseRewardDialog.json: \"" + dialogs +
+                 "SurpriseReward\" SurpriseRewardDialog sets no giftUiItem; it stays inert: a reward spot's "
+                 "gift "
+                 "opens nothing"},
+            {"a surprise reward without a chance",
+             InConfig("GameConfig",
+                      [](json& j) {
+                          j["surpriseReward"]["chances"] = {1, 1};
+                      }),
+             "/dialogs/SurpriseRewardDialog.json: \"" + dialogs +
+                 "SurpriseReward\" SurpriseRewardDialog: GameConfig surpriseReward/chances holds 2 chances "
+                 "for 3 "
+                 "rewards; a reward without a chance is never drawn"},
+            {"a refill dialog without its countdown",
+             inDialog("VideoRewardDialog", "VideoRewardDialog", "freeBonusCooldownText"),
+             "/dialogs/VideoRewardDialog.json: \"" + dialogs +
+                 "VideoReward\" VideoRewardDialog sets no freeBonusCooldownText; it stays inert: the refill "
+                 "buttons pay nothing"},
+            {"two refills on one timer",
+             InConfig("GameConfig",
+                      [](json& j) { j["videoReward"]["rewards"][2]["timeKey"] = "VideoReward_Heart"; }),
+             "/dialogs/VideoRewardDialog.json: \"" + dialogs +
+                 "VideoReward\" VideoRewardDialog: GameConfig videoReward/rewards/1 and /2 share the timer "
+                 "VideoReward_Heart; a claim of one would cool both down"},
+            {"a refill missing",
+             InConfig("GameConfig", [](json& j) { j["videoReward"]["rewards"].erase(2); }),
+             "/dialogs/VideoRewardDialog.json: \"" + dialogs +
+                 "VideoReward\" VideoRewardDialog: GameConfig videoReward/rewards holds 2 refills; it needs "
+                 "one "
+                 "per refill button (StarReward, HeartReward, DiamondReward)"},
+        });
+}
+
 // The play furniture without what it reacts to, and a slide without a way down.
 TEST_F(ValidateTest, PlayFurnitureThatCannotReactIsNamed) {
     const std::string manor = "GameManager/World/FrontManor";
