@@ -4,6 +4,7 @@
 #include "meta/BookPopup.h"
 #include "meta/BookPopup_StickerCollectionTab.h"
 #include "meta/DailyRewardDialog.h"
+#include "meta/DailyRewardDialog_RewardBox.h"
 #include "meta/SecretShopDialog.h"
 #include "meta/ShopDialog.h"
 #include "meta/SurpriseRewardDialog.h"
@@ -15,6 +16,7 @@ namespace game {
 void RegisterMetaComponents() {
     using engine::ComponentRegistry;
     ComponentRegistry::Register<DailyRewardDialog>("DailyRewardDialog");
+    ComponentRegistry::Register<DailyRewardDialog_RewardBox>("DailyRewardDialog_RewardBox");
     ComponentRegistry::Register<ShopDialog>("ShopDialog");
     ComponentRegistry::Register<SecretShopDialog>("SecretShopDialog");
     ComponentRegistry::Register<SurpriseRewardDialog>("SurpriseRewardDialog");

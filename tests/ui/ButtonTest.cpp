@@ -306,6 +306,8 @@ public:
         ButtonTest::SetUp();
         auto hidden = [](auto&) {};
         daily = &Make<game::DailyRewardDialog>("Daily", hidden, root);
+        // Built without its parts, the daily dialog does not put itself away; at rest it is hidden.
+        daily->Hide(false);
         video = &Make<game::VideoRewardDialog>("Video", hidden, root);
         hud->dailyRewardDialog = daily;
         hud->videoRewardDialog = video;

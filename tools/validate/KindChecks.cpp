@@ -81,6 +81,7 @@
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
 #include "meta/BookPopup_StickerCollectionTab.h"
+#include "meta/DailyRewardDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -513,6 +514,18 @@ void CheckStickerTab(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// The daily reward dialog needs its parts and at least one day to hand out.
+void CheckDailyReward(const Report& r, const engine::SceneObject& root) {
+    for (const game::DailyRewardDialog* d : root.GetComponentsInChildren<game::DailyRewardDialog>(true)) {
+        CheckRequired(r, *d, d->MissingReferences(), "it stays inert: the daily reward cannot be claimed");
+        if (game::GameConfig::DailyReward().Rewards().empty())
+            r.Problem(*d, "DailyRewardDialog: GameConfig dailyReward.rewards lists no day; the dialog stays shut");
+        if (d->rewardBoxSpace < 0)
+            r.Problem(*d, "DailyRewardDialog rewardBoxSpace is " + std::to_string(d->rewardBoxSpace) +
+                              "; the day boxes would overlap");
+    }
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -568,6 +581,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDockBoxes<game::DockPanel_ItemBox>(r, root);
     CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
     CheckStickerTab(r, root);
+    CheckDailyReward(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);

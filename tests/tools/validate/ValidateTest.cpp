@@ -677,6 +677,18 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              InTemplate("DockPanel_FoodBox", "DockPanel_FoodBox", [](json& c) { c.erase("collectPoint"); }),
              "/templates/DockPanel_FoodBox.json: \"DockPanel_FoodBox\" DockPanel_FoodBox sets no "
              "collectPoint; the box would stay empty and inert"},
+            // The daily reward dialog.
+            {"a daily reward dialog without its close button",
+             [](const ValidateTest& t) {
+                 t.Edit("dialogs/DailyRewardDialog.json",
+                        [](json& j) { ComponentOf(j, "DailyRewardDialog").erase("closeUiItem"); });
+             },
+             "/dialogs/DailyRewardDialog.json: \"GameManager/CameraRig/MainCamera/Play/Dialogs/DailyReward\" "
+             "DailyRewardDialog sets no closeUiItem; it stays inert: the daily reward cannot be claimed"},
+            {"no day of daily reward",
+             InConfig("GameConfig", [](json& j) { j["dailyReward"]["rewards"] = json::array(); }),
+             "/dialogs/DailyRewardDialog.json: \"GameManager/CameraRig/MainCamera/Play/Dialogs/DailyReward\" "
+             "DailyRewardDialog: GameConfig dailyReward.rewards lists no day; the dialog stays shut"},
             // The bathroom's fixtures.
             {"a jacuzzi without its top seat",
              InScene(bath + "/Environment/Jacuzzi", "JacuzziBathtub", [](json& c) { c.erase("topSitSpot"); }),
