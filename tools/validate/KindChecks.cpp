@@ -80,6 +80,7 @@
 #include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
+#include "meta/BookPopup_StickerCollectionTab.h"
 #include "meta/DailyRewardDialog.h"
 #include "meta/SurpriseRewardDialog.h"
 #include "meta/VideoRewardDialog.h"
@@ -501,6 +502,20 @@ void CheckDockBoxes(const Report& r, const engine::SceneObject& root) {
                                 "; the box would stay empty and inert");
 }
 
+// The book's sticker tab stays inert without a page; a page with more sticker sprites than its
+// collection has stickers leaves the extra sprites as they are.
+void CheckStickerTab(const Report& r, const engine::SceneObject& root) {
+    using Tab = game::BookPopup_StickerCollectionTab;
+    for (const Tab* tab : root.GetComponentsInChildren<Tab>(true)) {
+        if (tab->collectionsPages.empty()) r.Problem(*tab, std::string(Tab::kNoPagesProblem));
+        for (size_t page = 0; page < tab->collectionsPages.size(); page++) {
+            const int p = static_cast<int>(page);
+            if (const std::string problem = tab->PageProblem(p, Tab::ConfiguredStickerCount(p)); !problem.empty())
+                r.Problem(*tab, "BookPopup_StickerCollectionTab " + problem + "; the sprites past them are never drawn");
+        }
+    }
+}
+
 // The daily reward dialog needs its parts and at least one day to hand out.
 void CheckDailyReward(const Report& r, const engine::SceneObject& root) {
     for (const game::DailyRewardDialog* d : root.GetComponentsInChildren<game::DailyRewardDialog>(true)) {
@@ -600,6 +615,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDockBoxes<game::DockPanel_SpiritBox>(r, root);
     CheckDockBoxes<game::DockPanel_ItemBox>(r, root);
     CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
+    CheckStickerTab(r, root);
     CheckDailyReward(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);

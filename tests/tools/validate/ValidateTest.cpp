@@ -1010,4 +1010,28 @@ TEST_F(ValidateTest, SecretSpotsThatCannotWaitAreNamed) {
         });
 }
 
+// The book's sticker tab without a page, or with a page of more sprites than its collection has
+// stickers.
+TEST_F(ValidateTest, AStickerTabThatCannotDrawItsPagesIsNamed) {
+    const auto inTab = [](std::function<void(json&)> change) {
+        return [=](const ValidateTest& t) {
+            t.Edit("dialogs/BookStickerTab.json",
+                   [&](json& j) { change(ComponentOf(j, "BookPopup_StickerCollectionTab")); });
+        };
+    };
+    const std::string tab = "/dialogs/BookStickerTab.json: \"Book/StickerCollectionTab\" BookPopup_StickerCollectionTab ";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"no pages", inTab([](json& c) { c["collectionsPages"] = json::array(); }),
+             tab + "has no collectionsPages; the tab stays inert"},
+            {"a sprite more than the collection's stickers",
+             inTab([](json& c) {
+                 c["collectionsPages"][1]["stickerImages"].push_back({{"ref", "Pages/ManorOfSurprise/Sticker1"}});
+             }),
+             tab + "collectionsPages[1].stickerImages holds 4 sprites, but collection ManorOfSurprise has 3 "
+                   "stickers; the sprites past them are never drawn"},
+        });
+}
+
 }  // namespace
