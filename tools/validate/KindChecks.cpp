@@ -80,6 +80,7 @@
 #include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
+#include "meta/SecretShopDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -498,6 +499,13 @@ void CheckDockBoxes(const Report& r, const engine::SceneObject& root) {
                                 "; the box would stay empty and inert");
 }
 
+// A secret shop without one of its parts stays inert: a secret box of the dock would open a dialog
+// that neither sells nor closes.
+void CheckSecretShops(const Report& r, const engine::SceneObject& root) {
+    for (const game::SecretShopDialog* shop : root.GetComponentsInChildren<game::SecretShopDialog>(true))
+        CheckRequired(r, *shop, shop->MissingReferences(), "the dialog stays inert: it neither sells nor closes");
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -552,6 +560,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDockBoxes<game::DockPanel_SpiritBox>(r, root);
     CheckDockBoxes<game::DockPanel_ItemBox>(r, root);
     CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
+    CheckSecretShops(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);
