@@ -84,20 +84,30 @@ void SecretShopDialog::VisitFields(engine::FieldVisitor& v) {
 
 // ---- the dialog's life ----
 
+void SecretShopDialog::Subscribe(bool on) {
+    const auto click = [this, on](const engine::Ref<engine::TouchItem>& item, void (SecretShopDialog::*handler)()) {
+        engine::TouchItem* t = item.Get();
+        if (!t) return;
+        if (on)
+            t->OnClick.Add(this, handler);
+        else
+            t->OnClick.Remove(this, handler);
+    };
+    click(closeUiItem, &SecretShopDialog::OnCloseClick);
+    click(infoUiItem, &SecretShopDialog::OnInfoClick);
+    click(buyUiItem, &SecretShopDialog::OnBuyClick);
+    if (on)
+        GameManager::StartListening(GameEvent::UpdateMoney, this, &SecretShopDialog::OnMoneyUpdate);
+    else
+        GameManager::StopListening(GameEvent::UpdateMoney, this, &SecretShopDialog::OnMoneyUpdate);
+}
+
 void SecretShopDialog::DialogDisableHook() {
-    if (!isInitialized) return;
-    if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Remove(this, &SecretShopDialog::OnCloseClick);
-    if (engine::TouchItem* info = infoUiItem.Get()) info->OnClick.Remove(this, &SecretShopDialog::OnInfoClick);
-    if (engine::TouchItem* buy = buyUiItem.Get()) buy->OnClick.Remove(this, &SecretShopDialog::OnBuyClick);
-    GameManager::StopListening(GameEvent::UpdateMoney, this, &SecretShopDialog::OnMoneyUpdate);
+    if (isInitialized) Subscribe(false);
 }
 
 void SecretShopDialog::DialogEnableHook() {
-    if (!isInitialized) return;
-    if (engine::TouchItem* close = closeUiItem.Get()) close->OnClick.Add(this, &SecretShopDialog::OnCloseClick);
-    if (engine::TouchItem* info = infoUiItem.Get()) info->OnClick.Add(this, &SecretShopDialog::OnInfoClick);
-    if (engine::TouchItem* buy = buyUiItem.Get()) buy->OnClick.Add(this, &SecretShopDialog::OnBuyClick);
-    GameManager::StartListening(GameEvent::UpdateMoney, this, &SecretShopDialog::OnMoneyUpdate);
+    if (isInitialized) Subscribe(true);
 }
 
 void SecretShopDialog::DialogAwakeHook() {

@@ -103,6 +103,8 @@ public:
     std::string_view TypeName() const override { return "SecretShopDialog"; }
 
 private:
+    // The three buttons' clicks and UpdateMoney, added or removed.
+    void Subscribe(bool on);
     void InitShop(ShopKind kind, int index);
     void ShowPurchaseComplete();
     // The celebration is over: the mystery look goes, and the discoveries dialog shows the entry.

@@ -32,7 +32,7 @@ constexpr const char* kScript =
     "6.0 press 0 926 75\n6.1 release 0 926 75\n"    // the witch's box
     "7.0 press 0 373 529\n7.1 release 0 373 529\n"  // info
     "7.5 press 0 640 224\n7.6 release 0 640 224\n"  // buy, held back by the message
-    "8.0 press 0 886 465\n8.1 release 0 886 465\n"  // the message closed
+    "8.0 press 0 886 468\n8.1 release 0 886 468\n"  // the message closed
     "8.5 press 0 640 224\n8.6 release 0 640 224\n"  // buy
     "12.0 press 0 884 501\n12.1 release 0 884 501\n";  // the discoveries dialog closed
 
