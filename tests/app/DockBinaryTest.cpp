@@ -135,7 +135,8 @@ TEST(DockBinaryTest, PuttingAwayAndTakingOutLastsIntoTheNextSession) {
         EXPECT_GT(shot(9.5).Count(kFive[2] - 40, kRowY - 40, 80, 80, Blue), 300) << "the duchess boxed";
         // Lifted out by 10.6 s; half a second later the duchess stands second of four.
         EXPECT_GT(shot(11.2).Count(kFour[1] - 40, kRowY - 40, 80, 80, Blue), 300) << "the gap closed";
-        EXPECT_EQ(shot(11.2).Count(kFive[0] - 50, kRowY - 40, 100, 80, Orange), 0) << "the jester is out";
+        // The knight's box now reaches into where the jester was.
+        EXPECT_LT(shot(11.2).Count(kFive[0] - 50, kRowY - 40, 100, 80, Orange), 20) << "the jester is out";
     }
 
     const GameRun next = Play(dir, kOpenMenu, "7");
