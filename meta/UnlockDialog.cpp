@@ -180,7 +180,8 @@ void UnlockDialog::After(float seconds, void (UnlockDialog::*step)()) {
 
 void UnlockDialog::HandOverToDiscoveries() {
     DiscoveriesDialog* discoveries = discoveriesDialog.Get();
-    if (!discoveries) {
+    // One that lacks its parts would never hide with a report: as good as none.
+    if (!discoveries || !discoveries->isValid) {
         CompleteUnlock();
         return;
     }
@@ -201,6 +202,11 @@ void UnlockDialog::HandOverToDiscoveries() {
             break;
         case Kind::Idle:
             break;
+    }
+    // A find it rejects empties it and drops the listener untold.
+    if (!discoveries->OnComplete.HasListeners()) {
+        CompleteUnlock();
+        return;
     }
     discoveries->Show(false);
 }

@@ -86,8 +86,9 @@ protected:
     // Runs `step` after `seconds` on unscaled time, unless the dialog is gone by then.
     void After(float seconds, void (UnlockDialog::*step)());
     // The entry was unlocked for good: the discoveries dialog shows it and this dialog completes
-    // when that one hides. Without a discoveries dialog it completes at once, so that neither it
-    // nor the dock's boxes are left waiting; the unlock is already stored.
+    // when that one hides. Without a discoveries dialog (or with one that lacks its parts or
+    // rejects the find) it completes at once, so that neither it nor the dock's boxes are left
+    // waiting; the unlock is already stored.
     void HandOverToDiscoveries();
     void OnDiscoveryComplete();
     // IsForced cleared, OnComplete(true) to the listeners, then hidden at once (which reports

@@ -30,9 +30,9 @@ constexpr double kEvery = 0.1;
 // the flush button is on the wall above the tank.
 constexpr engine::Vector2 kOpenLid{622, -82}, kBowl{541, -125}, kSeat{560, -120}, kFlush{642, 5};
 // While the menu is up the view shows the world 250 units lower; the duchess waits in the first
-// of four boxes of the dock.
+// of five boxes of the dock.
 constexpr float kMenuDrop = 250;
-constexpr engine::Vector2 kMenuButton{78, 650}, kFirstBox{448, 75};
+constexpr engine::Vector2 kMenuButton{78, 650}, kFirstBox{368, 75};
 
 // From the Play screen to the royal hall, along it to its door at x 2700 and into the bathroom,
 // whose view opens at its left end.

@@ -105,8 +105,9 @@ TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackA
         std::snprintf(name, sizeof name, "shots/shot-%04d.png", static_cast<int>(at / 0.5 + 0.5));
         return ScreenPicture(dir.File(name));
     };
-    // The lamp fairy is the blue genie, the only thing of its blue on the screen. It comes out
-    // above the lamp, climbs, and leaves above the top of the screen for good.
+    // The lamp fairy is the blue genie, the only thing of its blue on the screen but for its
+    // picture in the discovery dialog that announces it, in the middle of the screen (left out
+    // here). It comes out above the lamp, climbs, and leaves above the top of the screen for good.
     struct Seen {
         int pixels = 0;
         int height = 0;  // its lowest point, in pixels from the bottom
@@ -116,6 +117,7 @@ TEST(MagicItemsBinaryTest, TheEggHatchesTheLampFairyClimbsAwayTheSummonGoesBackA
         Seen seen{0, 720};
         for (int y = 0; y < p.Height(); y += 2)
             for (int x = 0; x < p.Width(); x += 2) {
+                if (x > 560 && x < 720 && y > 300 && y < 560) continue;
                 const ScreenPicture::Pixel c = p.At(x, y);
                 if (std::abs(c.r - 79) < 8 && std::abs(c.g - 195) < 8 && std::abs(c.b - 247) < 8) {
                     seen.pixels++;

@@ -123,13 +123,13 @@ protected:
 };
 
 // A first run: the jester is the docked starter; the princess and the duchess stand in the scene
-// and are not docked again; the knight waits for sale at 30 stars and the maid for a free unlock.
-// Only the jester is saved.
+// and are not docked again; the knight waits for sale at 30 stars, the maid for a free unlock and
+// the witch, a secret, in a narrow secret box at 5 diamonds. Only the jester is saved.
 TEST_F(DockSceneTest, FirstRunDocksTheStarterThenTheLockedOnes) {
     Load();
-    EXPECT_EQ(HumanNames(), (std::vector<std::string>{"Jester", "Knight", "Maid"}));
+    EXPECT_EQ(HumanNames(), (std::vector<std::string>{"Jester", "Knight", "Maid", "Witch"}));
     const auto& boxes = dock->ChildHumanBoxes();
-    ASSERT_EQ(boxes.size(), 3u);
+    ASSERT_EQ(boxes.size(), 4u);
     EXPECT_EQ(boxes[0]->GetBoxMode(), DockBoxMode::Normal);
     EXPECT_EQ(boxes[1]->GetBoxMode(), DockBoxMode::Shop);
     EXPECT_EQ(boxes[1]->priceText->GetText(), "30");
@@ -137,6 +137,11 @@ TEST_F(DockSceneTest, FirstRunDocksTheStarterThenTheLockedOnes) {
     EXPECT_TRUE(boxes[1]->shopObject->ActiveSelf());
     EXPECT_EQ(boxes[2]->GetBoxMode(), DockBoxMode::ViedoUnlock);
     EXPECT_TRUE(boxes[2]->freeUnlockObject->ActiveSelf());
+    EXPECT_EQ(boxes[3]->GetBoxMode(), DockBoxMode::Shop);
+    EXPECT_TRUE(boxes[3]->secretShopObject->ActiveSelf());
+    EXPECT_FALSE(boxes[3]->collectPoint->ActiveSelf()) << "a secret box does not show whom it holds";
+    EXPECT_EQ(boxes[3]->priceText->GetText(), "5");
+    EXPECT_EQ(boxes[3]->currencyIcon->CurrentSpriteName(), "icon_diamond");
     EXPECT_TRUE(GameData::Dock.IsSetStarterHuman);
     EXPECT_EQ(SavedHumans(), std::vector<int>{6});
     // The boxes are named by index and stand edge to edge.
@@ -176,7 +181,7 @@ TEST_F(DockSceneTest, TheMenuRaisesTheDockOnItsStarterTab) {
     EXPECT_FLOAT_EQ(dock->HumanDockScrollArea()->GetValue(), 1);
     dock->SetAllDockScrollSection(-1);
     EXPECT_FLOAT_EQ(dock->HumanDockScrollArea()->GetValue(), 0);
-    EXPECT_EQ(dock->ChildFoodBoxes().size(), 3u) << "the starter foods that have templates";
+    EXPECT_EQ(dock->ChildFoodBoxes().size(), 4u) << "the starter foods that have templates";
 }
 
 // The saved list decides the order on a later run; a saved id past the configuration (a stale
@@ -188,7 +193,7 @@ TEST_F(DockSceneTest, SavedListKeepsItsOrderAndSkipsStaleIds) {
                                           GameData::DockData::HumanCharacterData(6),
                                           GameData::DockData::HumanCharacterData(-1)};
     });
-    EXPECT_EQ(HumanNames(), (std::vector<std::string>{"Jester", "Knight", "Maid"}));
+    EXPECT_EQ(HumanNames(), (std::vector<std::string>{"Jester", "Knight", "Maid", "Witch"}));
     EXPECT_TRUE(log.Contains("GameData.Dock.HumanCharacters names human id 99"));
     EXPECT_EQ(SavedHumans(), std::vector<int>{6});
 }
@@ -202,8 +207,8 @@ TEST_F(DockSceneTest, MissingCharactersComeBackUnlessTheWorldHasThem) {
         bool jesterInArea;
         std::vector<std::string> names;
     };
-    const Case cases[] = {{"the jester nowhere", false, {"Jester", "Knight", "Maid"}},
-                          {"the jester in an area", true, {"Knight", "Maid"}}};
+    const Case cases[] = {{"the jester nowhere", false, {"Jester", "Knight", "Maid", "Witch"}},
+                          {"the jester in an area", true, {"Knight", "Maid", "Witch"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TearDown();
@@ -413,12 +418,12 @@ TEST_F(DockSceneTest, AddsClampAfterTheGiftBoxes) {
     // Reorder so the two gift boxes are first.
     std::rotate(boxes.begin(), boxes.begin() + 1, boxes.end());
     dock->AddHumanCharacter(1);
-    ASSERT_EQ(boxes.size(), 4u);
+    ASSERT_EQ(boxes.size(), 5u);
     EXPECT_EQ(boxes[2]->CollectHuman()->data.name, "Prince");
     game::Human* prince = boxes[2]->CollectHuman();
     dock->RemoveHuman(prince, false);
     dock->AddHumanAtIndex(prince, 99, false);
-    EXPECT_EQ(boxes[3]->CollectHuman(), prince);
+    EXPECT_EQ(boxes[4]->CollectHuman(), prince);
 }
 
 // A box template without one of its badges makes no box: what would have gone in stays where it
@@ -433,7 +438,7 @@ TEST_F(DockSceneTest, ABoxTemplateWithoutABadgeStaysInert) {
     EXPECT_EQ(dock->FindBoxIndex(duchess), -1);
     EXPECT_FALSE(dock->IsInParent(duchess->GetTransform()));
     dock->AddHumanCharacter(1);
-    EXPECT_EQ(dock->ChildHumanBoxes().size(), 3u);
+    EXPECT_EQ(dock->ChildHumanBoxes().size(), 4u);
     for (engine::Transform* t : dock->GetTransform().Children())
         EXPECT_EQ(t->GetSceneObject().GetComponent<game::Human>(), nullptr) << t->GetSceneObject().GetName();
     EXPECT_TRUE(log.Contains("DockPanel : "));
@@ -568,7 +573,7 @@ TEST_F(DockSceneTest, DragOutNeedsMoreThanFiftyUnits) {
         }
     }
     EXPECT_EQ(jester->GetDraggableMode(), game::DraggableMode::Normal);
-    EXPECT_EQ(dock->ChildHumanBoxes().size(), 2u);
+    EXPECT_EQ(dock->ChildHumanBoxes().size(), 3u);
     EXPECT_EQ(box->collectPointSortingGroup->GetSortingLayerName(), "Default") << "pooled at rest";
     EXPECT_TRUE(GameData::Dock.HumanCharacters.empty());
 }
@@ -578,7 +583,7 @@ TEST_F(DockSceneTest, DropAtABoxGoesAfterIt) {
     Load();
     OpenMenu();
     dock->AddHumanCharacter(1);
-    ASSERT_EQ(dock->ChildHumanBoxes().size(), 4u);
+    ASSERT_EQ(dock->ChildHumanBoxes().size(), 5u);
     game::Human* duchess = InArea<game::Human>();
     const float x = dock->ChildHumanBoxes()[2]->GetTransform().GetPosition().x;
     const engine::Vector3 p = duchess->GetTransform().GetPosition();
@@ -587,7 +592,7 @@ TEST_F(DockSceneTest, DropAtABoxGoesAfterIt) {
     duchess->GetTransform().SetPosition({x - 1000, p.y, p.z});
     EXPECT_EQ(dock->GetDropIndex(duchess), 0);
     duchess->GetTransform().SetPosition({x + 1000, p.y, p.z});
-    EXPECT_EQ(dock->GetDropIndex(duchess), 4);
+    EXPECT_EQ(dock->GetDropIndex(duchess), 5);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(SampleContent, HumansCoverEveryStartingState) {
         bool operator==(const Kind&) const = default;
     };
     const Kind wanted[] = {{UnlockMethod::None, true, false},        {UnlockMethod::None, false, false},
-                           {UnlockMethod::Buy, true, false},         {UnlockMethod::Buy, false, true},
+                           {UnlockMethod::Buy, true, false},         {UnlockMethod::Buy, true, true},
                            {UnlockMethod::WatchVideo, true, false},  {UnlockMethod::UnlockGame, true, false},
                            {UnlockMethod::UnlockGame, false, false}, {UnlockMethod::Special, false, false}};
     for (const Kind& k : wanted) {

@@ -84,6 +84,7 @@
 #include "meta/DailyRewardDialog.h"
 #include "meta/SurpriseRewardDialog.h"
 #include "meta/VideoRewardDialog.h"
+#include "meta/SecretShopDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -528,6 +529,13 @@ void CheckDailyReward(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// A secret shop without one of its parts stays inert: a secret box of the dock would open a dialog
+// that neither sells nor closes.
+void CheckSecretShops(const Report& r, const engine::SceneObject& root) {
+    for (const game::SecretShopDialog* shop : root.GetComponentsInChildren<game::SecretShopDialog>(true))
+        CheckRequired(r, *shop, shop->MissingReferences(), "the dialog stays inert: it neither sells nor closes");
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -617,6 +625,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
     CheckStickerTab(r, root);
     CheckDailyReward(r, root);
+    CheckSecretShops(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);

@@ -496,6 +496,13 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              InScene(manor + "/Environment/SunMoon", "SunMoon", [](json& c) { c.erase("moonUiItem"); }),
              AreaFileOf(manor) + ": \"" + manor +
                  "/Environment/SunMoon\" SunMoon sets no moonUiItem; it does nothing without them"},
+            {"a secret shop without its info message",
+             [](const ValidateTest& t) {
+                 t.Edit("dialogs/SecretShopDialog.json",
+                        [](json& j) { ComponentOf(j, "SecretShopDialog").erase("infoDialog"); });
+             },
+             "/dialogs/SecretShopDialog.json: \"GameManager/CameraRig/MainCamera/Play/Dialogs/SecretShop\" "
+             "SecretShopDialog sets no infoDialog; the dialog stays inert: it neither sells nor closes"},
             {"a lamp without its tap item",
              InScene(bedroom + "/Environment/Lamp", "PropLight", [](json& c) { c.erase("uiItem"); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
@@ -924,9 +931,9 @@ TEST_F(ValidateTest, EntriesNothingPlacedReachesAreListedOnceAsAWarning) {
     for (const std::string& line : log.Lines())
         if (line.find(items) != std::string::npos) listed = line;
     EXPECT_NE(listed.find("/prefab/general/BreadFlour \"Item_BreadFlour\""), std::string::npos) << listed;
-    EXPECT_NE(listed.find("/prefab/toy/PrinceDoll_01 \"Toy_PrinceDoll_01\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("/prefab/food/Lemon \"Food_Lemon\""), std::string::npos) << listed;
     EXPECT_EQ(listed.find("Food_Carrot"), std::string::npos) << listed;
-    EXPECT_EQ(log.Count(root + "/config/HumanConfig.json: these entries name templates that do not exist"),
+    EXPECT_EQ(log.Count(root + "/config/AnimalConfig.json: these entries name templates that do not exist"),
               1);
     EXPECT_EQ(log.Count("/prefab/food/Carrot: no template \"Food_Carrot\""), 1);
 }
