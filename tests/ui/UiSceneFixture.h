@@ -12,6 +12,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/FoodConfig.h"
+#include "game-data/HumanConfig.h"
+#include "game-data/ItemConfig.h"
+#include "game-data/SpiritConfig.h"
+#include "game-data/StickerBookConfig.h"
 #include "meta/MetaDialogs.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/Numpad.h"
@@ -23,6 +29,17 @@ namespace uiscene {
 using engine::SceneObject;
 using engine::TouchItem;
 using engine::Vector3;
+
+// Forgets the configurations that the discoveries dialog and the book read, so that the next read
+// takes them from the content root a test has set.
+inline void UnloadDiscoveryConfigs() {
+    game::HumanConfig::Unload();
+    game::AnimalConfig::Unload();
+    game::SpiritConfig::Unload();
+    game::ItemConfig::Unload();
+    game::FoodConfig::Unload();
+    game::StickerBookConfig::Unload();
+}
 
 // The game scene of the shell tests, with what the UI classes reach through it: a quiz or an
 // age gate registered as the parental gate (with its keypad), and the play screen's dialog
