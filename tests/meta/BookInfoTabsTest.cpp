@@ -273,18 +273,22 @@ TEST_F(BookInfoTabsTest, TurningPagesTakesThePreviewsFromThePoolsAndGivesThemBac
     SceneObject* princess = engine::Assets::GetTemplate("Book_Human_0");
     SceneObject* apple = engine::Assets::GetTemplate("Book_Apple");
     ASSERT_NE(princess, nullptr);
-    game::PoolManager::CreatePool(princess, 1);
-    game::PoolManager::CreatePool(apple, 4);
-    auto& tab = OpenTab<BookPopup_HumanInfoTab>();
+    ASSERT_NE(apple, nullptr);
+    const auto made = [](SceneObject* t) {
+        return game::PoolManager::CountPooled(t) + game::PoolManager::CountSpawned(t);
+    };
     // Page 1 shows two humans (the others have no template), each with an apple; page 2 four.
-    EXPECT_EQ(game::PoolManager::CountPooled(princess), 0);
-    EXPECT_EQ(game::PoolManager::CountPooled(apple), 2);
+    auto& tab = OpenTab<BookPopup_HumanInfoTab>();
+    EXPECT_EQ(game::PoolManager::CountSpawned(princess), 1);
+    EXPECT_EQ(game::PoolManager::CountSpawned(apple), 2);
     tab.SwitchPage(1);
     EXPECT_EQ(game::PoolManager::CountPooled(princess), 1);
-    EXPECT_EQ(game::PoolManager::CountPooled(apple), 0);
-    tab.SwitchPage(0);
-    EXPECT_EQ(game::PoolManager::CountPooled(princess), 0);
-    EXPECT_EQ(game::PoolManager::CountPooled(apple), 2);
+    EXPECT_EQ(game::PoolManager::CountSpawned(apple), 4);
+    // From then on the same copies come and go.
+    for (int turn = 0; turn < 6; turn++) tab.SwitchPage(turn % 2);
+    EXPECT_EQ(made(princess), 1);
+    EXPECT_EQ(made(apple), 4);
+    EXPECT_EQ(game::PoolManager::CountSpawned(apple), 4);  // on page 2 again
 }
 
 TEST_F(BookInfoTabsTest, ATabThatCannotPageStaysInert) {

@@ -33,7 +33,6 @@
 #include "items/Item.h"
 #include "meta/BookPopup.h"
 #include "meta/BookStickerTab.h"
-#include "support/TempDir.h"
 
 namespace booktest {
 
@@ -103,10 +102,8 @@ void FillReferences(Record& record, SceneObject& parent) {
     record.VisitFields(filler);
 }
 
-class BookTest : public uiscene::UiSceneTest {
+class BookTest : public uiscene::UiContentTest {
 public:
-    testsupport::TempDir content;
-    std::string savedRoot;
     game::BookPopup* book = nullptr;
     StickerTabDouble* stickers = nullptr;
     SceneObject* guide = nullptr;
@@ -116,9 +113,7 @@ public:
         UiSceneTest::SetUp();
         game::GameHost::RegisterComponents();
         WriteContent();
-        savedRoot = engine::Assets::ContentRoot();
-        engine::Assets::SetContentRoot(content.Path());
-        uiscene::UnloadDiscoveryConfigs();
+        UseOwnContent();
         // The saved lists follow this content's lists.
         GameData::Shutdown();
         GameData::Init(false);
@@ -129,14 +124,6 @@ public:
         game::GameManager::StartListening(game::GameEvent::UpdateBookNotification, &listener,
                                           &shelltest::BusListener::OnEvent);
     }
-    void TearDown() override {
-        eng.DestroyAllObjects();
-        engine::Assets::SetContentRoot(savedRoot);
-        engine::Assets::ClearCache();
-        uiscene::UnloadDiscoveryConfigs();
-        GameSceneTest::TearDown();
-    }
-
     static std::string CharacterTemplate(const std::string& type, const std::string& name, const std::string& data) {
         return R"({"name": ")" + name + R"(", "components": [{"type": ")" + type +
                R"(", "data": {"name": ")" + name + "\", " + data + "}}]}";

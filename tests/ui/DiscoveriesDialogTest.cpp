@@ -17,7 +17,6 @@
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "ui/MetaServices.h"
-#include "support/TempDir.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/WorldSeams.h"
 
@@ -69,10 +68,8 @@ std::string PreviewTemplate(const std::string& name, const std::string& dataName
 }
 
 // Configuration with one usable entry of each kind and some that cannot be shown.
-class DiscoveriesTest : public uiscene::UiSceneTest {
+class DiscoveriesTest : public uiscene::UiContentTest {
 public:
-    testsupport::TempDir content;
-    std::string savedRoot;
     DiscoveriesDialog* dialog = nullptr;
     RecordingBook* book = nullptr;
     int completions = 0;
@@ -108,9 +105,7 @@ public:
         content.Write("templates/Preview_Spirit.json", PreviewTemplate("Preview_Spirit", "Fairy"));
         content.Write("templates/Preview_Item.json", PreviewTemplate("Preview_Item", "Orb"));
         content.Write("templates/Preview_Food.json", PreviewTemplate("Preview_Food", "Pie"));
-        savedRoot = engine::Assets::ContentRoot();
-        engine::Assets::SetContentRoot(content.Path());
-        uiscene::UnloadDiscoveryConfigs();
+        UseOwnContent();
 
         engine::SceneObject& bookObject = Child("Book", *root);
         bookObject.SetActive(false);
@@ -139,14 +134,6 @@ public:
             root);
         hud->discoveriesDialog = dialog;
     }
-    void TearDown() override {
-        eng.DestroyAllObjects();
-        engine::Assets::SetContentRoot(savedRoot);
-        engine::Assets::ClearCache();
-        uiscene::UnloadDiscoveryConfigs();
-        GameSceneTest::TearDown();
-    }
-
     std::string Shown() const { return dialog->discoveryText->GetText(); }
     std::vector<PreviewStandIn*> Previews() const {
         std::vector<PreviewStandIn*> out;

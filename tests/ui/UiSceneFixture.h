@@ -18,7 +18,9 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
+#include "engine/content/Assets.h"
 #include "meta/MetaDialogs.h"
+#include "support/TempDir.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/Numpad.h"
 #include "ui/ParentalGatePopup.h"
@@ -136,6 +138,29 @@ public:
     void TypeDigits(const std::string& digits) {
         for (char c : digits) Tap(*keys[static_cast<size_t>(c - '0')]);
     }
+};
+
+// The same scene over a content folder of the test's own: the test writes `content`, then
+// UseOwnContent reads the configurations from it; the sample content is back after the test.
+class UiContentTest : public UiSceneTest {
+public:
+    testsupport::TempDir content;
+
+    void UseOwnContent() {
+        savedRoot = engine::Assets::ContentRoot();
+        engine::Assets::SetContentRoot(content.Path());
+        UnloadDiscoveryConfigs();
+    }
+    void TearDown() override {
+        eng.DestroyAllObjects();
+        engine::Assets::SetContentRoot(savedRoot);
+        engine::Assets::ClearCache();
+        UnloadDiscoveryConfigs();
+        GameSceneTest::TearDown();
+    }
+
+private:
+    std::string savedRoot;
 };
 
 }  // namespace uiscene
