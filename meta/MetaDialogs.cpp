@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "meta/BookPopup.h"
+#include "meta/BookPopup_CharacterInfoTabs.h"
+#include "meta/BookPopup_ItemInfoTabs.h"
 #include "meta/BookPopup_StickerCollectionTab.h"
 #include "meta/DailyRewardDialog.h"
 #include "meta/DailyRewardDialog_RewardBox.h"
@@ -26,6 +28,11 @@ void RegisterMetaComponents() {
     ComponentRegistry::Register<VideoUnlockDialog>("VideoUnlockDialog");
     ComponentRegistry::Register<UnboxingGiftDialog>("UnboxingGiftDialog");
     ComponentRegistry::Register<BookPopup>("BookPopup");
+    ComponentRegistry::Register<BookPopup_AnimalInfoTab>("BookPopup_AnimalInfoTab");
+    ComponentRegistry::Register<BookPopup_FoodInfoTab>("BookPopup_FoodInfoTab");
+    ComponentRegistry::Register<BookPopup_HumanInfoTab>("BookPopup_HumanInfoTab");
+    ComponentRegistry::Register<BookPopup_ItemInfoTab>("BookPopup_ItemInfoTab");
+    ComponentRegistry::Register<BookPopup_SpiritInfoTab>("BookPopup_SpiritInfoTab");
     ComponentRegistry::Register<BookPopup_StickerCollectionTab>("BookPopup_StickerCollectionTab");
 }
 

@@ -44,6 +44,9 @@ void UiPreview::Recycle(engine::SceneObject* point) {
 engine::SceneObject* UiPreview::Spawn(engine::SceneObject* template_, engine::SceneObject* point, Preview* out) {
     Recycle(point);
     if (!point || !template_) return nullptr;
+    // Panels show the same few templates over and over: a copy given back waits in the
+    // template's pool for the next preview instead of being destroyed.
+    PoolManager::CreatePool(template_, 0);
     engine::SceneObject* copy =
         PoolExtensions::Spawn(template_, &point->GetTransform(), {}, engine::Quaternion{});
     if (!copy) return nullptr;

@@ -16,8 +16,7 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
-#include "meta/BookPopup.h"
-#include "support/TempDir.h"
+#include "ui/MetaServices.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/WorldSeams.h"
 
@@ -43,14 +42,25 @@ struct PreviewStandIn : game::DiscoveryPreview {
     }
 };
 
-void UnloadConfigs() {
-    game::HumanConfig::Unload();
-    game::AnimalConfig::Unload();
-    game::SpiritConfig::Unload();
-    game::ItemConfig::Unload();
-    game::FoodConfig::Unload();
-    game::StickerBookConfig::Unload();
-}
+// The book as the dialog sees it; notes the entry it was last asked to show.
+struct RecordingBook : game::BookService {
+    enum class Tab { None, Human, Animal, Spirit, Item, Food, Sticker };
+    Tab displayedTab = Tab::None;
+    int displayedIndex = -1;
+    bool HasNotification() const override { return false; }
+    void DisplayHumanData(int index) override { Display(Tab::Human, index); }
+    void DisplayAnimalData(int index) override { Display(Tab::Animal, index); }
+    void DisplaySpiritData(int index) override { Display(Tab::Spirit, index); }
+    void DisplayItemData(int index) override { Display(Tab::Item, index); }
+    void DisplayFoodData(int index) override { Display(Tab::Food, index); }
+    void DisplayStickerData(game::StickerCollectionId collection) override {
+        Display(Tab::Sticker, static_cast<int>(collection));
+    }
+    void Display(Tab tab, int index) {
+        displayedTab = tab;
+        displayedIndex = index;
+    }
+};
 
 std::string PreviewTemplate(const std::string& name, const std::string& dataName) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "PreviewStandIn", "dataName": ")" +
@@ -58,12 +68,10 @@ std::string PreviewTemplate(const std::string& name, const std::string& dataName
 }
 
 // Configuration with one usable entry of each kind and some that cannot be shown.
-class DiscoveriesTest : public uiscene::UiSceneTest {
+class DiscoveriesTest : public uiscene::UiContentTest {
 public:
-    testsupport::TempDir content;
-    std::string savedRoot;
     DiscoveriesDialog* dialog = nullptr;
-    game::BookPopup* book = nullptr;
+    RecordingBook* book = nullptr;
     int completions = 0;
     void Listen() {
         dialog->OnComplete.AddFunction(nullptr, [this] { completions++; });
@@ -97,13 +105,11 @@ public:
         content.Write("templates/Preview_Spirit.json", PreviewTemplate("Preview_Spirit", "Fairy"));
         content.Write("templates/Preview_Item.json", PreviewTemplate("Preview_Item", "Orb"));
         content.Write("templates/Preview_Food.json", PreviewTemplate("Preview_Food", "Pie"));
-        savedRoot = engine::Assets::ContentRoot();
-        engine::Assets::SetContentRoot(content.Path());
-        UnloadConfigs();
+        UseOwnContent();
 
         engine::SceneObject& bookObject = Child("Book", *root);
         bookObject.SetActive(false);
-        book = &bookObject.AddComponent<game::BookPopup>();
+        book = &bookObject.AddComponent<RecordingBook>();
         gm->popups.popups[static_cast<size_t>(game::GamePopupId::Book)] = book;
 
         dialog = &Make<DiscoveriesDialog>(
@@ -128,14 +134,6 @@ public:
             root);
         hud->discoveriesDialog = dialog;
     }
-    void TearDown() override {
-        eng.DestroyAllObjects();
-        engine::Assets::SetContentRoot(savedRoot);
-        engine::Assets::ClearCache();
-        UnloadConfigs();
-        GameSceneTest::TearDown();
-    }
-
     std::string Shown() const { return dialog->discoveryText->GetText(); }
     std::vector<PreviewStandIn*> Previews() const {
         std::vector<PreviewStandIn*> out;
@@ -255,19 +253,19 @@ TEST_F(DiscoveriesTest, ViewOpensTheBookAtTheEntryOrOnlyHidesWithoutABook) {
     dialog->Show(false);
     Tap(*dialog->viewUiItem);
     EXPECT_TRUE(book->IsActivate());
-    EXPECT_EQ(book->displayedTab, game::BookPopup::Tab::Sticker);
+    EXPECT_EQ(book->displayedTab, RecordingBook::Tab::Sticker);
     EXPECT_EQ(book->displayedIndex, 0);
     EXPECT_FALSE(dialog->IsDisplaying());
 
     book->SetActivate(false);
-    book->displayedTab = game::BookPopup::Tab::None;
+    book->displayedTab = RecordingBook::Tab::None;
     dialog->bookPopup = nullptr;
     dialog->DiscoveryAnimal(0);
     dialog->Show(false);
     eng.Advance(1.0f);  // the view control's own cooldown is not the dialog's
     Tap(*dialog->viewUiItem);
     EXPECT_FALSE(book->IsActivate());
-    EXPECT_EQ(book->displayedTab, game::BookPopup::Tab::None);
+    EXPECT_EQ(book->displayedTab, RecordingBook::Tab::None);
     EXPECT_FALSE(dialog->IsDisplaying());
 }
 

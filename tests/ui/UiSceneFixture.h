@@ -12,7 +12,15 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/FoodConfig.h"
+#include "game-data/HumanConfig.h"
+#include "game-data/ItemConfig.h"
+#include "game-data/SpiritConfig.h"
+#include "game-data/StickerBookConfig.h"
+#include "engine/content/Assets.h"
 #include "meta/MetaDialogs.h"
+#include "support/TempDir.h"
 #include "ui/DiscoveriesDialog.h"
 #include "ui/Numpad.h"
 #include "ui/ParentalGatePopup.h"
@@ -23,6 +31,17 @@ namespace uiscene {
 using engine::SceneObject;
 using engine::TouchItem;
 using engine::Vector3;
+
+// Forgets the configurations that the discoveries dialog and the book read, so that the next read
+// takes them from the content root a test has set.
+inline void UnloadDiscoveryConfigs() {
+    game::HumanConfig::Unload();
+    game::AnimalConfig::Unload();
+    game::SpiritConfig::Unload();
+    game::ItemConfig::Unload();
+    game::FoodConfig::Unload();
+    game::StickerBookConfig::Unload();
+}
 
 // The game scene of the shell tests, with what the UI classes reach through it: a quiz or an
 // age gate registered as the parental gate (with its keypad), and the play screen's dialog
@@ -119,6 +138,29 @@ public:
     void TypeDigits(const std::string& digits) {
         for (char c : digits) Tap(*keys[static_cast<size_t>(c - '0')]);
     }
+};
+
+// The same scene over a content folder of the test's own: the test writes `content`, then
+// UseOwnContent reads the configurations from it; the sample content is back after the test.
+class UiContentTest : public UiSceneTest {
+public:
+    testsupport::TempDir content;
+
+    void UseOwnContent() {
+        savedRoot = engine::Assets::ContentRoot();
+        engine::Assets::SetContentRoot(content.Path());
+        UnloadDiscoveryConfigs();
+    }
+    void TearDown() override {
+        eng.DestroyAllObjects();
+        engine::Assets::SetContentRoot(savedRoot);
+        engine::Assets::ClearCache();
+        UnloadDiscoveryConfigs();
+        GameSceneTest::TearDown();
+    }
+
+private:
+    std::string savedRoot;
 };
 
 }  // namespace uiscene

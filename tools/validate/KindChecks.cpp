@@ -15,6 +15,7 @@
 #include "engine/core/ObjectPath.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/TouchItem.h"
 #include "environment/CropSpot.h"
 #include "environment/Curtain.h"
@@ -85,6 +86,7 @@
 #include "meta/SurpriseRewardDialog.h"
 #include "meta/VideoRewardDialog.h"
 #include "meta/SecretShopDialog.h"
+#include "meta/BookInfoTab.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -536,6 +538,29 @@ void CheckSecretShops(const Report& r, const engine::SceneObject& root) {
         CheckRequired(r, *shop, shop->MissingReferences(), "the dialog stays inert: it neither sells nor closes");
 }
 
+// The discovery book's info tabs: the navigation they page with, at least one box a page, and as
+// many boxes as a page holds (entries are numbered by the page size, boxes drawn by the list).
+void CheckBookInfoTabs(const Report& r, const engine::SceneObject& root) {
+    for (const game::BookInfoTab* tab : root.GetComponentsInChildren<game::BookInfoTab>(true)) {
+        const game::BookPages& p = tab->pages;
+        std::vector<std::string_view> missing;
+        for (const auto& [set, field] : {std::pair{static_cast<bool>(p.nextUiItem), "nextUiItem"},
+                                         std::pair{static_cast<bool>(p.nextButton), "nextButton"},
+                                         std::pair{static_cast<bool>(p.previousUiItem), "previousUiItem"},
+                                         std::pair{static_cast<bool>(p.previousButton), "previousButton"},
+                                         std::pair{static_cast<bool>(p.pageText), "pageText"}})
+            if (!set) missing.push_back(field);
+        CheckRequired(r, *tab, missing, "it stays inert: it never draws or turns a page");
+        const std::string name(tab->TypeName());
+        if (const std::string problem = tab->PageSizeProblem(); !problem.empty())
+            r.Problem(*tab, name + " " + problem + "; the tab stays inert");
+        else if (tab->BoxCount() != tab->boxAmountPerPage)
+            r.Problem(*tab, name + " has " + std::to_string(tab->BoxCount()) + " infoBoxes but boxAmountPerPage " +
+                                std::to_string(tab->boxAmountPerPage) +
+                                "; entries would be skipped or shown twice");
+    }
+}
+
 // Every integer range of every component runs from its x up to its y.
 void CheckRanges(const Report& r, engine::Component& c) {
     game::FieldWalk walk;
@@ -626,6 +651,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckStickerTab(r, root);
     CheckDailyReward(r, root);
     CheckSecretShops(r, root);
+    CheckBookInfoTabs(r, root);
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);

@@ -1042,3 +1042,27 @@ TEST_F(ValidateTest, AStickerTabThatCannotDrawItsPagesIsNamed) {
 }
 
 }  // namespace
+
+// The discovery book's info tabs that cannot page as made.
+TEST_F(ValidateTest, ABookTabThatCannotPageIsNamed) {
+    const auto inTab = [](const std::string& tab, const std::string& type, std::function<void(json&)> change) {
+        return [=](const ValidateTest& t) {
+            t.Edit("templates/Popup_Book.json",
+                   [&](json& j) { change(ComponentOf(ObjectAt(j.at("children"), tab), type)); });
+        };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"no boxes a page", inTab("HumanInfoTab", "BookPopup_HumanInfoTab", [](json& c) { c["boxAmountPerPage"] = 0; }),
+             "/templates/Popup_Book.json: \"Book/HumanInfoTab\" BookPopup_HumanInfoTab boxAmountPerPage is 0; a "
+             "page must hold at least one box; the tab stays inert"},
+            {"fewer boxes than a page holds",
+             inTab("FoodInfoTab", "BookPopup_FoodInfoTab", [](json& c) { c["boxAmountPerPage"] = 5; }),
+             "/templates/Popup_Book.json: \"Book/FoodInfoTab\" BookPopup_FoodInfoTab has 4 infoBoxes but "
+             "boxAmountPerPage 5; entries would be skipped or shown twice"},
+            {"no page text", inTab("ItemInfoTab", "BookPopup_ItemInfoTab", [](json& c) { c.erase("pageText"); }),
+             "/templates/Popup_Book.json: \"Book/ItemInfoTab\" BookPopup_ItemInfoTab sets no pageText; it stays "
+             "inert: it never draws or turns a page"},
+        });
+}
