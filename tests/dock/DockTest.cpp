@@ -376,20 +376,20 @@ TEST_F(DockSceneTest, LockedBoxOpensItsDialogAndUnlocks) {
     auto* free = dock->ChildHumanBoxes()[0].Get();
     auto* knight = dock->ChildHumanBoxes()[1].Get();
     free->HandleClick();
-    EXPECT_EQ(shop->initId, -1);
+    EXPECT_EQ(shop->targetIndex, -1);
 
     daily->Show(false);
     knight->HandleClick();
-    EXPECT_EQ(shop->initId, -1) << "the daily reward is up";
+    EXPECT_EQ(shop->targetIndex, -1) << "the daily reward is up";
     daily->Hide(false);
     shop->isForced = true;
     knight->HandleClick();
-    EXPECT_EQ(shop->initId, -1) << "the shop is busy";
+    EXPECT_EQ(shop->targetIndex, -1) << "the shop is busy";
     shop->isForced = false;
 
     knight->HandleClick();
-    EXPECT_EQ(shop->initCall, "InitHumanShop");
-    EXPECT_EQ(shop->initId, 2);
+    EXPECT_EQ(shop->shopKind, game::ShopDialog::ShopKind::Human);
+    EXPECT_EQ(shop->targetIndex, 2);
     EXPECT_TRUE(shop->IsDisplaying());
     GameData::HumanCharacters[2].IsUnlocked = true;
     shop->OnComplete.Raise(true);

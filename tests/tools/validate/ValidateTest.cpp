@@ -952,3 +952,25 @@ TEST_F(ValidateTest, SecretSpotsThatCannotWaitAreNamed) {
 }
 
 }  // namespace
+
+// A locked entry the dock shows from the first run and sells in the shop needs its template: the
+// entry is named with its list and position.
+TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
+    const auto removed = [](const char* file) {
+        return [file](const ValidateTest& t) { fs::remove(t.root + "/templates/" + file + ".json"); };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"the knight without his template", removed("Human_Knight"),
+             "/config/HumanConfig.json: /humanCharacters/2: is sold in the dock's shop (unlockMethod Buy, "
+             "startInDock) but has no template \"Human_Knight\", so the shop would have nothing to offer"},
+            {"a dog for sale in the dock without its template",
+             [removed](const ValidateTest& t) {
+                 t.Edit("config/AnimalConfig.json", [](json& j) { j["animalCharacters"][1]["startInDock"] = true; });
+                 removed("Animal_ShibaDog")(t);
+             },
+             "/config/AnimalConfig.json: /animalCharacters/1: is sold in the dock's shop (unlockMethod Buy, "
+             "startInDock) but has no template \"Animal_ShibaDog\", so the shop would have nothing to offer"},
+        });
+}
