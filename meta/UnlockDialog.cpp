@@ -207,7 +207,8 @@ void UnlockDialog::After(float seconds, void (UnlockDialog::*step)()) {
 
 void UnlockDialog::HandOverToDiscoveries() {
     DiscoveriesDialog* discoveries = discoveriesDialog.Get();
-    // A discoveries dialog without its parts would take the call and never hide, so never report.
+    // A discoveries dialog without its parts would take the call and never hide: complete at once,
+    // as without one.
     if (!discoveries || !discoveries->isValid) {
         CompleteUnlock();
         return;

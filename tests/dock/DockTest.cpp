@@ -368,10 +368,12 @@ TEST_F(DockSceneTest, OutOfRangeRecordGivesANormalBoxAndALogLine) {
 // unlock, hides its UI item at once and becomes Normal 2 s later; a shown daily reward blocks it.
 TEST_F(DockSceneTest, LockedBoxOpensItsDialogAndUnlocks) {
     Load();
+    OpenMenu();  // the shop wakes with the Play screen
     game::PlayScreen* play = game::GameManager::GetPlayScreen();
     auto* shop = dynamic_cast<game::ShopDialog*>(play->ShopDialog());
     auto* daily = play->DailyRewardDialog();
     ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->isInitialized);
     ASSERT_NE(daily, nullptr);
     auto* free = dock->ChildHumanBoxes()[0].Get();
     auto* knight = dock->ChildHumanBoxes()[1].Get();
