@@ -4,6 +4,7 @@
 #include "app/PlayScreen.h"
 #include "dock/DockKinds.h"
 #include "dock/DockPanel.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLibrary.h"
@@ -17,6 +18,7 @@
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "ui/DiscoveriesDialog.h"
+#include "ui/UiLooks.h"
 #include "ui/UiPreview.h"
 
 GAME_ENUM_DEFINE_ENTRIES(UnlockTargetKind, GAME_UNLOCK_TARGET_KIND_NAMES)
@@ -94,6 +96,23 @@ std::string NameOf(Kind kind, int index) {
     return {};
 }
 
+// The configuration list of the kind, as its file names it.
+std::string ConfigListOf(Kind kind) {
+    switch (kind) {
+        case Kind::Human:
+            return "HumanConfig.humanCharacters";
+        case Kind::Animal:
+            return "AnimalConfig.animalCharacters";
+        case Kind::Spirit:
+            return "SpiritConfig.spiritCharacters";
+        case Kind::Item:
+            return "ItemConfig.specialItems";
+        case Kind::Idle:
+            break;
+    }
+    return {};
+}
+
 const RarityLevelConfig* RarityOf(Kind kind) {
     if (kind == Kind::Human) return &HumanConfig::Data().rarityLevel;
     if (kind == Kind::Animal) return &AnimalConfig::Data().rarityLevel;
@@ -101,13 +120,8 @@ const RarityLevelConfig* RarityOf(Kind kind) {
     return nullptr;
 }
 
-void SetActive(const engine::Ref<engine::SceneObject>& o, bool active) {
-    if (engine::SceneObject* s = o.Get()) s->SetActive(active);
-}
-
-void SetLive(const engine::Ref<engine::TouchItem>& item, bool live) {
-    if (engine::TouchItem* t = item.Get()) t->SetEnabled(live);
-}
+using looks::SetLive;
+using looks::SetShown;
 
 }  // namespace
 
@@ -116,7 +130,20 @@ void SetLive(const engine::Ref<engine::TouchItem>& item, bool live) {
 bool UnlockDialog::AcceptTarget(Kind kind, int index) {
     // The record and the template are looked up only for an index inside the configuration list.
     const GameData::UnlockableData* record = EntryOf(kind, index).terms ? RecordOf(kind, index) : nullptr;
-    if (!record || record->IsUnlocked || !TemplateOf(kind, index)) return false;
+    if (!record) {
+        if (kind != Kind::Idle)
+            engine::Log::Warning(std::string(TypeName()) + " \"" + GetSceneObject().GetName() + "\": " +
+                                 ConfigListOf(kind) + " has no entry " + std::to_string(index) +
+                                 " with a saved record; nothing on offer");
+        return false;
+    }
+    if (record->IsUnlocked) return false;
+    if (!TemplateOf(kind, index)) {
+        engine::Log::Warning(std::string(TypeName()) + " \"" + GetSceneObject().GetName() + "\": " +
+                             ConfigListOf(kind) + "[" + std::to_string(index) +
+                             "] has no object template; nothing on offer");
+        return false;
+    }
     targetIndex = index;
     targetName = NameOf(kind, index);
     return true;
@@ -180,7 +207,8 @@ void UnlockDialog::After(float seconds, void (UnlockDialog::*step)()) {
 
 void UnlockDialog::HandOverToDiscoveries() {
     DiscoveriesDialog* discoveries = discoveriesDialog.Get();
-    // One that lacks its parts would never hide with a report: as good as none.
+    // A discoveries dialog without its parts would take the call and never hide: complete at once,
+    // as without one.
     if (!discoveries || !discoveries->isValid) {
         CompleteUnlock();
         return;
@@ -241,12 +269,12 @@ void FreeUnlockDialog::VisitFreeUnlockFields(engine::FieldVisitor& v) {
 }
 
 void FreeUnlockDialog::RefreshFreeUnlock() {
-    SetActive(freeUnlockObject, true);
-    SetActive(completeStateFreeUnlockButton, false);
+    SetShown(freeUnlockObject, true);
+    SetShown(completeStateFreeUnlockButton, false);
     const bool due = GameData::IsTimeReached(FreeUnlockTimeKey());
     SetLive(freeUnlockUiItem, due);
-    SetActive(enableStateFreeUnlockButton, due);
-    SetActive(cooldownStateFreeUnlockButton, !due);
+    SetShown(enableStateFreeUnlockButton, due);
+    SetShown(cooldownStateFreeUnlockButton, !due);
     if (due) return;
     const auto key = static_cast<size_t>(FreeUnlockTimeKey());
     freeUnlockTime = key < GameData::Times.size() ? GameData::Times[key] : engine::DateTime{};
@@ -264,19 +292,19 @@ void FreeUnlockDialog::UpdateFreeUnlockCooldown() {
 
 void FreeUnlockDialog::ShowFreeUnlockComplete() {
     SetLive(freeUnlockUiItem, false);
-    SetActive(enableStateFreeUnlockButton, false);
-    SetActive(cooldownStateFreeUnlockButton, false);
-    SetActive(completeStateFreeUnlockButton, true);
+    SetShown(enableStateFreeUnlockButton, false);
+    SetShown(cooldownStateFreeUnlockButton, false);
+    SetShown(completeStateFreeUnlockButton, true);
 }
 
 void FreeUnlockDialog::ResetFreeUnlock() {
     freeUnlockCountdown.Stop();
     if (engine::TextMesh* text = freeUnlockCooldownText.Get()) text->SetText("00:00");
     SetLive(freeUnlockUiItem, false);
-    SetActive(freeUnlockObject, false);
-    SetActive(enableStateFreeUnlockButton, false);
-    SetActive(cooldownStateFreeUnlockButton, false);
-    SetActive(completeStateFreeUnlockButton, false);
+    SetShown(freeUnlockObject, false);
+    SetShown(enableStateFreeUnlockButton, false);
+    SetShown(cooldownStateFreeUnlockButton, false);
+    SetShown(completeStateFreeUnlockButton, false);
 }
 
 }  // namespace game

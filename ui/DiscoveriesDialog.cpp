@@ -18,6 +18,7 @@
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "ui/MetaServices.h"
+#include "ui/UiLooks.h"
 
 GAME_NESTED_ENUM_DEFINE_ENTRIES(DiscoveriesDialog::DiscoveryKind, DiscoveryKind, GAME_DISCOVERY_KIND_NAMES)
 
@@ -47,13 +48,8 @@ std::string RarityIcon(Kind kind, RarityLevel level) {
     return icon ? icon->name : std::string(engine::kBlankSprite);
 }
 
-void ShowSprite(const engine::Ref<engine::Sprite>& sprite, const std::string& name) {
-    if (engine::Sprite* s = sprite.Get()) s->SetSprite(name);
-}
-
-void ShowText(const engine::Ref<engine::TextMesh>& text, std::string value) {
-    if (engine::TextMesh* t = text.Get()) t->SetText(std::move(value));
-}
+using looks::ShowSprite;
+using looks::ShowText;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 
 #include "GameBinary.h"
 #include "ScreenPicture.h"
+#include "SavedHumans.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
 
@@ -19,7 +20,9 @@ namespace {
 
 using gamebinary::Args;
 using gamebinary::GameRun;
+using gamebinary::Holds;
 using gamebinary::RunGame;
+using gamebinary::SavedHumans;
 using gamebinary::ScreenPicture;
 using Pixel = ScreenPicture::Pixel;
 
@@ -52,27 +55,11 @@ bool Orange(Pixel p) {
     return p.r > 220 && p.g > 90 && p.g < 170 && p.b < 60;
 }
 
-// The human ids of a saved list, in order: the dock's ("ZUNO_Dock_") or an area's
-// ("ZUNO_World_Area_0_").
-std::vector<int> SavedHumans(const shelltest::TempFolder& dir, const std::string& owner) {
-    engine::PreferenceFile save(dir.File("save.db"));
-    std::vector<int> ids;
-    const int n = save.Plain().GetInt(owner + "HumanCharacterSize", 0);
-    for (int i = 0; i < n; i++)
-        ids.push_back(save.Plain().GetInt(owner + "HumanCharacter_" + std::to_string(i) + "_HumanCharacterId", -1));
-    return ids;
-}
 std::vector<int> SavedDock(const shelltest::TempFolder& dir) {
     return SavedHumans(dir, "ZUNO_Dock_");
 }
 std::vector<int> SavedStarterArea(const shelltest::TempFolder& dir) {
     return SavedHumans(dir, "ZUNO_World_Area_0_");
-}
-
-bool Holds(const std::vector<int>& ids, int id) {
-    for (int i : ids)
-        if (i == id) return true;
-    return false;
 }
 
 GameRun Play(const shelltest::TempFolder& dir, const std::string& script, const char* seconds,

@@ -373,28 +373,30 @@ TEST_F(DockSceneTest, OutOfRangeRecordGivesANormalBoxAndALogLine) {
 // unlock, hides its UI item at once and becomes Normal 2 s later; a shown daily reward blocks it.
 TEST_F(DockSceneTest, LockedBoxOpensItsDialogAndUnlocks) {
     Load();
+    OpenMenu();  // the shop wakes with the Play screen
     game::PlayScreen* play = game::GameManager::GetPlayScreen();
     auto* shop = dynamic_cast<game::ShopDialog*>(play->ShopDialog());
     auto* daily = play->DailyRewardDialog();
     ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(shop->isInitialized);
     ASSERT_NE(daily, nullptr);
     auto* free = dock->ChildHumanBoxes()[0].Get();
     auto* knight = dock->ChildHumanBoxes()[1].Get();
     free->HandleClick();
-    EXPECT_EQ(shop->initId, -1);
+    EXPECT_EQ(shop->targetIndex, -1);
 
     daily->Show(false);
     knight->HandleClick();
-    EXPECT_EQ(shop->initId, -1) << "the daily reward is up";
+    EXPECT_EQ(shop->targetIndex, -1) << "the daily reward is up";
     daily->Hide(false);
     shop->isForced = true;
     knight->HandleClick();
-    EXPECT_EQ(shop->initId, -1) << "the shop is busy";
+    EXPECT_EQ(shop->targetIndex, -1) << "the shop is busy";
     shop->isForced = false;
 
     knight->HandleClick();
-    EXPECT_EQ(shop->initCall, "InitHumanShop");
-    EXPECT_EQ(shop->initId, 2);
+    EXPECT_EQ(shop->shopKind, game::ShopDialog::ShopKind::Human);
+    EXPECT_EQ(shop->targetIndex, 2);
     EXPECT_TRUE(shop->IsDisplaying());
     GameData::HumanCharacters[2].IsUnlocked = true;
     shop->OnComplete.Raise(true);

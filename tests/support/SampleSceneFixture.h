@@ -9,6 +9,11 @@
 #include "engine/content/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
@@ -37,6 +42,16 @@ protected:
         eng.Advance(1.1f);
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);
         eng.Advance(1.1f);
+    }
+    // A finger down and up over the object, as a player's tap, through the touch router.
+    void Tap(const engine::SceneObject& o) {
+        const engine::Camera* camera = game::GameManager::GetMainCamera();
+        const engine::Vector3 s = camera->WorldToScreenPoint(o.GetTransform().GetPosition());
+        engine::ScriptedInput& script = eng.GetModule<engine::InputModule>()->Script();
+        const double now = eng.GetTimeState().unscaledTime;
+        script.Press(now, 0, {s.x, s.y});
+        script.Release(now + 0.05, 0, {s.x, s.y});
+        eng.Advance(0.1f);
     }
     void TearDown() override {
         eng.DestroyAllObjects();

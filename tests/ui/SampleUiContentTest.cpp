@@ -52,15 +52,6 @@ protected:
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
-    void Tap(const SceneObject& o) {
-        const engine::Camera* camera = GameManager::GetMainCamera();
-        const engine::Vector3 s = camera->WorldToScreenPoint(o.GetTransform().GetPosition());
-        engine::ScriptedInput& script = eng.GetModule<engine::InputModule>()->Script();
-        const double now = eng.GetTimeState().unscaledTime;
-        script.Press(now, 0, {s.x, s.y});
-        script.Release(now + 0.05, 0, {s.x, s.y});
-        eng.Advance(0.1f);
-    }
     game::ParentalGatePopup_Quiz& Gate() {
         auto* g = dynamic_cast<game::ParentalGatePopup_Quiz*>(
             GameManager::GetResultPopup(game::ResultPopupId::ParentalGate));

@@ -341,12 +341,44 @@ void CheckSprites(const std::string& file, const engine::SceneObject& root) {
     }
 }
 
+// ---- what the shop sells ----
+
+// A locked entry that the dock shows from the first run and the shop sells (unlock method Buy)
+// needs its template: without one the dock leaves the entry out and the shop could offer nothing.
+template <class Entry, class TemplateOf>
+void CheckSoldInDock(std::string_view className, const std::string& list, const std::vector<Entry>& entries,
+                     TemplateOf templateOf) {
+    for (size_t i = 0; i < entries.size(); i++) {
+        const Entry& e = entries[i];
+        if (e.unlockMethod != game::UnlockMethod::Buy || !e.startInDock) continue;
+        const game::TemplateRef* t = templateOf(e);
+        if (t && t->Exists()) continue;
+        const std::string named = t && !t->IsNone() ? " \"" + t->name + "\"" : "";
+        engine::ContentErrors::Report(engine::Assets::PathOf("config", className), list + "/" + std::to_string(i),
+                                      "is sold in the dock's shop (unlockMethod Buy, startInDock) but has no "
+                                      "template" +
+                                          named + ", so the shop would have nothing to offer");
+    }
+}
+
+void CheckShopEntries() {
+    CheckSoldInDock("HumanConfig", "/humanCharacters", game::HumanConfig::HumanCharacters(),
+                    [](const auto& e) { return &e.prefab; });
+    CheckSoldInDock("AnimalConfig", "/animalCharacters", game::AnimalConfig::AnimalCharacters(),
+                    [](const auto& e) { return EntryOf(IdentityKind::Animal, e.animalData); });
+    CheckSoldInDock("SpiritConfig", "/spiritCharacters", game::SpiritConfig::SpiritCharacters(),
+                    [](const auto& e) { return EntryOf(IdentityKind::Spirit, e.spiritData); });
+    CheckSoldInDock("ItemConfig", "/specialItems", game::ItemConfig::SpecialItems(),
+                    [](const auto& e) { return EntryOf(IdentityKind::Item, e.itemData); });
+}
+
 }  // namespace
 
 void RegisterReachChecks() {
     engine::Validator::AddObjectCheck(GatherPlaced);
     engine::Validator::AddObjectCheck(CheckSprites);
     engine::Validator::AddCheck("names that resolve", CheckReach);
+    engine::Validator::AddCheck("what the shop sells", CheckShopEntries);
 }
 
 }  // namespace validate
