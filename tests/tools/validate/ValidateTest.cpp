@@ -1043,7 +1043,6 @@ TEST_F(ValidateTest, AStickerTabThatCannotDrawItsPagesIsNamed) {
 
 }  // namespace
 
-<<<<<<< ours
 // The discovery book's info tabs that cannot page as made.
 TEST_F(ValidateTest, ABookTabThatCannotPageIsNamed) {
     const auto inTab = [](const std::string& tab, const std::string& type, std::function<void(json&)> change) {
@@ -1051,18 +1050,10 @@ TEST_F(ValidateTest, ABookTabThatCannotPageIsNamed) {
             t.Edit("templates/Popup_Book.json",
                    [&](json& j) { change(ComponentOf(ObjectAt(j.at("children"), tab), type)); });
         };
-=======
-// A locked entry the dock shows from the first run and sells in the shop needs its template: the
-// entry is named with its list and position.
-TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
-    const auto removed = [](const char* file) {
-        return [file](const ValidateTest& t) { fs::remove(t.root + "/templates/" + file + ".json"); };
->>>>>>> theirs
     };
     ExpectEachReportedOnce(
         *this,
         {
-<<<<<<< ours
             {"no boxes a page", inTab("HumanInfoTab", "BookPopup_HumanInfoTab", [](json& c) { c["boxAmountPerPage"] = 0; }),
              "/templates/Popup_Book.json: \"Book/HumanInfoTab\" BookPopup_HumanInfoTab boxAmountPerPage is 0; a "
              "page must hold at least one box; the tab stays inert"},
@@ -1073,7 +1064,18 @@ TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
             {"no page text", inTab("ItemInfoTab", "BookPopup_ItemInfoTab", [](json& c) { c.erase("pageText"); }),
              "/templates/Popup_Book.json: \"Book/ItemInfoTab\" BookPopup_ItemInfoTab sets no pageText; it stays "
              "inert: it never draws or turns a page"},
-=======
+        });
+}
+
+// A locked entry the dock shows from the first run and sells in the shop needs its template: the
+// entry is named with its list and position.
+TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
+    const auto removed = [](const char* file) {
+        return [file](const ValidateTest& t) { fs::remove(t.root + "/templates/" + file + ".json"); };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
             {"the knight without his template", removed("Human_Knight"),
              "/config/HumanConfig.json: /humanCharacters/2: is sold in the dock's shop (unlockMethod Buy, "
              "startInDock) but has no template \"Human_Knight\", so the shop would have nothing to offer"},
@@ -1084,6 +1086,5 @@ TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
              },
              "/config/AnimalConfig.json: /animalCharacters/1: is sold in the dock's shop (unlockMethod Buy, "
              "startInDock) but has no template \"Animal_ShibaDog\", so the shop would have nothing to offer"},
->>>>>>> theirs
         });
 }
