@@ -60,9 +60,8 @@ void VideoUnlockDialog::VisitFields(engine::FieldVisitor& v) {
 
 TimeKey VideoUnlockDialog::FreeUnlockTimeKey() const { return GameConfig::VideoUnlock().TimeKey(); }
 
-std::string VideoUnlockDialog::MissingReferences() const {
-    std::string missing;
-    const std::pair<const char*, bool> required[] = {
+std::vector<std::string_view> VideoUnlockDialog::MissingReferences() const {
+    const std::pair<std::string_view, bool> required[] = {
         {"closeUiItem", static_cast<bool>(closeUiItem)},
         {"displayPoint", static_cast<bool>(displayPoint)},
         {"rarityIcon", static_cast<bool>(rarityIcon)},
@@ -77,18 +76,21 @@ std::string VideoUnlockDialog::MissingReferences() const {
         {"completeStateFreeUnlockButton", static_cast<bool>(completeStateFreeUnlockButton)},
         {"freeUnlockCooldownText", static_cast<bool>(freeUnlockCooldownText)},
     };
+    std::vector<std::string_view> missing;
     for (const auto& [name, set] : required)
-        if (!set) missing += (missing.empty() ? "" : ", ") + std::string(name);
+        if (!set) missing.push_back(name);
     return missing;
 }
 
 // ---- hooks ----
 
 void VideoUnlockDialog::DialogAwakeHook() {
-    const std::string missing = MissingReferences();
+    const std::vector<std::string_view> missing = MissingReferences();
     isInitialized = missing.empty();
     if (!isInitialized) {
-        engine::Log::Warning("VideoUnlockDialog : " + GetSceneObject().GetName() + " sets no " + missing +
+        std::string fields;
+        for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
+        engine::Log::Warning("VideoUnlockDialog : " + GetSceneObject().GetName() + " sets no " + fields +
                              "; it offers no star keys");
         // At rest it is hidden all the same, so that the buttons it would block stay usable.
         Hide(false);

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/Assets.h"
 #include "engine/core/FieldVisitor.h"
@@ -64,6 +65,8 @@ public:
 
     // The keys the entry on offer needs: its amountToUnlock, or 1 for an amount below 1.
     int AmountToUnlock() const;
+    // The required references that are not set: without any of them the dialog stays inert.
+    std::vector<std::string_view> MissingReferences() const;
 
     void DialogDisableHook() override;
     void DialogEnableHook() override;
@@ -80,8 +83,6 @@ private:
     void SpawnStepMarkers(int amount);
     void ShowUnlockComplete();
     void FinishUnlock();
-    // The required references that are not set, for the log line of an inert dialog.
-    std::string MissingReferences() const;
 };
 
 }  // namespace game

@@ -80,6 +80,7 @@
 #include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
+#include "meta/VideoUnlockDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -552,6 +553,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDockBoxes<game::DockPanel_SpiritBox>(r, root);
     CheckDockBoxes<game::DockPanel_ItemBox>(r, root);
     CheckDockBoxes<game::DockPanel_FoodBox>(r, root);
+    for (const game::VideoUnlockDialog* d : root.GetComponentsInChildren<game::VideoUnlockDialog>(true))
+        CheckRequired(r, *d, d->MissingReferences(), "it stays inert: the locked boxes it opens for get no star keys");
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);
