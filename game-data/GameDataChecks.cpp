@@ -115,11 +115,17 @@ auto KindOf(Id Entry::*id) {
     };
 }
 
-// A price is paid out of money that never goes below zero.
+// A price is paid out of money that never goes below zero; an entry unlocked by star keys needs
+// at least one key (the game counts a smaller amount as one).
 template <class Entry>
-void CheckPrices(const Report& r, const std::string& pointer, const std::vector<Entry>& list) {
-    for (size_t i = 0; i < list.size(); i++)
+void CheckUnlockTerms(const Report& r, const std::string& pointer, const std::vector<Entry>& list) {
+    for (size_t i = 0; i < list.size(); i++) {
         if (list[i].priceValue < 0) r.Problem(At(pointer, i) + "/priceValue", "a price cannot be negative");
+        if (list[i].unlockMethod == UnlockMethod::WatchVideo && list[i].amountToUnlock < 1)
+            r.Problem(At(pointer, i) + "/amountToUnlock",
+                      "an entry unlocked by star keys needs at least 1 key; the game counts " +
+                          std::to_string(list[i].amountToUnlock) + " as 1");
+    }
 }
 
 void CheckGameConfig() {
@@ -179,7 +185,7 @@ void CheckHumanConfig() {
             r.NotEmpty(At(std::string("/style/") + age + "/hairColor", i) + "/colors",
                        set->hairColor[i].colors.size(), "shade 0 is the fallback of this hair colour");
     CheckPictures(r, "/data", &HumanConfig::Data().gender, HumanConfig::Data().rarityLevel);
-    CheckPrices(r, "/humanCharacters", HumanConfig::HumanCharacters());
+    CheckUnlockTerms(r, "/humanCharacters", HumanConfig::HumanCharacters());
     CheckUnique(
         r, "/humanCharacters", HumanConfig::HumanCharacters(),
         [](const HumanConfig::HumanCharacterConfig& e) {
@@ -192,7 +198,7 @@ void CheckAnimalConfig() {
     if (!Readable<AnimalConfig>()) return;
     const Report r("AnimalConfig");
     CheckPictures(r, "/data", &AnimalConfig::Data().gender, AnimalConfig::Data().rarityLevel);
-    CheckPrices(r, "/animalCharacters", AnimalConfig::AnimalCharacters());
+    CheckUnlockTerms(r, "/animalCharacters", AnimalConfig::AnimalCharacters());
     CheckUnique(r, "/animalCharacters", AnimalConfig::AnimalCharacters(),
                 KindOf(&AnimalConfig::AnimalCharacterConfig::animalData), "kind");
     const auto& evolution = AnimalConfig::Evolution();
@@ -221,7 +227,7 @@ void CheckSpiritConfig() {
     if (!Readable<SpiritConfig>()) return;
     const Report r("SpiritConfig");
     CheckPictures(r, "/data", &SpiritConfig::Data().gender, SpiritConfig::Data().rarityLevel);
-    CheckPrices(r, "/spiritCharacters", SpiritConfig::SpiritCharacters());
+    CheckUnlockTerms(r, "/spiritCharacters", SpiritConfig::SpiritCharacters());
     CheckUnique(r, "/spiritCharacters", SpiritConfig::SpiritCharacters(),
                 KindOf(&SpiritConfig::SpiritCharacterConfig::spiritData), "kind");
 }
@@ -230,7 +236,7 @@ void CheckItemConfig() {
     if (!Readable<ItemConfig>()) return;
     const Report r("ItemConfig");
     CheckPictures(r, "/data", nullptr, ItemConfig::Data().rarityLevel);
-    CheckPrices(r, "/specialItems", ItemConfig::SpecialItems());
+    CheckUnlockTerms(r, "/specialItems", ItemConfig::SpecialItems());
     CheckUnique(r, "/specialItems", ItemConfig::SpecialItems(), KindOf(&ItemConfig::SpecialItemConfig::itemData),
                 "kind");
 }

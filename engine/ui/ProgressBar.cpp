@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -19,6 +21,8 @@ void ProgressBar::CaptureFullSize() {
     if (captured || !bar) return;
     fullSize = bar->Size();
     captured = true;
+    leftAnchored = &bar->GetSceneObject() != &GetSceneObject();
+    if (leftAnchored) fullLocalX = bar->GetTransform().GetLocalPosition().x;
 }
 
 float ProgressBar::FullWidth() const {
@@ -28,7 +32,14 @@ float ProgressBar::FullWidth() const {
 
 void ProgressBar::Apply() {
     CaptureFullSize();
-    if (Sprite* bar = slicedSpriteBar.Get()) bar->SetDimensions({fullSize.x * value, fullSize.y});
+    Sprite* bar = slicedSpriteBar.Get();
+    if (!bar) return;
+    bar->SetDimensions({fullSize.x * value, fullSize.y});
+    if (!leftAnchored) return;
+    Transform& t = bar->GetTransform();
+    Vector3 p = t.GetLocalPosition();
+    p.x = fullLocalX - fullSize.x * (1 - value) / 2 * t.GetLocalScale().x;
+    t.SetLocalPosition(p);
 }
 
 void ProgressBar::SetValue(float v) {

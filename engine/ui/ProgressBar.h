@@ -10,7 +10,9 @@ class Sprite;
 
 // A bar filled to a value in 0..1: the fill is a sliced sprite whose width is the full width
 // times the value (the full size is the sprite's sliced size when the bar first applies a value).
-// OnProgressComplete is raised when the value reaches 1 from below.
+// A fill on an object of its own grows from its left end: the object moves so that the fill's
+// left edge stays where it stood at full width. OnProgressComplete is raised when the value
+// reaches 1 from below.
 class ProgressBar : public Behaviour {
 public:
     ProgressBar() { IgnoreContacts(); }
@@ -36,6 +38,9 @@ private:
     float value = 0;
     bool captured = false;
     Vector2 fullSize;
+    // The fill object's local x at full width, when the fill stands on an object of its own.
+    bool leftAnchored = false;
+    float fullLocalX = 0;
 };
 
 }  // namespace engine

@@ -81,12 +81,13 @@
 #include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
+#include "meta/BookInfoTab.h"
 #include "meta/BookPopup_StickerCollectionTab.h"
 #include "meta/DailyRewardDialog.h"
+#include "meta/SecretShopDialog.h"
 #include "meta/SurpriseRewardDialog.h"
 #include "meta/VideoRewardDialog.h"
-#include "meta/SecretShopDialog.h"
-#include "meta/BookInfoTab.h"
+#include "meta/VideoUnlockDialog.h"
 #include "spots/HoldingSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
@@ -652,6 +653,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckDailyReward(r, root);
     CheckSecretShops(r, root);
     CheckBookInfoTabs(r, root);
+    for (const game::VideoUnlockDialog* d : root.GetComponentsInChildren<game::VideoUnlockDialog>(true))
+        CheckRequired(r, *d, d->MissingReferences(), "it stays inert: the locked boxes it opens for get no star keys");
     for (engine::Component* c : root.GetComponentsInChildren<engine::Component>(true)) {
         CheckRanges(r, *c);
         CheckEnvironment(r, *c);

@@ -224,5 +224,26 @@ TEST_F(ToolkitTest, ProgressBarSetsTheFillWidth) {
     EXPECT_EQ(completes, 2);
 }
 
+// A fill on an object of its own grows from the left: its left edge stays where the full fill's
+// stood (a scaled fill object moves by its scaled width), and the bar's own object stays put.
+TEST_F(ToolkitTest, ProgressBarFillOfItsOwnGrowsFromTheLeft) {
+    SceneObject& o = SceneObject::Create("Bar");
+    SceneObject& fillObject = SceneObject::Create("Fill", &o.GetTransform());
+    fillObject.GetTransform().SetLocalPosition({10, 5, 0});
+    fillObject.GetTransform().SetLocalScale({2, 1, 1});
+    Sprite& fill = fillObject.AddComponent<Sprite>();
+    fill.SetDimensions({100, 20});
+    ProgressBar& bar = o.AddComponent<ProgressBar>();
+    bar.SetSlicedSpriteBar(&fill);
+    const float fullLeft = 10 - 100;  // 100 wide at scale 2
+    for (float value : {0.0f, 0.25f, 0.5f, 1.0f}) {
+        bar.SetValue(value);
+        const Vector3 p = fillObject.GetTransform().GetLocalPosition();
+        EXPECT_FLOAT_EQ(p.x - fill.GetDimensions().x, fullLeft) << value;
+        EXPECT_FLOAT_EQ(p.y, 5) << value;
+    }
+    EXPECT_EQ(o.GetTransform().GetLocalPosition(), Vector3(0, 0, 0));
+}
+
 }  // namespace
 }  // namespace uitest

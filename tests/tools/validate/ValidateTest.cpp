@@ -182,6 +182,12 @@ TEST_F(ValidateTest, EachFaultIsNamedWithItsFileAndField) {
              t.Edit("config/HumanConfig.json", [](json& j) { j["humanCharacters"][2]["priceValue"] = -30; });
          },
          "/config/HumanConfig.json: /humanCharacters/2/priceValue: a price cannot be negative"},
+        {"a star key entry that needs no key",
+         [](const ValidateTest& t) {
+             t.Edit("config/HumanConfig.json", [](json& j) { j["humanCharacters"][4]["amountToUnlock"] = 0; });
+         },
+         "/config/HumanConfig.json: /humanCharacters/4/amountToUnlock: an entry unlocked by star keys needs at "
+         "least 1 key; the game counts 0 as 1"},
         {"negative starter money",
          [](const ValidateTest& t) {
              t.Edit("config/GameConfig.json", [](json& j) { j["player"]["starterMoney"][1] = -20; });
@@ -472,6 +478,14 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              "/templates/Book_BookReward_Star_01.json: \"Book_BookReward_Star_01\" data.typeId is -1; "
              "ItemType is 0 to "
              "13"},
+            {"a star key dialog without its bar",
+             [](const ValidateTest& t) {
+                 t.Edit("dialogs/VideoUnlockDialog.json",
+                        [](json& j) { ComponentOf(j, "VideoUnlockDialog").erase("progressBar"); });
+             },
+             "/dialogs/VideoUnlockDialog.json: \"GameManager/CameraRig/MainCamera/Play/Dialogs/VideoUnlock\" "
+             "VideoUnlockDialog sets no progressBar; it stays inert: the locked boxes it opens for get no star "
+             "keys"},
             {"a pan without its keep spot",
              InTemplate("Tool_Pan_01", "Item_Pan", [](json& c) { c.erase("keepSpot"); }),
              "/templates/Tool_Pan_01.json: \"Tool_Pan_01\" Item_Pan sets no keepSpot; it holds and cooks "
