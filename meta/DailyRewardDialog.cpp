@@ -85,7 +85,12 @@ std::vector<std::string_view> DailyRewardDialog::MissingReferences() const {
 
 void DailyRewardDialog::DialogAwakeHook() {
     isInitialized = MissingReferences().empty();
-    if (!isInitialized) return;
+    // An inert dialog is put out of sight as well: a dialog counted as shown would keep the
+    // refill, shop and unlock buttons shut.
+    if (!isInitialized) {
+        Hide(false);
+        return;
+    }
     contentTransform = rewardScrollArea->GetContentContainer();
     // Every opening builds the strip again: its boxes come from a pool and go back to it.
     PoolManager::CreatePool(rewardBoxPrefab.Get(), 0);

@@ -70,8 +70,9 @@ void FreeBonusRewardDialog<Base>::DialogAwakeHook() {
         for (std::string_view m : missing) fields += (fields.empty() ? "" : ", ") + std::string(m);
         engine::Log::Warning(std::string(this->TypeName()) + " : \"" + this->GetSceneObject().GetName() +
                              "\" sets no " + fields + "; the dialog stays inert");
-        return;
     }
+    // An inert dialog is put out of sight as well: a dialog counted as shown would keep the
+    // other dialogs' buttons shut.
     this->Hide(false);
 }
 

@@ -163,11 +163,8 @@ void SecretShopDialog::Refresh() {
     ShowPlaceholder(shopKind);
     ShowSprite(currencyIcon, CurrencyIconName());
     ShowText(priceText, std::to_string(priceValue));
-    const bool enough = GameMoney::CanPay(currencyType, priceValue);
-    SetLive(buyUiItem, enough);
-    SetActive(enableStateBuyButton, enough);
-    SetActive(disableStateBuyButton, !enough);
-    SetActive(completeStateBuyButton, false);
+    RefreshBuyButton(buyUiItem, enableStateBuyButton, disableStateBuyButton, completeStateBuyButton, currencyType,
+                     priceValue);
 }
 
 void SecretShopDialog::OnMoneyUpdate() {
@@ -185,20 +182,7 @@ void SecretShopDialog::OnInfoClick() {
 void SecretShopDialog::OnBuyClick() {
     const MessageDialog* info = infoDialog.Get();
     if (info && info->IsDisplaying()) return;
-    if (shopKind == ShopKind::Idle || targetIndex < 0 || isForced) return;
-    const GameData::UnlockableData* record = TargetRecord();
-    if (!record || record->IsUnlocked) return;
-    // The bus event is raised below, after the book's.
-    if (!GameMoney::Pay(currencyType, priceValue, false)) return;
-    UnlockTargetForGood();
-    engine::Services::Analytics().LogEvent(
-        "SecretShop_Buy", {{"Type", EnumNameOrNumber(shopKind)},
-                           {"Name", targetName},
-                           {"Currency", EnumNameOrNumber(currencyType)},
-                           {"Price", static_cast<std::int64_t>(priceValue)}});
-    GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
-    GameManager::TriggerEvent(GameEvent::UpdateMoney);
-    ShowPurchaseComplete();
+    if (CanSellTarget() && SellTargetForGood("SecretShop_Buy", currencyType, priceValue)) ShowPurchaseComplete();
 }
 
 void SecretShopDialog::ShowPurchaseComplete() {

@@ -25,17 +25,6 @@ namespace {
 // A success is shown for this long before the dialog goes on.
 constexpr float kCompleteSeconds = 1;
 
-int* MoneyOf(CurrencyType currency) {
-    const auto index = static_cast<size_t>(currency);
-    return index < GameData::Player.Money.size() ? &GameData::Player.Money[index] : nullptr;
-}
-
-// Whether the player can pay the price; a currency the store does not hold pays nothing.
-bool CanPay(CurrencyType currency, int price) {
-    const int* money = MoneyOf(currency);
-    return money && *money >= price;
-}
-
 using looks::SetLive;
 using looks::SetShown;
 using looks::ShowSprite;
@@ -73,8 +62,9 @@ void ShopDialog::DialogAwakeHook() {
                     enableStateBuyButton && disableStateBuyButton && completeStateBuyButton && freeUnlockObject &&
                     freeUnlockUiItem && enableStateFreeUnlockButton && cooldownStateFreeUnlockButton &&
                     completeStateFreeUnlockButton && freeUnlockCooldownText;
-    if (!isInitialized) return;
-    CacheDiscoveriesDialog();
+    if (isInitialized) CacheDiscoveriesDialog();
+    // An inert dialog is put out of sight as well: a dialog counted as shown would keep the
+    // reward buttons shut.
     Hide(false);
 }
 
@@ -127,11 +117,8 @@ void ShopDialog::Refresh() {
     ShowSprite(currencyIcon, currency < icons.size() ? icons[currency].name : std::string(engine::kBlankSprite));
     ShowText(priceText, std::to_string(priceValue));
 
-    const bool enough = CanPay(currencyType, priceValue);
-    SetLive(buyUiItem, enough);
-    SetShown(enableStateBuyButton, enough);
-    SetShown(disableStateBuyButton, !enough);
-    SetShown(completeStateBuyButton, false);
+    RefreshBuyButton(buyUiItem, enableStateBuyButton, disableStateBuyButton, completeStateBuyButton, currencyType,
+                     priceValue);
 
     RefreshFreeUnlock();
 }
@@ -160,28 +147,10 @@ void ShopDialog::OnMoneyUpdate() {
     if (IsDisplaying() && !isForced) Refresh();
 }
 
-bool ShopDialog::CanSell() const {
-    if (shopKind == ShopKind::Idle || targetIndex < 0 || isForced) return false;
-    const GameData::UnlockableData* record = TargetRecord();
-    return record && !record->IsUnlocked;
-}
-
 // ---- buying ----
 
 void ShopDialog::OnBuyClick() {
-    if (!CanSell()) return;
-    int* money = MoneyOf(currencyType);
-    if (!money || *money < priceValue) return;
-    *money -= priceValue;
-    UnlockTargetForGood();
-    engine::Services::Analytics().LogEvent(
-        "Shop_Buy", {{"Type", EnumNameOrNumber(shopKind)},
-                     {"Name", targetName},
-                     {"Currency", EnumNameOrNumber(currencyType)},
-                     {"Price", static_cast<std::int64_t>(priceValue)}});
-    GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
-    GameManager::TriggerEvent(GameEvent::UpdateMoney);
-    ShowPurchaseComplete();
+    if (CanSellTarget() && SellTargetForGood("Shop_Buy", currencyType, priceValue)) ShowPurchaseComplete();
 }
 
 void ShopDialog::ShowCompleteLooks() {
@@ -208,7 +177,7 @@ void ShopDialog::ShowPurchaseComplete() {
 // ---- the free unlock ----
 
 void ShopDialog::OnFreeUnlockClick() {
-    if (!CanSell() || !GameData::IsTimeReached(FreeUnlockTimeKey())) return;
+    if (!CanSellTarget() || !GameData::IsTimeReached(FreeUnlockTimeKey())) return;
     if (!GameTimers::SetCooldown(FreeUnlockTimeKey(), GameConfig::Shop().freeUnlockCooldown)) return;
     if (GameData::UnlockableData* record = TargetRecord()) record->IsTemporaryUnlocked = true;
     engine::Services::Analytics().LogEvent(

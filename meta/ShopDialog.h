@@ -77,9 +77,6 @@ public:
 
 private:
     void InitShop(ShopKind kind, int index);
-    // Whether a buy or a free unlock may go ahead: an entry is on offer, no success is being
-    // presented and the entry is not unlocked for good already.
-    bool CanSell() const;
     // The success looks, then a second later the hand-over to the discoveries dialog (bought)
     // or the completion (lent).
     void ShowPurchaseComplete();

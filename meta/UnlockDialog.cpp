@@ -13,8 +13,10 @@
 #include "engine/services/TrustedClock.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TouchItem.h"
+#include "engine/services/Analytics.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/HumanConfig.h"
+#include "game-data/GameData_Money.h"
 #include "game-data/ItemConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "ui/DiscoveriesDialog.h"
@@ -189,6 +191,37 @@ void UnlockDialog::UnlockTargetForGood() {
         case Kind::Idle:
             break;
     }
+}
+
+bool UnlockDialog::CanSellTarget() const {
+    if (TargetKind() == Kind::Idle || targetIndex < 0 || isForced) return false;
+    const GameData::UnlockableData* record = TargetRecord();
+    return record && !record->IsUnlocked;
+}
+
+bool UnlockDialog::SellTargetForGood(std::string_view analyticsEvent, CurrencyType currency, int price) {
+    // UpdateMoney comes below, after the book's event.
+    if (!GameMoney::Pay(currency, price, false)) return false;
+    UnlockTargetForGood();
+    engine::Services::Analytics().LogEvent(analyticsEvent, {{"Type", EnumNameOrNumber(TargetKind())},
+                                                            {"Name", targetName},
+                                                            {"Currency", EnumNameOrNumber(currency)},
+                                                            {"Price", static_cast<std::int64_t>(price)}});
+    GameManager::TriggerEvent(GameEvent::UpdateBookNotification);
+    GameManager::TriggerEvent(GameEvent::UpdateMoney);
+    return true;
+}
+
+void UnlockDialog::RefreshBuyButton(const engine::Ref<engine::TouchItem>& buyUiItem,
+                                    const engine::Ref<engine::SceneObject>& enableState,
+                                    const engine::Ref<engine::SceneObject>& disableState,
+                                    const engine::Ref<engine::SceneObject>& completeState, CurrencyType currency,
+                                    int price) {
+    const bool enough = GameMoney::CanPay(currency, price);
+    looks::SetLive(buyUiItem, enough);
+    looks::SetShown(enableState, enough);
+    looks::SetShown(disableState, !enough);
+    looks::SetShown(completeState, false);
 }
 
 void UnlockDialog::CacheDiscoveriesDialog() {

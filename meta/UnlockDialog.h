@@ -80,6 +80,20 @@ protected:
     // Unlocks the entry for good: IsUnlocked and IsDiscovered, and the dock rewrites its saved
     // list of a character kind (not for an item).
     void UnlockTargetForGood();
+    // Whether the entry on offer may be sold or lent now: something is offered, no success is
+    // being shown, and its record is not unlocked for good already.
+    bool CanSellTarget() const;
+    // A purchase: pays `price` of `currency` (false, nothing done, when the player has not
+    // enough), unlocks the entry for good, logs `analyticsEvent` with its type, name, currency and
+    // price, then raises UpdateBookNotification and UpdateMoney, in that order.
+    bool SellTargetForGood(std::string_view analyticsEvent, CurrencyType currency, int price);
+    // The buy button for a price of `currency`: live and in its usable look when the player can
+    // pay it, else in its unusable look; never in its done look.
+    static void RefreshBuyButton(const engine::Ref<engine::TouchItem>& buyUiItem,
+                                 const engine::Ref<engine::SceneObject>& enableState,
+                                 const engine::Ref<engine::SceneObject>& disableState,
+                                 const engine::Ref<engine::SceneObject>& completeState, CurrencyType currency,
+                                 int price);
 
     // Creation: the play screen's discoveries dialog is kept.
     void CacheDiscoveriesDialog();

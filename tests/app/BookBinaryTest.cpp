@@ -1,7 +1,7 @@
 // The discovery book played through the game binary on a fresh save: the menu's book button opens
 // it on the human tab, page 1 of 3, with the princess drawn with her NEW badge; turning to every
-// page that holds something new (the humans' second page, both animal pages, the spirits and the
-// items) leaves nothing new, so the heads-up badge on the book button, shown before, is gone once
+// page that holds something new (the humans' second page, both animal pages, the spirits and both
+// item pages) leaves nothing new, so the heads-up badge on the book button, shown before, is gone once
 // the book is closed. The save keeps each entry drawn as displayed, so the princess's badge does
 // not come back in the next session.
 #include <gtest/gtest.h>
@@ -58,13 +58,14 @@ int Saved(const shelltest::TempFolder& dir, const std::string& key) {
 TEST(BookBinaryTest, TheBookShowsTheNewPrincessAndSeeingEverythingNewClearsTheBadge) {
     shelltest::TempFolder dir;
     const std::string script = OpenBook() + Tap(7.5, kNext) + TapTab(8.5, kAnimalTab) + Tap(9.5, kNext) +
-                               TapTab(10.5, kSpiritTab) + TapTab(11.5, kItemTab) + Tap(12.5, kClose);
+                               TapTab(10.5, kSpiritTab) + TapTab(11.5, kItemTab) + Tap(12.0, kNext) +
+                               Tap(12.5, kClose);
     const GameRun run = gamebinary::PlayScript(dir, GAME_CONTENT_DIR, script, 14, ScreenPicture::kReadable);
     ASSERT_EQ(run.exitCode, 0) << run.err;
     for (const char* key : {"ZUNO_HumanCharacter_0_IsDisplayed", "ZUNO_HumanCharacter_5_IsDisplayed",
                             "ZUNO_HumanCharacter_6_IsDisplayed", "ZUNO_AnimalCharacter_0_IsDisplayed",
                             "ZUNO_AnimalCharacter_7_IsDisplayed", "ZUNO_SpiritCharacter_3_IsDisplayed",
-                            "ZUNO_SpecialItem_0_IsDisplayed"})
+                            "ZUNO_SpecialItem_0_IsDisplayed", "ZUNO_SpecialItem_4_IsDisplayed"})
         EXPECT_EQ(Saved(dir, key), 1) << key;
     // Never drawn: undiscovered entries stay as they were.
     EXPECT_EQ(Saved(dir, "ZUNO_HumanCharacter_1_IsDisplayed"), 0);

@@ -1,12 +1,10 @@
 // The book's sticker tab played through the game binary: on a save in which two stickers of the
 // enchanted forest have been found, one of them already seen in the book, the menu and the book
-// open on the sticker tab. Both found stickers show in colour and the others dark; the sticker the
-// book had not shown yet is saved as displayed. In this content copy the tab starts shown, as the
-// book shows it once its sticker tab is chosen. What is checked is what the game leaves behind:
-// its save, its log and its last screenshot.
+// open, and the book's sticker tab is chosen. Both found stickers show in colour and the others
+// dark; the sticker the book had not shown yet is saved as displayed. What is checked is what the
+// game leaves behind: its save, its log and its last screenshot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,7 +12,6 @@
 #include "ScreenPicture.h"
 #include "TempFolder.h"
 #include "engine/services/PreferenceFile.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -22,10 +19,10 @@ using gamebinary::GameRun;
 using gamebinary::ScreenPicture;
 using Pixel = ScreenPicture::Pixel;
 
-// The Play button, the menu, then the heads-up book button.
+// The Play button, the menu, the heads-up book button, then the book's sticker tab.
 constexpr const char* kOpenBook =
     "2.5 press 0 640 300\n2.6 release 0 640 300\n4.5 press 0 78 650\n4.6 release 0 78 650\n"
-    "6.0 press 0 302 650\n6.1 release 0 302 650\n";
+    "6.0 press 0 302 650\n6.1 release 0 302 650\n7.0 press 0 846 658\n7.1 release 0 846 658\n";
 
 // Screen pixels (from the bottom left) of the enchanted forest page's first stickers: the
 // mushroom and the fox in the top row, the maple leaf below the mushroom.
@@ -59,20 +56,7 @@ TEST(BookStickerTabBinaryTest, FoundStickersShowInColourAndTheNewOneIsSavedAsSee
         save.Plain().SetInt(Key(6, "IsDisplayed"), 1);
         ASSERT_TRUE(save.FlushAll());
     }
-    const std::string content = dir.File("content");
-    std::filesystem::copy(GAME_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
-    const std::string tabFile = content + "/dialogs/BookStickerTab.json";
-    std::string tab = testsupport::ReadFileBytes(tabFile);
-    const std::string hidden = R"("name": "StickerCollectionTab",
-  "layer": "UI",
-  "active": false,)";
-    const size_t at = tab.find(hidden);
-    ASSERT_NE(at, std::string::npos);
-    tab.replace(at, hidden.size(), R"("name": "StickerCollectionTab", "layer": "UI", "active": true,)");
-    testsupport::WriteFileBytes(tabFile, tab);
-
-    std::vector<std::string> args = gamebinary::Args(dir, "7");
-    args[6] = content;
+    std::vector<std::string> args = gamebinary::Args(dir, "8.5");
     dir.Write("touches.txt", kOpenBook);
     args.insert(args.end(), {"--script", dir.File("touches.txt"), "--screenshot", dir.File("book.png")});
     const GameRun run = gamebinary::RunGame(dir, args);

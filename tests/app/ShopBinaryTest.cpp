@@ -28,12 +28,12 @@ constexpr int kKnight = 2;
 constexpr double kEvery = 0.1;
 
 // Screen pixels (from the bottom left, on the 1280 x 720 screenshot) of what the script taps: the
-// Home screen's Play button and the menu button, the knight's box (second of three in the dock),
+// Home screen's Play button and the menu button, the knight's box (second of four in the dock),
 // the shop's Buy button and the discoveries dialog's close button. The shop's free unlock button
 // stands at (781, 257) and its close button at (921, 529).
 constexpr const char* kOpenMenu =
     "2.5 press 0 640 300\n2.6 release 0 640 300\n4.5 press 0 78 650\n4.6 release 0 78 650\n";
-constexpr int kKnightBox[] = {687, 75};
+constexpr int kKnightBox[] = {607, 75};
 constexpr int kBuy[] = {781, 379};
 constexpr int kDiscoveriesClose[] = {884, 501};
 
@@ -100,7 +100,7 @@ TEST(ShopBinaryTest, TheKnightBoughtInTheShopIsFreeToDragOutNextSession) {
 
     // The next session: the knight lifted out of his box and carried into the area.
     const std::string drag = std::string(kOpenMenu) +
-                             "6.0 press 1 687 75\n6.3 move 1 687 80\n6.6 move 1 687 250\n7.0 move 1 700 400\n"
+                             "6.0 press 1 607 75\n6.3 move 1 607 80\n6.6 move 1 607 250\n7.0 move 1 700 400\n"
                              "7.4 move 1 700 400\n7.6 release 1 700 400\n";
     const GameRun next = Play(dir, drag, "9");
     ASSERT_EQ(next.exitCode, 0) << next.err;

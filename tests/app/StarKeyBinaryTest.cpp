@@ -20,12 +20,12 @@ using gamebinary::ScreenPicture;
 using Pixel = ScreenPicture::Pixel;
 
 // Screen pixels (from the bottom left; a world unit is 0.9375 pixels and the screen's centre is
-// (640, 360)): the Play button, the menu button, the Maid's box (third of the dock's three
+// (640, 360)): the Play button, the menu button, the Maid's box (third of the dock's four
 // boxes), the dialog's free key button, and the dialog's bar, whose fill grows from its left end
 // at x 612 over 281 pixels.
 constexpr const char* kOpenMenu =
     "2.5 press 0 640 300\n2.6 release 0 640 300\n4.5 press 0 78 650\n4.6 release 0 78 650\n";
-constexpr const char* kTapMaidBox = "5.5 press 0 846 90\n5.6 release 0 846 90\n";
+constexpr const char* kTapMaidBox = "5.5 press 0 766 90\n5.6 release 0 766 90\n";
 constexpr const char* kTapFreeKey = "6.5 press 0 752 257\n6.6 release 0 752 257\n";
 constexpr int kBarLeft = 612, kBarY = 435, kBarWidth = 281;
 

@@ -67,7 +67,8 @@ public:
         eng.DestroyAllObjects();
         engine::Assets::SetContentRoot(savedRoot);
         engine::Assets::ClearCache();
-        game::StickerBookConfig::Unload();
+        // Whatever configuration was read meanwhile came from this test's content root.
+        uiscene::UnloadAllConfigs();
         GameSceneTest::TearDown();
     }
 

@@ -122,8 +122,12 @@ TEST_F(SurpriseRewardDialogTest, AChanceWithoutARewardKeepsTheGiftClosedForAnoth
     dialog->OnFreeBonusClick();
     EXPECT_EQ(Money(CurrencyType::Star), stars);
     EXPECT_TRUE(Claims("SurpriseReward_Claim").empty());
-    // A tap on the gift draws again.
-    Tap(*dialog->giftUiItem);
+    // A tap on the gift draws again; the shared source may land on the empty chance a few times
+    // more, and each such tap leaves the gift closed for the next.
+    for (int tap = 0; tap < 64 && dialog->rewardIndex < 0; tap++) {
+        EXPECT_TRUE(Live(dialog->giftUiItem));
+        Tap(*dialog->giftUiItem);
+    }
     EXPECT_GE(dialog->rewardIndex, 0);
     EXPECT_FALSE(Shown(dialog->giftObject));
 }

@@ -14,8 +14,10 @@
 #include "engine/ui/TouchItem.h"
 #include "game-data/AnimalConfig.h"
 #include "game-data/FoodConfig.h"
+#include "game-data/GameConfig.h"
 #include "game-data/HumanConfig.h"
 #include "game-data/ItemConfig.h"
+#include "game-data/PlantConfig.h"
 #include "game-data/SpiritConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "engine/content/Assets.h"
@@ -41,6 +43,12 @@ inline void UnloadDiscoveryConfigs() {
     game::ItemConfig::Unload();
     game::FoodConfig::Unload();
     game::StickerBookConfig::Unload();
+}
+// Forgets every configuration, for a test that read some of them from a content root of its own.
+inline void UnloadAllConfigs() {
+    UnloadDiscoveryConfigs();
+    game::GameConfig::Unload();
+    game::PlantConfig::Unload();
 }
 
 // The game scene of the shell tests, with what the UI classes reach through it: a quiz or an

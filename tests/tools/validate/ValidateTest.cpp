@@ -1040,7 +1040,8 @@ TEST_F(ValidateTest, AStickerTabThatCannotDrawItsPagesIsNamed) {
                    [&](json& j) { change(ComponentOf(j, "BookPopup_StickerCollectionTab")); });
         };
     };
-    const std::string tab = "/dialogs/BookStickerTab.json: \"Book/StickerCollectionTab\" BookPopup_StickerCollectionTab ";
+    const std::string tab = "/dialogs/BookStickerTab.json: \"Book/StickerTabHolder/StickerCollectionTab\" "
+                            "BookPopup_StickerCollectionTab ";
     ExpectEachReportedOnce(
         *this,
         {
