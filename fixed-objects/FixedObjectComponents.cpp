@@ -2,18 +2,30 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "fixed-objects/Bed.h"
+#include "fixed-objects/Bin.h"
 #include "fixed-objects/Cannon.h"
 #include "fixed-objects/Chair.h"
 #include "fixed-objects/Clock.h"
+#include "fixed-objects/CookingMachine.h"
 #include "fixed-objects/EmotionDoor.h"
+#include "fixed-objects/FairyAltar.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
+#include "fixed-objects/ItemSpawner.h"
 #include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/JigsawPhotoFrame.h"
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/LockDoor.h"
+#include "fixed-objects/MagicAltar.h"
+#include "fixed-objects/MagicBridge.h"
+#include "fixed-objects/MagicCabinet.h"
+#include "fixed-objects/MagicDrawingBoard.h"
+#include "fixed-objects/MagicMirror.h"
+#include "fixed-objects/MagicPot.h"
+#include "fixed-objects/MagicPumpkin.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
+#include "fixed-objects/Mine.h"
 #include "fixed-objects/Monitor.h"
 #include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/PuzzleTower.h"
@@ -75,6 +87,22 @@ void RegisterFixedObjectComponents() {
     // The towers of the secret places.
     ComponentRegistry::Register<PuzzleTower>("PuzzleTower");
     ComponentRegistry::Register<SecretTower>("SecretTower");
+    // The machines.
+    ComponentRegistry::Register<Bin>("Bin");
+    ComponentRegistry::Register<FairyAltar>("FairyAltar");
+    ComponentRegistry::Register<ItemSpawner>("ItemSpawner");
+    ComponentRegistry::Register<MagicAltar>("MagicAltar");
+    ComponentRegistry::Register<MagicBridge>("MagicBridge");
+    ComponentRegistry::Register<MagicCabinet>("MagicCabinet");
+    ComponentRegistry::Register<MagicCarriage>("MagicCarriage");
+    ComponentRegistry::Register<MagicDrawingBoard>("MagicDrawingBoard");
+    ComponentRegistry::Register<MagicJuicer>("MagicJuicer");
+    ComponentRegistry::Register<MagicMirror>("MagicMirror");
+    ComponentRegistry::Register<MagicPot>("MagicPot");
+    ComponentRegistry::Register<MagicPumpkin>("MagicPumpkin");
+    ComponentRegistry::Register<MagicStove>("MagicStove");
+    ComponentRegistry::Register<MineSand>("MineSand");
+    ComponentRegistry::Register<MineStone>("MineStone");
 }
 
 }  // namespace game

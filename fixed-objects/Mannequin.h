@@ -25,6 +25,7 @@ namespace game {
 
 class Item;
 class Item_Accessory;
+class Item_Human_Costume;
 
 // Stands in for the mannequin costume stand until the machines are built: the two hands that
 // hold items and the five points that wear accessories, taken and let go with the least of the
@@ -60,6 +61,18 @@ public:
     void RemoveAccessoryFromLeftEar(bool animate) override;
     void RemoveAccessoryFromRightEar(bool animate) override;
     void RemoveAccessoryFromBack(bool animate) override;
+
+    // ---- Costumes (fixed-objects/MannequinCostumes.cpp) ----
+    // The worn outfit drawn on the stand's sprites, the four part presses that take a costume
+    // off under the finger, and the starting outfit. The stand's start-up, detection and
+    // enable/disable call these.
+    bool CostumeReferencesSet() const;       // the four part UI items, for the readiness test
+    void InitCostumes();                     // the starting outfit, once at start-up
+    void WearCostume(Item_Human_Costume* costume, bool animate);  // the body point's add
+    void SubscribePartUiItems(bool subscribe);  // the four part presses, while enabled
+    void ReleaseTakenOffCostumes();          // the costume half of clearing interactions
+    void RefreshPartUiItems();
+    // ---- end of costumes ----
 
     std::string_view TypeName() const override { return "Mannequin"; }
 
