@@ -36,7 +36,7 @@ bool ItemSpawnCore::IsOffering() const {
 
 void ItemSpawnCore::Spawn(bool animate) {
     KeepSpot* spot = keepSpot.Get();
-    if (!spot || IsOffering() || spawnedCount >= SpawnCap()) return;
+    if (!spot || IsOffering() || TakenTally() >= SpawnCap()) return;
     Item* prefab = item_reveal::ItemTemplate(spawnItemData, SpawnerName(), "spawnItemData");
     if (!prefab) return;
     Item* made = item_reveal::SpawnItem(*prefab, SpawnArea(), spot->GetChildParent()->GetPosition());
@@ -50,7 +50,7 @@ void ItemSpawnCore::Spawn(bool animate) {
 
 void ItemSpawnCore::RefreshSpawn() {
     const bool offering = IsOffering();
-    if (keepSpot && !IsSpawnPending() && !offering && spawnedCount < SpawnCap()) ScheduleSpawn(spawnDelay);
+    if (keepSpot && !IsSpawnPending() && !offering && TakenTally() < SpawnCap()) ScheduleSpawn(spawnDelay);
     if (engine::SceneObject* shown = spawnObject.Get()) shown->SetActive(offering);
 }
 
@@ -58,25 +58,26 @@ void ItemSpawnCore::CountTakenItem(Item& item) {
     if (item.isRemoving) return;
     if (limitSpawn) {
         TrackSpawnedItem(item);
-        spawnedCount = static_cast<int>(spawnedItems.size());
+        TakenTally() = static_cast<int>(WatchedItems().size());
         return;
     }
-    spawnedCount = std::clamp(spawnedCount + 1, 0, kUnlimitedCap);
+    TakenTally() = std::clamp(TakenTally() + 1, 0, kUnlimitedCap);
 }
 
 void ItemSpawnCore::UncountRemovedItem(Item& item) {
     if (IndexOfSpawnedItem(&item) < 0) return;
     UntrackSpawnedItem(item);
-    spawnedCount = std::clamp(spawnedCount - 1, 0, std::max(0, maxSpawnItem));
+    TakenTally() = std::clamp(TakenTally() - 1, 0, std::max(0, maxSpawnItem));
 }
 
-int ItemSpawnCore::IndexOfSpawnedItem(const Item* item) const {
-    return held::IndexOf(spawnedItems, item);
+int ItemSpawnCore::IndexOfSpawnedItem(const Item* item) {
+    return held::IndexOf(WatchedItems(), item);
 }
 
 void ItemSpawnCore::TrackSpawnedItem(Item& item) {
-    if (IndexOfSpawnedItem(&item) >= 0 || static_cast<int>(spawnedItems.size()) >= maxSpawnItem) return;
-    spawnedItems.emplace_back(&item);
+    std::vector<engine::Ref<Item>>& watched = WatchedItems();
+    if (IndexOfSpawnedItem(&item) >= 0 || static_cast<int>(watched.size()) >= maxSpawnItem) return;
+    watched.emplace_back(&item);
     WatchSpawnedItem(item, true);
 }
 
@@ -84,13 +85,14 @@ void ItemSpawnCore::UntrackSpawnedItem(Item& item) {
     const int index = IndexOfSpawnedItem(&item);
     if (index < 0) return;
     WatchSpawnedItem(item, false);
-    spawnedItems.erase(spawnedItems.begin() + index);
+    WatchedItems().erase(WatchedItems().begin() + index);
 }
 
 void ItemSpawnCore::UntrackAllSpawnedItems() {
-    for (size_t i = spawnedItems.size(); i-- > 0;)
-        if (i < spawnedItems.size())
-            if (Item* watched = spawnedItems[i].Get()) UntrackSpawnedItem(*watched);
+    std::vector<engine::Ref<Item>>& list = WatchedItems();
+    for (size_t i = list.size(); i-- > 0;)
+        if (i < list.size())
+            if (Item* watched = list[i].Get()) UntrackSpawnedItem(*watched);
 }
 
 }  // namespace game

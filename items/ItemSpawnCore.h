@@ -47,15 +47,6 @@ public:
     bool limitSpawn = false;
     int maxSpawnItem = 10;
 
-    // ---- run time ----
-    // The items taken out; with a limit, those of them still in the world (as many as are
-    // watched).
-    int spawnedCount = 0;
-    // The taken items being watched, with a limit only.
-    std::vector<engine::Ref<Item>> spawnedItems;
-
-    int SpawnedCount() const { return spawnedCount; }
-    const std::vector<engine::Ref<Item>>& SpawnedItems() const { return spawnedItems; }
     // maxSpawnItem with a limit, else kUnlimitedCap.
     int SpawnCap() const;
     // Whether the keep spot holds at least one item.
@@ -80,9 +71,14 @@ public:
     // Every watched item, last first.
     void UntrackAllSpawnedItems();
     // By the item's scene object instance id; -1 when it is not watched.
-    int IndexOfSpawnedItem(const Item* item) const;
+    int IndexOfSpawnedItem(const Item* item);
 
     // ---- what the host gives ----
+    // The host's run-time count and list of watched items, under its own field names: the items
+    // taken out (with a limit, those of them still in the world: as many as are watched), and the
+    // taken items being watched, with a limit only.
+    virtual int& TakenTally() = 0;
+    virtual std::vector<engine::Ref<Item>>& WatchedItems() = 0;
     virtual bool IsSpawnPending() const = 0;
     // Cancels a pending spawn, then schedules Spawn(true) after `delay` seconds.
     virtual void ScheduleSpawn(float delay) = 0;

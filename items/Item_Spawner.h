@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "items/ItemSpawnCore.h"
 #include "items/Item_Kinds.h"
@@ -15,8 +16,16 @@ class Item_Spawner : public Item_Misc, public ItemSpawnCore {
 public:
     // ---- run time ----
     bool isSpawnerInitialised = false;
+    // The items taken out; with a limit, those of them still in the world.
+    int spawnedCount = 0;
+    // The taken items being watched, with a limit only.
+    std::vector<engine::Ref<Item>> spawnedItems;
 
     bool IsSpawnerInitialised() const { return isSpawnerInitialised; }
+    int SpawnedCount() const { return spawnedCount; }
+    const std::vector<engine::Ref<Item>>& SpawnedItems() const { return spawnedItems; }
+    int& TakenTally() override { return spawnedCount; }
+    std::vector<engine::Ref<Item>>& WatchedItems() override { return spawnedItems; }
 
     // Once per spawner: the keep spot to Collect mode, then the first item without animation.
     virtual void InitSpawner();

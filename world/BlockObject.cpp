@@ -137,6 +137,20 @@ bool IsOverlappingExtent(const engine::Collider2D& extentCollider, DraggableObje
         .has_value();
 }
 
+bool ExtentBlock::IsOverlappingExtent(DraggableObject& dragObject) const {
+    return extentCollider && game::IsOverlappingExtent(*extentCollider, dragObject);
+}
+
+void ExtentBlock::BlockObject(DraggableObject& dragObject) const {
+    BlockSettings s;
+    s.extentCollider = extentCollider;
+    s.blockMode = blockMode;
+    s.continuousBlock = continuousBlock;
+    s.blockLevitateObject = blockLevitateObject;
+    s.depthCap = depthCap;
+    game::BlockObject(dragObject, s);
+}
+
 void BlockObject(DraggableObject& dragObject, const BlockSettings& settings) {
     const engine::Collider2D* extent = settings.extentCollider;
     if (!extent) return;

@@ -74,4 +74,21 @@ void BlockObject(DraggableObject& dragObject, const BlockSettings& settings);
 // Whether a cast across the object's width at its base crosses the extent collider.
 bool IsOverlappingExtent(const engine::Collider2D& extentCollider, DraggableObject& dragObject);
 
+// The push-out of a fixed object that owns its own extent (the bin, the mannequin): its region,
+// direction, move mode, whether levitating objects go too, and the depth the pushed object is
+// capped at (the bin: its drop point's z; the mannequin: its z plus its mask offset). Without an
+// extent nothing overlaps and nothing moves.
+struct ExtentBlock {
+    engine::Collider2D* extentCollider = nullptr;
+    BlockDirection blockMode = BlockDirection::ToBottom;
+    bool continuousBlock = true;
+    bool blockLevitateObject = false;
+    float depthCap = 0;
+
+    // The extent's own IsOverlappingExtent; false without an extent.
+    bool IsOverlappingExtent(DraggableObject& dragObject) const;
+    // BlockObject over the extent with these settings (no focus depth).
+    void BlockObject(DraggableObject& dragObject) const;
+};
+
 }  // namespace game
