@@ -57,6 +57,9 @@
 #include "fixed-objects/SecretTower.h"
 #include "fixed-objects/SecretWaterfall.h"
 #include "fixed-objects/Sink.h"
+#include "fixed-objects/Bin.h"
+#include "fixed-objects/ItemSpawner.h"
+#include "fixed-objects/Mine.h"
 #include "fixed-objects/Slide.h"
 #include "fixed-objects/Speaker.h"
 #include "fixed-objects/Stove.h"
@@ -89,6 +92,7 @@
 #include "meta/VideoRewardDialog.h"
 #include "meta/VideoUnlockDialog.h"
 #include "spots/HoldingSpot.h"
+#include "spots/KeepSpot.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -603,6 +607,50 @@ void CheckRewardDialogs(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// ---- the bin, the item spawner and the mines ----
+
+// Each stays inert without its references; a mine's weights beyond its finds draw nothing, and
+// its refill range must run from its shortest to its longest delay.
+void CheckBinSpawnerMines(const Report& r, const engine::SceneObject& root) {
+    for (const game::Bin* b : root.GetComponentsInChildren<game::Bin>(true)) {
+        std::vector<std::string_view> missing;
+        if (!b->extentCollider) missing.emplace_back("extentCollider");
+        if (!b->detector) missing.emplace_back("detector");
+        if (!b->dropPoint) missing.emplace_back("dropPoint");
+        if (!b->removePoint) missing.emplace_back("removePoint");
+        CheckRequired(r, *b, missing, "it stays inert: it deletes nothing and pushes nothing out");
+    }
+    for (const game::ItemSpawner* s : root.GetComponentsInChildren<game::ItemSpawner>(true)) {
+        if (!s->keepSpot) CheckRequired(r, *s, {"keepSpot"}, "it offers nothing");
+        if (s->limitSpawn && s->maxSpawnItem < 1)
+            r.Problem(*s, "ItemSpawner has maxSpawnItem " + std::to_string(s->maxSpawnItem) +
+                              " with limitSpawn; it never offers an item");
+    }
+    for (const game::Mine* m : root.GetComponentsInChildren<game::Mine>(true)) {
+        std::vector<std::string_view> missing;
+        if (!m->detector) missing.emplace_back("detector");
+        if (!m->keepSpot) missing.emplace_back("keepSpot");
+        if (!m->fullObject) missing.emplace_back("fullObject");
+        if (!m->halfObject) missing.emplace_back("halfObject");
+        CheckRequired(r, *m, missing, "it stays inert: no tool works it");
+        const std::string type(m->TypeName());
+        if (m->resultItemChances.size() > m->resultItemsData.size())
+            r.Problem(*m, type + " has " + std::to_string(m->resultItemChances.size()) +
+                              " resultItemChances but " + std::to_string(m->resultItemsData.size()) +
+                              " resultItemsData; a draw past the finds yields nothing");
+        if (m->resultItemsData.empty())
+            r.Problem(*m, type + " has no resultItemsData; an emptied mine yields nothing");
+        for (size_t i = 0; i < m->resultItemChances.size(); i++)
+            if (!(m->resultItemChances[i] >= 0))
+                r.Problem(*m, type + " has resultItemChances[" + std::to_string(i) + "] " +
+                                  NumberText(m->resultItemChances[i]) + "; a weight must be 0 or more");
+        if (!(m->spawnCooldown.x >= 0 && m->spawnCooldown.y >= m->spawnCooldown.x))
+            r.Problem(*m, type + " has spawnCooldown (" + NumberText(m->spawnCooldown.x) + ", " +
+                              NumberText(m->spawnCooldown.y) +
+                              "); it must run from 0 or more up to at least its shortest delay");
+    }
+}
+
 }  // namespace
 
 void CheckKinds(const std::string& file, const engine::SceneObject& root) {
@@ -640,6 +688,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         CheckProp(r, *prop);
     CheckModeOwners(r, root);
     CheckPassagesAndAmbience(r, root);
+    CheckBinSpawnerMines(r, root);
     for (const game::Area* area : root.GetComponentsInChildren<game::Area>(true))
         if (!(area->areaLength > 0))
             r.Problem(*area, "has areaLength " + NumberText(area->areaLength) +

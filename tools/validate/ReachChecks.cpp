@@ -27,6 +27,8 @@
 #include "game-data/GameDataChecks.h"
 #include "game-data/HumanConfig.h"
 #include "game-data/ItemConfig.h"
+#include "fixed-objects/ItemSpawner.h"
+#include "fixed-objects/Mine.h"
 #include "game-data/SpiritConfig.h"
 #include "items/Item.h"
 #include "items/Item_BookOfSecret.h"
@@ -86,6 +88,11 @@ public:
         for (game::Human* h : root.GetComponentsInChildren<game::Human>(true)) Human(*h);
         for (game::Animal* a : root.GetComponentsInChildren<game::Animal>(true)) Animal(*a);
         for (game::Item* i : root.GetComponentsInChildren<game::Item>(true)) Item(*i);
+        // The machines that spawn items: the kitchen's spawner and the mines' finds.
+        for (const game::ItemSpawner* s : root.GetComponentsInChildren<game::ItemSpawner>(true))
+            Add(IdentityKind::Item, s->spawnItemData, *s, "spawnItemData");
+        for (const game::Mine* m : root.GetComponentsInChildren<game::Mine>(true))
+            AddAll(IdentityKind::Item, m->resultItemsData, *m, "resultItemsData");
     }
 
 private:
