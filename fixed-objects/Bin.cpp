@@ -47,17 +47,11 @@ void Bin::DisableHook() {
 // ---- tracking and push-out ----
 
 void Bin::OnDetectorEnter(engine::Collider2D& collider) {
-    DraggableObject* obj = held::HeldObjectOf(collider);
-    if (!obj) return;
-    if (obj->IsTouching())
-        TrackDraggedObject(*obj);
-    else if (autoBlockOnTrigger)
-        BlockObject(*obj);
+    held::TrackOrBlock(*this, trackedObjects, collider, autoBlockOnTrigger);
 }
 
 void Bin::OnDetectorExit(engine::Collider2D& collider) {
-    DraggableObject* obj = held::HeldObjectOf(collider);
-    if (obj && obj->IsTouching()) UntrackDraggedObject(*obj);
+    held::UntrackHeld(*this, trackedObjects, collider);
 }
 
 void Bin::TrackDraggedObject(DraggableObject& obj) {

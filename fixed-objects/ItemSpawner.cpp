@@ -58,8 +58,7 @@ void ItemSpawner::PlaySpawnFeedback() {
 // ---- what the keep spot and the taken items tell ----
 
 void ItemSpawner::OnItemTaken(Item& item, bool /*animate*/) {
-    CountTakenItem(item);
-    RefreshSpawn();
+    ItemLeftSpot(item);
 }
 
 void ItemSpawner::OnOrganizeComplete(Item& /*item*/, bool /*animate*/) {
@@ -67,8 +66,7 @@ void ItemSpawner::OnOrganizeComplete(Item& /*item*/, bool /*animate*/) {
 }
 
 void ItemSpawner::OnTrackedItemRemoved(Item& item) {
-    UncountRemovedItem(item);
-    RefreshSpawn();
+    WatchedItemRemoved(item);
 }
 
 void ItemSpawner::WatchSpawnedItem(Item& item, bool watch) {

@@ -70,17 +70,11 @@ void Slide::DisableHook() {
 // ---- tracking and push-out ----
 
 void Slide::OnDetectorEnter(engine::Collider2D& collider) {
-    DraggableObject* obj = held::HeldObjectOf(collider);
-    if (!obj) return;
-    if (obj->IsTouching())
-        TrackDraggedObject(*obj);
-    else if (autoBlockOnTrigger)
-        BlockObject(*obj);
+    held::TrackOrBlock(*this, trackedObjects, collider, autoBlockOnTrigger);
 }
 
 void Slide::OnDetectorExit(engine::Collider2D& collider) {
-    DraggableObject* obj = held::HeldObjectOf(collider);
-    if (obj && obj->IsTouching()) UntrackDraggedObject(*obj);
+    held::UntrackHeld(*this, trackedObjects, collider);
 }
 
 void Slide::TrackDraggedObject(DraggableObject& obj) {

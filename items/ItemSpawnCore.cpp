@@ -70,6 +70,16 @@ void ItemSpawnCore::UncountRemovedItem(Item& item) {
     TakenTally() = std::clamp(TakenTally() - 1, 0, std::max(0, maxSpawnItem));
 }
 
+void ItemSpawnCore::ItemLeftSpot(Item& item) {
+    CountTakenItem(item);
+    RefreshSpawn();
+}
+
+void ItemSpawnCore::WatchedItemRemoved(Item& item) {
+    UncountRemovedItem(item);
+    RefreshSpawn();
+}
+
 int ItemSpawnCore::IndexOfSpawnedItem(const Item* item) {
     return held::IndexOf(WatchedItems(), item);
 }

@@ -65,6 +65,10 @@ public:
     // A watched item left the world: uncounted and no longer watched. An item not watched
     // changes nothing.
     void UncountRemovedItem(Item& item);
+    // The host's handlers: an item left the keep spot; a watched item left the world. Each
+    // counts and then refreshes.
+    void ItemLeftSpot(Item& item);
+    void WatchedItemRemoved(Item& item);
     // Watches a taken item, unless it is watched already or maxSpawnItem items are.
     void TrackSpawnedItem(Item& item);
     void UntrackSpawnedItem(Item& item);

@@ -93,8 +93,7 @@ void Item_Spawner::PlaySpawnFeedback() {
 // ---- what the keep spot and the taken items tell ----
 
 void Item_Spawner::OnKeepSpotRemoveChildItem(Item& item, bool /*animate*/) {
-    CountTakenItem(item);
-    RefreshSpawn();
+    ItemLeftSpot(item);
 }
 
 void Item_Spawner::OnKeepSpotOrganizeComplete(Item& /*item*/, bool /*animate*/) {
@@ -102,8 +101,7 @@ void Item_Spawner::OnKeepSpotOrganizeComplete(Item& /*item*/, bool /*animate*/) 
 }
 
 void Item_Spawner::OnSpawnedItemRemove(Item& item) {
-    UncountRemovedItem(item);
-    RefreshSpawn();
+    WatchedItemRemoved(item);
 }
 
 void Item_Spawner::WatchSpawnedItem(Item& item, bool watch) {

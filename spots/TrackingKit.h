@@ -78,6 +78,26 @@ void UntrackAll(Owner& owner, std::vector<engine::Ref<DraggableObject>>& tracked
     }
 }
 
+// What an owner that pushes out what falls on it (the slide, the bin) does when an object enters
+// its detector: tracks it while the player holds it, else pushes it out when `autoBlock` is set.
+template <class Owner>
+void TrackOrBlock(Owner& owner, std::vector<engine::Ref<DraggableObject>>& tracked, engine::Collider2D& collider,
+                  bool autoBlock) {
+    DraggableObject* obj = HeldObjectOf(collider);
+    if (!obj) return;
+    if (obj->IsTouching())
+        Track(owner, tracked, *obj);
+    else if (autoBlock)
+        owner.BlockObject(*obj);
+}
+
+// And when one leaves it: a held object is no longer tracked.
+template <class Owner>
+void UntrackHeld(Owner& owner, std::vector<engine::Ref<DraggableObject>>& tracked, engine::Collider2D& collider) {
+    DraggableObject* obj = HeldObjectOf(collider);
+    if (obj && obj->IsTouching()) Untrack(owner, tracked, *obj);
+}
+
 // The owner's OnDetectorEnter and OnDetectorExit on the detector's trigger events.
 template <class Owner>
 void ListenToDetector(Owner& owner, Detector& detector) {
