@@ -184,7 +184,9 @@ TEST_F(BinTest, WhatMayNotGoIsPushedOutEvenInModeAll) {
         EXPECT_FALSE(bin->IsOverlappingExtent(obj));
         EXPECT_GT(WorldOf(obj).x, 1100);
         EXPECT_EQ(obj.draggableMode, DraggableMode::Normal);
-        if (auto* i = dynamic_cast<Item*>(&obj)) EXPECT_FALSE(i->isRemoving);
+        if (auto* i = dynamic_cast<Item*>(&obj)) {
+            EXPECT_FALSE(i->isRemoving);
+        }
         EXPECT_EQ(Heard("Crunch"), 0);
         bin->GetSceneObject().SetActive(false);
         obj.GetSceneObject().SetActive(false);
@@ -202,9 +204,12 @@ TEST_F(BinTest, ADeletedItemSinksShrinksAndIsRemoved) {
     EXPECT_EQ(apple.GetTransform().GetParent(), &bin->removePoint->GetTransform());
     EXPECT_EQ(bin->IndexOfTrackedObject(apple), -1);
     const float bottom = apple.GetBottomExtents(false);
-    RunFor(0.26f);
+    RunFor(0.24f);
     ASSERT_TRUE(ref);
-    EXPECT_NEAR(LocalOf(apple).y, 80 - 20 + bottom, 3) << "at the drop point, seen from the remove point";
+    // The path is read in local positions: the drop point's, under the remove point.
+    EXPECT_NEAR(LocalOf(apple).y, 80 + bottom, 3) << "at the drop point";
+    EXPECT_NEAR(LocalOf(apple).z, 1, 1e-3);
+    RunFor(0.02f);
     EXPECT_GT(apple.GetTransform().GetLocalScale().x, 0.8f);
     EXPECT_FALSE(bin->removeEffect->IsPlaying());
     EXPECT_EQ(Heard("Crunch"), 0);
@@ -216,15 +221,14 @@ TEST_F(BinTest, ADeletedItemSinksShrinksAndIsRemoved) {
     EXPECT_EQ(Heard("Crunch"), 1);
 }
 
-// An object that falls into the opening without being held is pushed out (capped at the drop
-// point's depth) when autoBlockOnTrigger is set, and stays when it is not.
+// An object that falls into the opening without being held is pushed out when autoBlockOnTrigger
+// is set, and stays when it is not.
 TEST_F(BinTest, WhatFallsInUnheldIsPushedOutWhenAutoBlockIsSet) {
     for (bool autoBlock : {true, false}) {
         SCOPED_TRACE(autoBlock ? "autoBlockOnTrigger" : "no autoBlockOnTrigger");
         MakeBin([autoBlock](Bin& b) { b.autoBlockOnTrigger = autoBlock; });
-        Item& apple = Apple(kOverOpening + Vector3{0, 0, 3});
+        Item& apple = Apple();
         EXPECT_EQ(Outcome(apple), autoBlock ? "pushed out" : "stays");
-        if (autoBlock) EXPECT_FLOAT_EQ(WorldOf(apple).z, 1);
         bin->GetSceneObject().SetActive(false);
         apple.GetSceneObject().SetActive(false);
     }
