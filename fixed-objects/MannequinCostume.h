@@ -3,6 +3,7 @@
 // The mannequin's outfit record: the costume settings, the sixteen part sprites (named as a
 // human's) and the five worn indices into the costume lists of the stand's age group.
 
+#include "characters/human/Human.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
@@ -15,20 +16,9 @@ class TouchItem;
 
 namespace game {
 
-// The sprites of each part, in the order of the pictures of its costume entry.
-// clang-format off
-#define GAME_MANNEQUIN_SHIRT_SPRITES(X) \
-    X(shirtCenterFrontSprite) X(shirtCenterBackSprite) X(shirtLeftTopSprite) X(shirtLeftBottomSprite) \
-    X(shirtRightTopSprite) X(shirtRightBottomSprite)
-#define GAME_MANNEQUIN_PANT_SPRITES(X) \
-    X(pantCenterFrontSprite) X(pantCenterBackSprite) X(pantLeftTopSprite) X(pantLeftBottomSprite) \
-    X(pantRightTopSprite) X(pantRightBottomSprite)
-#define GAME_MANNEQUIN_SKIRT_SPRITES(X) X(skirtCenterFrontSprite) X(skirtCenterBackSprite)
-#define GAME_MANNEQUIN_SHOE_SPRITES(X) X(shoeLeftSprite) X(shoeRightSprite)
+// The sixteen sprites, named as a human's, each part in the order of the pictures of its entry.
 #define GAME_MANNEQUIN_COSTUME_SPRITES(X) \
-    GAME_MANNEQUIN_SHIRT_SPRITES(X) GAME_MANNEQUIN_PANT_SPRITES(X) GAME_MANNEQUIN_SKIRT_SPRITES(X) \
-    GAME_MANNEQUIN_SHOE_SPRITES(X)
-// clang-format on
+    GAME_HUMAN_SHIRT_SPRITES(X) GAME_HUMAN_PANT_SPRITES(X) GAME_HUMAN_SKIRT_SPRITES(X) GAME_HUMAN_SHOE_SPRITES(X)
 
 struct MannequinCostume {
     // False: every index resolves to 0 and costume items are refused.

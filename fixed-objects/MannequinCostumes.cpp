@@ -57,20 +57,20 @@ using Images = std::vector<const Texture2dString*>;
 
 #define GAME_COSTUME_SPRITE_OF(f) m.costumes.f.Get(),
 Sprites ShirtSprites(Mannequin& m) {
-    return {GAME_MANNEQUIN_SHIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
+    return {GAME_HUMAN_SHIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
 }
 Sprites PantSprites(Mannequin& m) {
-    return {GAME_MANNEQUIN_PANT_SPRITES(GAME_COSTUME_SPRITE_OF)};
+    return {GAME_HUMAN_PANT_SPRITES(GAME_COSTUME_SPRITE_OF)};
 }
 Sprites SkirtSprites(Mannequin& m) {
-    return {GAME_MANNEQUIN_SKIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
+    return {GAME_HUMAN_SKIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
 }
 Sprites BodySprites(Mannequin& m) {
-    return {GAME_MANNEQUIN_SHIRT_SPRITES(GAME_COSTUME_SPRITE_OF) GAME_MANNEQUIN_PANT_SPRITES(
-        GAME_COSTUME_SPRITE_OF) GAME_MANNEQUIN_SKIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
+    return {GAME_HUMAN_SHIRT_SPRITES(GAME_COSTUME_SPRITE_OF) GAME_HUMAN_PANT_SPRITES(
+        GAME_COSTUME_SPRITE_OF) GAME_HUMAN_SKIRT_SPRITES(GAME_COSTUME_SPRITE_OF)};
 }
 Sprites ShoeSprites(Mannequin& m) {
-    return {GAME_MANNEQUIN_SHOE_SPRITES(GAME_COSTUME_SPRITE_OF)};
+    return {GAME_HUMAN_SHOE_SPRITES(GAME_COSTUME_SPRITE_OF)};
 }
 #undef GAME_COSTUME_SPRITE_OF
 
@@ -546,17 +546,7 @@ void Mannequin::ApplyStarterCostumes() {
                                  " is outside its list of " + std::to_string(Count(*this, part)) +
                                  " entries; the part is not worn");
     }
-    if (costumes.onesieId != 0) {
-        ChangeCostumeOnesie(costumes.onesieId, false);
-    } else {
-        ChangeCostumeShirt(costumes.shirtId, false);
-        if (costumes.pantId != 0)
-            ChangeCostumePant(costumes.pantId, false);
-        else if (costumes.skirtId != 0)
-            ChangeCostumeSkirt(costumes.skirtId, false);
-        else
-            ChangeCostumePant(0, false);
-    }
+    human_parts::PutOnBodyGarments(*this, costumes);
     ChangeCostumeShoe(costumes.shoeId, false);
 }
 

@@ -173,18 +173,6 @@ public:
     }
     bool PressShown(const engine::Ref<engine::TouchItem>& p) const { return p->GetSceneObject().ActiveSelf(); }
 
-    void PressAt(Vector3 at, int finger = 1) {
-        Script().Press(Now() + Step() / 2, finger, ScreenOf(at));
-        StepOnce();
-    }
-    void MoveFinger(Vector3 to, int finger = 1) {
-        Script().Move(Now() + Step() / 2, finger, ScreenOf(to));
-        StepOnce();
-    }
-    void Lift(int finger = 1) {
-        Script().Release(Now() + Step() / 2, finger);
-        StepOnce();
-    }
     std::string Logged() const {
         std::string all;
         for (const std::string& line : log.Lines()) all += line + "\n";

@@ -226,10 +226,10 @@ TEST_F(MannequinCostumesTest, APartWithoutAnItemTemplateStaysWornWhenDroppedOrPr
     m.DropAllCostume(false);
     EXPECT_EQ(Worn(), (std::vector<int>{0, 2, 0, 0, 0}));
     EXPECT_EQ(GarmentKinds(), (std::vector<std::pair<int, int>>{{2, 1}})) << "the pant came off";
-    PressAt(kTop);
+    PressFingerAt(kTop);
     EXPECT_EQ(m.topPartCostume.Get(), nullptr);
     EXPECT_EQ(m.costumes.shirtId, 2);
-    Lift();
+    LiftFinger();
 }
 
 // ---- taking off by pressing ----
@@ -239,7 +239,7 @@ TEST_F(MannequinCostumesTest, PressingAPartPullsItsCostumeIntoTheFingerUntilTheF
         s.costumes.shirtId = 1;
         s.costumes.pantId = 1;
     });
-    PressAt(kTop);
+    PressFingerAt(kTop);
     Item_Human_Costume* shirt = m.topPartCostume.Get();
     ASSERT_NE(shirt, nullptr);
     EXPECT_EQ(shirt->data.subtype2Id, 1);
@@ -253,12 +253,12 @@ TEST_F(MannequinCostumesTest, PressingAPartPullsItsCostumeIntoTheFingerUntilTheF
 
     RunFor(0.3f);
     const Vector3 away{700, 0, 0};
-    for (int i = 1; i <= 10; i++) MoveFinger(kTop + (away - kTop) * (static_cast<float>(i) / 10));
+    for (int i = 1; i <= 10; i++) MoveFingerTo(kTop + (away - kTop) * (static_cast<float>(i) / 10));
     RunFor(0.2f);
     EXPECT_NEAR(shirt->GetTransform().GetPosition().x, away.x, 30) << "it follows the finger";
     EXPECT_TRUE(PressShown(m.topPartUiItem)) << "the press lasts";
 
-    Lift();
+    LiftFinger();
     EXPECT_EQ(m.topPartCostume.Get(), nullptr);
     EXPECT_FALSE(shirt->uiItem->IsPressed());
     EXPECT_FALSE(PressShown(m.topPartUiItem)) << "no shirt left to take";
@@ -294,7 +294,7 @@ TEST_F(MannequinCostumesTest, EachPressAreaTakesItsPartAndLockModeIgnoresPresses
         Mannequin& m = MakeMannequin(r.dress);
         m.SwitchMannequinMode(r.mode);
         const auto before = Worn();
-        PressAt(r.press);
+        PressFingerAt(r.press);
         Item_Human_Costume* taken = (m.*r.field).Get();
         if (r.part < 0) {
             EXPECT_EQ(taken, nullptr);
@@ -304,7 +304,7 @@ TEST_F(MannequinCostumesTest, EachPressAreaTakesItsPartAndLockModeIgnoresPresses
             EXPECT_EQ(taken->data.subtype2Id, r.part);
             EXPECT_TRUE(taken->uiItem->IsPressedByCode());
         }
-        Lift();
+        LiftFinger();
         EXPECT_EQ((m.*r.field).Get(), nullptr);
         RemoveGarments();
         engine::Destroy(m.GetSceneObject());
@@ -314,7 +314,7 @@ TEST_F(MannequinCostumesTest, EachPressAreaTakesItsPartAndLockModeIgnoresPresses
 
 TEST_F(MannequinCostumesTest, ShoesTakenOffAppearAtTheFeetAndReleasingTakenOffCostumesLetsGo) {
     Mannequin& m = MakeMannequin([](Mannequin& s) { s.costumes.shoeId = 1; });
-    PressAt(kFeet);
+    PressFingerAt(kFeet);
     Item_Human_Costume* shoes = m.shoePartCostume.Get();
     ASSERT_NE(shoes, nullptr);
     EXPECT_NEAR(shoes->GetTransform().GetPosition().y, kFeet.y, 40);
@@ -322,7 +322,7 @@ TEST_F(MannequinCostumesTest, ShoesTakenOffAppearAtTheFeetAndReleasingTakenOffCo
     m.ReleaseTakenOffCostumes();
     EXPECT_EQ(m.shoePartCostume.Get(), nullptr);
     EXPECT_FALSE(shoes->uiItem->IsPressed());
-    Lift();
+    LiftFinger();
 }
 
 // ---- the starting outfit ----
