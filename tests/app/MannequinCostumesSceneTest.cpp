@@ -74,7 +74,7 @@ TEST_F(MannequinCostumesSceneTest, StarterOutfitShowsAndAShirtWornOverItDropsThe
     const size_t before = Garments().size();
     stand->WearCostume(shirt, true);
     eng.Advance(1.5f);
-    EXPECT_TRUE(shirt->IsRemoving()) << log.Lines().size();
+    EXPECT_EQ(Named("MannequinShirt"), nullptr) << "the shirt lying there went on";
     EXPECT_EQ(c.shirtId, 1);
     EXPECT_EQ(Garments().size(), before) << "the shirt went on and the old one fell";
     Item_Human_Costume* fallen = nullptr;

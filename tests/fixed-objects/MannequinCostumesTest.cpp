@@ -172,7 +172,9 @@ TEST_F(MannequinCostumesTest, CostumesThatDoNotFitAreRefusedAndNothingChanges) {
         EXPECT_FALSE(costume.IsRemoving());
         EXPECT_EQ(Worn(), (std::vector<int>{0, 1, 2, 0, 0}));
         EXPECT_EQ(Garments().size(), 1u) << "nothing came off";
-        if (r.logged) EXPECT_TRUE(log.Contains(r.logged)) << Logged();
+        if (r.logged) {
+            EXPECT_TRUE(log.Contains(r.logged)) << Logged();
+        }
         engine::Destroy(costume.GetSceneObject());
         engine::Destroy(m.GetSceneObject());
         StepOnce();
