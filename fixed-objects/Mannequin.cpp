@@ -117,6 +117,7 @@ void Mannequin::SwitchMannequinMode(MannequinMode mode) {
 void Mannequin::VisitFields(engine::FieldVisitor& v) {
     MannequinService::VisitFields(v);
     engine::Visit(v, "starterMannequinMode", starterMannequinMode);
+    VisitCostumeFields(v);
 }
 
 }  // namespace game

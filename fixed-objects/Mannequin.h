@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "fixed-objects/MannequinCostume.h"
 #include "game-data/EnumNames.h"
+#include "game-data/GameEnums.h"
 #include "items/MannequinService.h"
 
 // clang-format off
@@ -72,6 +74,71 @@ public:
     void SubscribePartUiItems(bool subscribe);  // the four part presses, while enabled
     void ReleaseTakenOffCostumes();          // the costume half of clearing interactions
     void RefreshPartUiItems();
+    void VisitCostumeFields(engine::FieldVisitor& v);
+
+    MannequinCostume costumes;
+    // Press areas over the whole outfit (onesie), the upper body (shirt), the lower body (pant,
+    // else skirt) and the feet (shoes).
+    engine::Ref<engine::TouchItem> fullPartUiItem, topPartUiItem, bottomPartUiItem, shoePartUiItem;
+    // The costume items taken off through a part and still under the finger.
+    engine::Ref<Item_Human_Costume> fullPartCostume, topPartCostume, bottomPartCostume, shoePartCostume;
+
+    // Index 0 takes the part off without making an item; an index outside the list (or any
+    // index while wearing is not allowed) becomes 0.
+    void ChangeCostumeOnesie(int index, bool animate);
+    void ChangeCostumeShirt(int index, bool animate);
+    void ChangeCostumePant(int index, bool animate);
+    void ChangeCostumeSkirt(int index, bool animate);
+    virtual void ChangeCostumeShoe(int index, bool animate);
+    // A worn part comes off and its costume item falls to the floor.
+    virtual void DropCostumeShoe(bool animate);
+    virtual void DropCostumeOnesie(bool animate);
+    virtual void DropCostumePant(bool animate);
+    virtual void DropCostumeSkirt(bool animate);
+    virtual void DropCostumeShirt(bool animate);
+    // Everything comes off and falls as one stack (the first part worn at the bottom).
+    virtual void DropAllCostume(bool animate);
+    void RandomizeCostumes();
+    void ApplyStarterCostumes();
+
+    void OnFullPartDown();
+    void OnFullPartRelease();
+    void OnTopPartDown();
+    void OnTopPartRelease();
+    void OnBottomPartDown();
+    void OnBottomPartRelease();
+    void OnShoePartDown();
+    void OnShoePartRelease();
+
+    // Stand-ins for members of the stand itself that the costumes use, until they join it:
+    // its age group, its extent, its body point and the effect and sound of a costume change.
+    AgeGroup ageGroup = AgeGroup::Adult;
+    engine::Ref<engine::Collider2D> extentCollider;
+    engine::Ref<engine::SceneObject> costumeBodyPoint;
+    engine::Ref<engine::ParticleEffect> changeCostumeShotEffect;
+    engine::AssetName changeCostumeShotSound;
+
+private:
+    engine::Routine FollowFullPartTouch();
+    engine::Routine FollowTopPartTouch();
+    engine::Routine FollowBottomPartTouch();
+    engine::Routine FollowShoePartTouch();
+    struct PartPress;
+    static const PartPress& Press(int which);
+    void TakeOffByPress(const PartPress& press);
+    void ReleasePress(engine::Ref<Item_Human_Costume>& taken);
+    engine::Routine FollowPartTouch(const PartPress& press);
+    Item* SpawnCostume(CostumePart part, int index, engine::Vector3 at);
+    void LetCostumeFall(Item& costume, bool animate);
+    void DropCostume(CostumePart part, bool animate);
+    bool CanTakeCostumeOff(CostumePart part, int index, std::string_view why);
+    void ShowCostumeChange(bool animate);
+    void PushCostumeOut(Item& costume);
+    engine::Vector3 CostumeBodyPosition() const;
+    // The stand is set up (its own readiness, joined at merge).
+    bool CostumesLive() const { return isReady; }
+
+public:
     // ---- end of costumes ----
 
     std::string_view TypeName() const override { return "Mannequin"; }

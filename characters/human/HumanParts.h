@@ -50,4 +50,22 @@ const T* Entry(const Human& h, const T* entry, std::string_view section, std::st
     return entry;
 }
 
+// The stored garments of the body put on again without animation: a onesie alone, else the
+// shirt with the pant, the skirt or bare legs. Anything dressed like a human (the mannequin too)
+// has the same change operations and ids.
+template <class Wearer, class Ids>
+void PutOnBodyGarments(Wearer& w, const Ids& ids) {
+    if (ids.onesieId != 0) {
+        w.ChangeCostumeOnesie(ids.onesieId, false);
+        return;
+    }
+    w.ChangeCostumeShirt(ids.shirtId, false);
+    if (ids.pantId != 0)
+        w.ChangeCostumePant(ids.pantId, false);
+    else if (ids.skirtId != 0)
+        w.ChangeCostumeSkirt(ids.skirtId, false);
+    else
+        w.ChangeCostumePant(0, false);
+}
+
 }  // namespace game::human_parts

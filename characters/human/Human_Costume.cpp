@@ -191,17 +191,7 @@ void Human::RefreshUnderwear() {
 
 void Human::ApplyCostume() {
     human_parts::CheckStoredCostumeIds(*this);
-    if (costumes.onesieId != 0) {
-        ChangeCostumeOnesie(costumes.onesieId, false);
-    } else {
-        ChangeCostumeShirt(costumes.shirtId, false);
-        if (costumes.pantId != 0)
-            ChangeCostumePant(costumes.pantId, false);
-        else if (costumes.skirtId != 0)
-            ChangeCostumeSkirt(costumes.skirtId, false);
-        else
-            ChangeCostumePant(0, false);
-    }
+    human_parts::PutOnBodyGarments(*this, costumes);
     ChangeCostumeSock(costumes.sockId, false);
     ChangeCostumeShoe(costumes.shoeId, false);
     ChangeCostumeUnderwear(costumes.underwearId, false);

@@ -67,18 +67,9 @@ public:
         spot->AddChildItem(second, false);
         RunFor(0.1f);
     }
-    void PressRail(int finger = 1) {
-        Script().Press(Now() + Step() / 2, finger, ScreenOf(kRail));
-        StepOnce();
-    }
-    void MoveFinger(Vector3 to, int finger = 1) {
-        Script().Move(Now() + Step() / 2, finger, ScreenOf(to));
-        StepOnce();
-    }
-    void Lift(int finger = 1) {
-        Script().Release(Now() + Step() / 2, finger);
-        StepOnce();
-    }
+    void PressRail(int finger = 1) { PressFingerAt(kRail, finger); }
+    void MoveFinger(Vector3 to, int finger = 1) { MoveFingerTo(to, finger); }
+    void Lift(int finger = 1) { LiftFinger(finger); }
     static bool PressedByCode(const Item& item) { return item.uiItem->IsPressedByCode(); }
     bool RailShown() const { return hanger->uiItem->GetSceneObject().ActiveSelf(); }
     size_t ShotEffects() {

@@ -229,6 +229,20 @@ public:
     engine::RecordingMixer& Mixer() { return *eng.GetModule<engine::AudioModule>()->Recording(); }
     engine::ScriptedInput& Script() { return eng.GetModule<engine::InputModule>()->Script(); }
     double Now() const { return eng.GetTimeState().unscaledTime; }
+    // A finger pressed at, moved to or lifted from a world point half a step ahead, then one
+    // step run: as a player's finger reaches the game between two frames.
+    void PressFingerAt(engine::Vector3 at, int finger = 1) {
+        Script().Press(Now() + Step() / 2, finger, ScreenOf(at));
+        StepOnce();
+    }
+    void MoveFingerTo(engine::Vector3 to, int finger = 1) {
+        Script().Move(Now() + Step() / 2, finger, ScreenOf(to));
+        StepOnce();
+    }
+    void LiftFinger(int finger = 1) {
+        Script().Release(Now() + Step() / 2, finger);
+        StepOnce();
+    }
 };
 
 // Writes the six events of a draggable object into a journal, by name.

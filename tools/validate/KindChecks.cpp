@@ -51,6 +51,7 @@
 #include "fixed-objects/JigsawPhotoFrame.h"
 #include "fixed-objects/KnightStatue.h"
 #include "fixed-objects/LockDoor.h"
+#include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/PuzzleTower.h"
@@ -651,6 +652,48 @@ void CheckBinSpawnerMines(const Report& r, const engine::SceneObject& root) {
     }
 }
 
+// ---- mannequin costumes ----
+// The starting outfit: each worn index inside its list of the stand's age group (else the part
+// shows as not worn) and with a costume item to become (else it can never come off); the part
+// press areas each on an object of their own, since the stand hides a press area with nothing
+// to take off.
+void CheckMannequinCostumes(const Report& r, const game::Mannequin& m) {
+    const int age = static_cast<int>(m.ageGroup);
+    const auto& lists = game::HumanConfig::Costume();
+    const std::pair<const char*, std::pair<int, game::CostumePart>> worn[] = {
+        {"onesieId", {m.costumes.onesieId, game::CostumePart::Onesie}},
+        {"shirtId", {m.costumes.shirtId, game::CostumePart::Shirt}},
+        {"pantId", {m.costumes.pantId, game::CostumePart::Pant}},
+        {"skirtId", {m.costumes.skirtId, game::CostumePart::Skirt}},
+        {"shoeId", {m.costumes.shoeId, game::CostumePart::Shoe}}};
+    for (const auto& [field, value] : worn) {
+        const auto [id, part] = value;
+        const int count = lists.GetCount(age, static_cast<int>(part));
+        if (id < 0 || (id != 0 && id >= count))
+            r.Problem(m, "Mannequin has costumes." + std::string(field) + " " + std::to_string(id) +
+                             " outside the " + game::EnumNameOrNumber(part) + " list of age group " +
+                             std::to_string(age) + " (" + std::to_string(count) + " entries); it is not worn");
+        else if (id != 0 &&
+                 !game::ItemConfig::Prefab().HumanCostume().GetCostume(age, static_cast<int>(part), id))
+            r.Problem(m, "Mannequin has costumes." + std::string(field) + " " + std::to_string(id) +
+                             " with no costume item template for age group " + std::to_string(age) +
+                             "; it can never come off");
+    }
+    const std::pair<const char*, const engine::TouchItem*> presses[] = {
+        {"fullPartUiItem", m.fullPartUiItem.Get()},
+        {"topPartUiItem", m.topPartUiItem.Get()},
+        {"bottomPartUiItem", m.bottomPartUiItem.Get()},
+        {"shoePartUiItem", m.shoePartUiItem.Get()}};
+    for (const auto& [field, press] : presses) {
+        if (!press)
+            r.Problem(m, "Mannequin sets no " + std::string(field) + "; the stand stays inert");
+        else if (&press->GetSceneObject() == &m.GetSceneObject())
+            r.Problem(m, "Mannequin has its " + std::string(field) +
+                             " on its own object; the press area needs an object of its own");
+    }
+}
+// ---- end of mannequin costumes ----
+
 }  // namespace
 
 void CheckKinds(const std::string& file, const engine::SceneObject& root) {
@@ -666,6 +709,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     for (game::HoldingSpot* spot : root.GetComponentsInChildren<game::HoldingSpot>(true)) CheckSpot(r, *spot);
     for (const game::CropSpot* plot : root.GetComponentsInChildren<game::CropSpot>(true)) CheckCropSpot(r, *plot);
     for (const game::Hanger* h : root.GetComponentsInChildren<game::Hanger>(true)) CheckHanger(r, *h);
+    for (const game::Mannequin* m : root.GetComponentsInChildren<game::Mannequin>(true)) CheckMannequinCostumes(r, *m);
     CheckFurniture<game::Cannon>(r, root);
     CheckFurniture<game::EmotionDoor>(r, root);
     CheckFurniture<game::HappyMirror>(r, root);

@@ -610,6 +610,21 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/WardrobeHanger\" Hanger has its uiItem on its own object; the press area needs an "
                  "object of its own, which the hanger hides while nothing hangs"},
+            // The mannequin's outfit.
+            {"a mannequin starting in shoes its list lacks",
+             [](const ValidateTest& t) {
+                 t.Edit("machines/TopDeckMannequin.json",
+                        [](json& j) { ComponentOf(j, "Mannequin")["costumes"]["shoeId"] = 7; });
+             },
+             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin\" Mannequin "
+             "has costumes.shoeId 7 outside the Shoe list of age group 0 (2 entries); it is not worn"},
+            {"a mannequin without its upper-body press",
+             [](const ValidateTest& t) {
+                 t.Edit("machines/TopDeckMannequin.json",
+                        [](json& j) { ComponentOf(j, "Mannequin").erase("topPartUiItem"); });
+             },
+             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin\" Mannequin "
+             "sets no topPartUiItem; the stand stays inert"},
             {"a flag without images",
              InScene(bedroom + "/Environment/Banner", "Flag", [](json& c) { c["flagImages"] = json::array(); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
