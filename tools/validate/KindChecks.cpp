@@ -50,6 +50,8 @@
 #include "fixed-objects/JacuzziBathtub.h"
 #include "fixed-objects/JigsawPhotoFrame.h"
 #include "fixed-objects/KnightStatue.h"
+#include "fixed-objects/MagicCabinet.h"
+#include "fixed-objects/MagicPumpkin.h"
 #include "fixed-objects/LockDoor.h"
 #include "fixed-objects/Mannequin.h"
 #include "fixed-objects/MarblePodium.h"
@@ -352,6 +354,28 @@ void CheckTowers(const Report& r, const engine::SceneObject& root) {
         CheckRequired(r, *k, k->MissingReferences(), "it stays inert: it never moves");
         if (const std::string p = k->FloorsProblem(); !p.empty())
             r.Problem(*k, std::string(k->TypeName()) + " " + p + "; it stays inert: it never moves");
+    }
+}
+
+// The magic cabinet, the pumpkin and the carriage stay inert without their references; a scene
+// entry of the cabinet left empty shows nothing, and a jigsaw key of the same file whose keyId
+// names no scene of the cabinet makes it show the empty scene 0.
+void CheckCabinetAndCarriage(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::MagicCabinet>(r, root, "it stays inert: no key changes its scene");
+    CheckFurniture<game::MagicPumpkin>(r, root, "it stays inert: it never turns into the carriage");
+    CheckFurniture<game::MagicCarriage>(r, root, "it stays inert: it never shows up or rides");
+    for (const game::MagicCabinet* cabinet : root.GetComponentsInChildren<game::MagicCabinet>(true)) {
+        const int scenes = static_cast<int>(cabinet->cabinetObjects.size());
+        for (int i = 0; i < scenes; i++)
+            if (!cabinet->cabinetObjects[static_cast<size_t>(i)])
+                r.Problem(*cabinet, "MagicCabinet has cabinetObjects/" + std::to_string(i) +
+                                        " empty; its key shows nothing inside");
+        if (scenes == 0) continue;
+        for (const game::Item_JigsawKey* key : root.GetComponentsInChildren<game::Item_JigsawKey>(true))
+            if (key->keyId < 0 || key->keyId >= scenes)
+                r.Problem(*key, "Item_JigsawKey has keyId " + std::to_string(key->keyId) + ", but the cabinet " +
+                                    engine::ObjectPath(cabinet->GetSceneObject()) + " has scenes 0 to " +
+                                    std::to_string(scenes - 1) + "; hung there it shows scene 0");
     }
 }
 
@@ -720,6 +744,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);
     CheckKeyPuzzles(r, root);
+    CheckCabinetAndCarriage(r, root);
     CheckDrawing(r, root);
     CheckSecretPlaces(r, root);
     CheckTowers<game::PuzzleTower>(r, root);

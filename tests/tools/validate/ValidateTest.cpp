@@ -839,6 +839,40 @@ TEST_F(ValidateTest, PlayFurnitureThatCannotReactIsNamed) {
         });
 }
 
+// The top deck's magic cabinet and carriage without their references, and a jigsaw key there
+// whose keyId names no scene of the cabinet.
+TEST_F(ValidateTest, MagicCabinetAndCarriageThatCannotWorkAreNamed) {
+    const std::string deck = "GameManager/World/TopDeck";
+    const std::string machines = deck + "/Environment/TopDeckCabinetCarriage";
+    const auto inMachines = [](const std::string& object, const std::string& type, std::function<void(json&)> change) {
+        return [=](const ValidateTest& t) {
+            t.Edit("machines/TopDeckCabinetCarriage.json",
+                   [&](json& j) { change(ComponentOf(ObjectAt(j.at("children"), object), type)); });
+        };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a key calling up a scene the cabinet does not have",
+             [](const ValidateTest& t) {
+                 t.Edit("areas/TopDeck.json", [](json& j) {
+                     ObjectAt(j.at("children"), "Objects/WitchKey")["components"] =
+                         json::array({{{"type", "Item_JigsawKey"}, {"keyId", 7}}});
+                 });
+             },
+             "/areas/TopDeck.json: \"" + deck + "/Objects/WitchKey\" Item_JigsawKey has keyId 7, but the cabinet " +
+                 machines + "/Cabinet has scenes 0 to 6; hung there it shows scene 0"},
+            {"a cabinet without its hook",
+             inMachines("Cabinet", "MagicCabinet", [](json& c) { c.erase("hangSpot"); }),
+             "/machines/TopDeckCabinetCarriage.json: \"" + machines +
+                 "/Cabinet\" MagicCabinet sets no hangSpot; it stays inert: no key changes its scene"},
+            {"a carriage without its seat",
+             inMachines("Carriage", "MagicCarriage", [](json& c) { c.erase("sitSpot"); }),
+             "/machines/TopDeckCabinetCarriage.json: \"" + machines +
+                 "/Carriage\" MagicCarriage sets no sitSpot; it stays inert: it never shows up or rides"},
+        });
+}
+
 // A warp gate that takes nobody anywhere or opens a door nobody sees on arrival, a wanderer that
 // would leave its box and a scroll effect that can never play.
 TEST_F(ValidateTest, PassagesAndAmbienceThatCannotWorkAreNamed) {
