@@ -193,12 +193,12 @@ TEST_F(MagicBridgeTest, OrbsOneAndTwoGiveTheSmallFeedbackThreeAndFourTheLarge) {
 
 // Refused: the bridge comes all the same, 2.5 s after the fourth orb.
 TEST_F(MagicBridgeTest, ARefusedNightStillBringsTheBridgeAfterTheDelay) {
-    Make();
+    MagicBridge& b = Make();
     StepOnce(2);
     for (int n = 1; n <= 3; n++) TapOrb(n);
     game::GameManager::SwitchArea(game::AreaId::FrontManor, 0.5f, false);  // the switch guard
-    TapOrb(4);
-    EXPECT_EQ(Cycle(), TimeCycle::Day);
+    b.SetOrb4State(true);
+    EXPECT_EQ(Cycle(), TimeCycle::Day) << "the night was refused";
     RunFor(2.6f);
     EXPECT_EQ(Bridge(), "standing");
 }

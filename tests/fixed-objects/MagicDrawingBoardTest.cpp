@@ -153,7 +153,9 @@ TEST_F(MagicDrawingBoardTest, TheLastStrokeCompletesTheDrawingWithItsObjectEffec
     EXPECT_TRUE(board->IsDrawingComplete());
     EXPECT_TRUE(d.drawingCompleteEffect->IsPlaying());
     EXPECT_EQ(Heard("Done"), 1);
-    if (SceneObject* done = d.drawingCompleteObject.Get()) EXPECT_TRUE(done->ActiveSelf());
+    if (SceneObject* done = d.drawingCompleteObject.Get()) {
+        EXPECT_TRUE(done->ActiveSelf());
+    }
     // Every stroke sparkles within the detector's bounds.
     const std::vector<engine::ParticleEffect*> sparkles = Shots();
     ASSERT_EQ(sparkles.size(), 25u);
