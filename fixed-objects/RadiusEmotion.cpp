@@ -16,17 +16,20 @@ void RadiusEmotion::Serve(bool animate) {
     DelayedStep(*this, Delay(), &RadiusEmotion::EmotionStep);
 }
 
+void ShowEmotionAround(engine::Vector2 centre, float radius, Emotion emotion, bool animate) {
+    for (engine::Collider2D* c : WorldGeometry::SpecialObjectsAround(centre, radius)) {
+        if (!c) continue;
+        if (Human* human = item_reveal::TaggedOn<Human>(*c, "Human"))
+            human->EmotionDisplay(emotion, animate);
+        else if (Animal* animal = item_reveal::TaggedOn<Animal>(*c, "Animal"))
+            animal->EmotionDisplay(emotion, animate);
+    }
+}
+
 void RadiusEmotion::EmotionStep() {
     BeforeSearch();
     const engine::Vector3 at = GetTransform().GetPosition();
-    const Emotion shown = Shown();
-    for (engine::Collider2D* c : WorldGeometry::SpecialObjectsAround({at.x, at.y}, Radius())) {
-        if (!c) continue;
-        if (Human* human = item_reveal::TaggedOn<Human>(*c, "Human"))
-            human->EmotionDisplay(shown, true);
-        else if (Animal* animal = item_reveal::TaggedOn<Animal>(*c, "Animal"))
-            animal->EmotionDisplay(shown, true);
-    }
+    ShowEmotionAround({at.x, at.y}, Radius(), Shown(), true);
     DelayedStep(*this, BusyTime(), &RadiusEmotion::EndStep);
 }
 

@@ -5,6 +5,10 @@
 
 namespace game {
 
+// Every human and animal whose collider on "SpecialObject" lies within `radius` of `centre`
+// (depths -150 to 150) shows `emotion`, animated when asked; everything else is left alone.
+void ShowEmotionAround(engine::Vector2 centre, float radius, Emotion emotion, bool animate);
+
 // What the happy mirror and the cannon share: a touch, unless the object is not ready or still
 // busy with the last one, makes it busy; after a delay every human and animal whose collider on
 // "SpecialObject" lies within a radius (depths -150 to 150) shows the object's emotion with its

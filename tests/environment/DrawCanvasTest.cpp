@@ -17,6 +17,7 @@
 #include "items/Item_Kinds.h"
 #include "support/TempDir.h"
 #include "tests/environment/EnvironmentFixture.h"
+#include "tests/world/FingerDrag.h"
 #include "world/Detector.h"
 #include "world/WorldGeometry.h"
 
@@ -128,24 +129,10 @@ public:
         Carry(away, kCentre);
         return b;
     }
-    // The brush pressed with finger 2 and held until the press is a drag.
-    void PickUp(const Item_Paintbrush& b) {
-        Script().Press(Now() + Step() / 2, 2, ScreenOf(b.GetTransform().GetPosition()));
-        StepOnce(16);
-    }
-    // The held finger carried to world point `to`, one fixed step per point of the way there.
-    void Carry(Vector3 from, Vector3 to, int steps = 6) {
-        for (int i = 1; i <= steps; i++) {
-            const float f = static_cast<float>(i) / static_cast<float>(steps);
-            Script().Move(Now() + Step() / 2, 2, ScreenOf(from + (to - from) * f));
-            StepOnce();
-        }
-        StepOnce(2);
-    }
-    void LetGo() {
-        Script().Release(Now() + Step() / 2, 2);
-        StepOnce(2);
-    }
+    // The brush pressed with finger 2 and held until the press is a drag, carried and let go.
+    void PickUp(const Item_Paintbrush& b) { worldtest::FingerDrag(*this, 2).PickUp(b.GetTransform().GetPosition()); }
+    void Carry(Vector3 from, Vector3 to, int steps = 6) { worldtest::FingerDrag(*this, 2).Carry(from, to, steps); }
+    void LetGo() { worldtest::FingerDrag(*this, 2).LetGo(); }
 
     // The objects named `name` under `parent`, at any depth.
     static std::vector<SceneObject*> Named(const engine::Transform& parent, const std::string& name) {

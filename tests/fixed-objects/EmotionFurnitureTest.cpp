@@ -23,6 +23,8 @@
 #include "spots/SitSpot.h"
 #include "spots/WaterArea.h"
 #include "tests/environment/DoorFixture.h"
+#include "tests/fixed-objects/EmotionFaces.h"
+#include "tests/world/FingerDrag.h"
 
 namespace {
 
@@ -30,70 +32,20 @@ using engine::SceneObject;
 using engine::Vector3;
 using game::Emotion;
 
-// What the characters of a test showed, in order: "<label>:<Emotion>:<animate 0/1>".
-std::vector<std::string>* shownLog = nullptr;
-std::map<const game::DraggableObject*, std::string>* labels = nullptr;
+using emotionfaces::FaceCat;
+using emotionfaces::FaceHuman;
 
-void Record(const game::DraggableObject& who, Emotion e, bool animate) {
-    if (!shownLog) return;
-    const auto it = labels->find(&who);
-    shownLog->push_back((it == labels->end() ? "?" : it->second) + ":" + game::EnumNameOrNumber(e) + ":" +
-                        (animate ? "1" : "0"));
-}
-
-class FaceHuman : public game::Human {
-public:
-    void EmotionDisplay(Emotion e, bool animate) override { Record(*this, e, animate); }
-};
-class FaceCat : public game::Animal_Cat {
-public:
-    void EmotionDisplay(Emotion e, bool withEffect) override { Record(*this, e, withEffect); }
-};
-
-class EmotionFurnitureTest : public doortest::DoorTest {
+class EmotionFurnitureTest : public emotionfaces::EmotionFacesTest<doortest::DoorTest> {
 public:
     void SetUp() override {
-        DoorTest::SetUp();
-        shownLog = &shown;
-        labels = &names;
+        EmotionFacesTest::SetUp();
         engine::AudioClip::Register("Chime", 0.5f);
         engine::AudioClip::Register("Boom", 0.5f);
         engine::Random::Shared().Seed(7);
     }
-    void TearDown() override {
-        shownLog = nullptr;
-        labels = nullptr;
-        DoorTest::TearDown();
-    }
 
-    FaceHuman& Person(const std::string& label, Vector3 at) {
-        FaceHuman& h = Object<FaceHuman>(at, "Human");
-        names[&h] = label;
-        return h;
-    }
-    FaceCat& Pet(const std::string& label, Vector3 at) {
-        worldtest::DraggableSetup setup;
-        setup.position = at;
-        setup.gravityScale = 0;
-        FaceCat& c = MakeAnimal<FaceCat>(setup);
-        names[&c] = label;
-        return c;
-    }
     // Taps a world point with a finger: a press, and a release over it a step later (a click).
-    void TapAt(Vector3 at) {
-        Script().Press(Now() + Step() / 2, 1, ScreenOf(at));
-        StepOnce();
-        Script().Release(Now() + Step() / 2, 1);
-        StepOnce();
-    }
-    std::vector<std::string> TakeShown() {
-        std::vector<std::string> s;
-        s.swap(shown);
-        return s;
-    }
-
-    std::vector<std::string> shown;
-    std::map<const game::DraggableObject*, std::string> names;
+    void TapAt(Vector3 at) { worldtest::FingerDrag(*this, 1).Tap(at); }
 };
 
 using Faces = std::vector<std::string>;
@@ -282,13 +234,8 @@ public:
         SceneObject& o = Child(GetParam().name, Env());
         o.SetActive(false);
         o.GetTransform().SetPosition(kAt);
-        SceneObject& area = Child("TouchArea", o);
-        area.GetTransform().SetLocalPosition({0, 0, -10});
-        auto& box = area.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({80, 80});
-        box.SetTrigger(true);
-        auto& touch = area.AddComponent<engine::TouchItem>();
-        touch.SetCollider(&box);
+        engine::TouchItem& touch = TapArea("TouchArea", o, {80, 80});
+        touch.GetTransform().SetLocalPosition({0, 0, -10});
         effect = &Effect(o, "Effect");
         game::RadiusEmotion* made = nullptr;
         if (IsMirror()) {

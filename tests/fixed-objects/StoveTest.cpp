@@ -13,6 +13,7 @@
 #include "fixed-objects/Stove.h"
 #include "items/Item_Cooking.h"
 #include "spots/KeepSpot.h"
+#include "tests/fixed-objects/FurnitureFixture.h"
 #include "tests/spots/SpotFixture.h"
 
 using engine::SceneObject;
@@ -55,16 +56,7 @@ public:
         SceneObject& o = SceneObject::Create("Stove", &Objects());
         o.SetActive(false);
         o.GetTransform().SetPosition(kHob);
-        SceneObject& knobObject = Child("Knob", o);
-        knobObject.GetTransform().SetPosition(kKnob);
-        auto& box = knobObject.AddComponent<engine::BoxCollider2D>();
-        box.SetSize({60, 60});
-        box.SetTrigger(true);
-        auto& press = knobObject.AddComponent<engine::TouchItem>();
-        press.SetCollider(&box);
-        knob = &knobObject.AddComponent<game::PropLight>();
-        knob->uiItem = &press;
-        knob->starterStage = lit;
+        knob = &furnituretest::TappedLamp(o, "Knob", kKnob, lit);
         Stove& s = o.AddComponent<Stove>();
         s.keepSpot = hob;
         s.propLight = knob;

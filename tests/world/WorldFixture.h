@@ -85,6 +85,21 @@ public:
     static engine::SceneObject& Child(const std::string& name, engine::SceneObject& parent) {
         return engine::SceneObject::Create(name, &parent.GetTransform());
     }
+    // A new child `name` of `parent` with a trigger box of `size` (a detector's sensor, a tap area).
+    static engine::SceneObject& TriggerBox(const std::string& name, engine::SceneObject& parent, engine::Vector2 size) {
+        engine::SceneObject& o = Child(name, parent);
+        auto& box = o.AddComponent<engine::BoxCollider2D>();
+        box.SetTrigger(true);
+        box.SetSize(size);
+        return o;
+    }
+    // The same with a touch item on the box: an area the player taps or presses.
+    static engine::TouchItem& TapArea(const std::string& name, engine::SceneObject& parent, engine::Vector2 size) {
+        engine::SceneObject& o = TriggerBox(name, parent, size);
+        auto& touch = o.AddComponent<engine::TouchItem>();
+        touch.SetCollider(o.GetComponent<engine::BoxCollider2D>());
+        return touch;
+    }
 
     // The scene's objects, before the game manager wakes (called by SetUp).
     virtual void Build() {

@@ -54,6 +54,10 @@
 #include "fixed-objects/MagicPumpkin.h"
 #include "fixed-objects/LockDoor.h"
 #include "fixed-objects/Mannequin.h"
+#include "fixed-objects/MagicBridge.h"
+#include "fixed-objects/MagicDrawingBoard.h"
+#include "fixed-objects/MagicMirror.h"
+#include "fixed-objects/MagicPot.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/PuzzleTower.h"
@@ -718,6 +722,30 @@ void CheckMannequinCostumes(const Report& r, const game::Mannequin& m) {
 }
 // ---- end of mannequin costumes ----
 
+// The magic bridge, mirror, pot and drawing board stay inert without their references (the pot
+// without its lamp too). The bridge and the mirror hide what they show, which must not be their
+// own objects; a drawing needs at least one stroke.
+void CheckBridgeMirrorPotBoard(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::MagicBridge>(r, root, "its orbs never light");
+    CheckFurniture<game::MagicMirror>(r, root);
+    CheckFurniture<game::MagicPot>(r, root, "it shows no heat and swallows nothing");
+    CheckFurniture<game::MagicDrawingBoard>(r, root, "nothing draws on it");
+    for (const game::MagicBridge* b : root.GetComponentsInChildren<game::MagicBridge>(true))
+        if (b->magicObject.Get() == &b->GetSceneObject())
+            r.Problem(*b, "MagicBridge has its magicObject on its own object; hiding the bridge would hide the orbs");
+    for (const game::MagicMirror* m : root.GetComponentsInChildren<game::MagicMirror>(true))
+        for (size_t i = 0; i < m->actions.size(); i++)
+            if (m->actions[i].actionObject.Get() == &m->GetSceneObject())
+                r.Problem(*m, "MagicMirror actions/" + std::to_string(i) +
+                                  " has the mirror's own object as its actionObject; the mirror would hide itself");
+    for (const game::MagicDrawingBoard* b : root.GetComponentsInChildren<game::MagicDrawingBoard>(true))
+        for (size_t i = 0; i < b->drawings.size(); i++)
+            if (b->drawings[i].requireDrawingTimes < 1)
+                r.Problem(*b, "MagicDrawingBoard drawings/" + std::to_string(i) + " has requireDrawingTimes " +
+                                  std::to_string(b->drawings[i].requireDrawingTimes) +
+                                  "; it needs at least 1, or the drawing is complete before a stroke");
+}
+
 }  // namespace
 
 void CheckKinds(const std::string& file, const engine::SceneObject& root) {
@@ -746,6 +774,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckKeyPuzzles(r, root);
     CheckCabinetAndCarriage(r, root);
     CheckDrawing(r, root);
+    CheckBridgeMirrorPotBoard(r, root);
     CheckSecretPlaces(r, root);
     CheckTowers<game::PuzzleTower>(r, root);
     CheckTowers<game::SecretTower>(r, root);

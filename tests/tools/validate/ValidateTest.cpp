@@ -1048,6 +1048,46 @@ TEST_F(ValidateTest, ADrawingCanvasOrBrushThatCannotDrawAsMadeIsNamed) {
         });
 }
 
+// The sky land's magic bridge and the top deck's mirror, pot and drawing board, read from their
+// part files: each missing what it cannot work without (the pot its lamp), a mirror action that
+// would hide the mirror and a drawing that needs no stroke.
+TEST_F(ValidateTest, ABridgeMirrorPotOrBoardThatCannotWorkIsNamedInItsPartFile) {
+    // Changes the component of `type` on the object at `below` ("" for the part's root) of a part.
+    const auto inPart = [](const std::string& part, const std::string& below, const std::string& type,
+                           std::function<void(json&)> change) {
+        return [=](const ValidateTest& t) {
+            t.Edit("machines/" + part + ".json", [&](json& j) {
+                change(ComponentOf(below.empty() ? j : ObjectAt(j.at("children"), below), type));
+            });
+        };
+    };
+    const std::string bridge = "\"GameManager/World/SkyLand/Environment/SkyLandBridge\" ";
+    const std::string deck = "\"GameManager/World/TopDeck/Environment/TopDeckMirrorPotBoard/";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a bridge without an orb's picture",
+             inPart("SkyLandBridge", "", "MagicBridge", [](json& c) { c.erase("orb2Sprite"); }),
+             "/machines/SkyLandBridge.json: " + bridge + "MagicBridge sets no orb2Sprite; its orbs never light"},
+            {"a mirror action hiding the mirror",
+             inPart("TopDeckMirrorPotBoard", "MagicMirror", "MagicMirror",
+                    [](json& c) { c["actions"][1]["actionObject"] = {{"ref", "MagicMirror"}}; }),
+             "/machines/TopDeckMirrorPotBoard.json: " + deck +
+                 "MagicMirror\" MagicMirror actions/1 has the mirror's own object as its actionObject; the mirror "
+                 "would hide itself"},
+            {"a pot without its lamp",
+             inPart("TopDeckMirrorPotBoard", "MagicPot", "MagicPot", [](json& c) { c.erase("propLight"); }),
+             "/machines/TopDeckMirrorPotBoard.json: " + deck +
+                 "MagicPot\" MagicPot sets no propLight; it shows no heat and swallows nothing"},
+            {"a drawing of no strokes",
+             inPart("TopDeckMirrorPotBoard", "MagicDrawingBoard", "MagicDrawingBoard",
+                    [](json& c) { c["drawings"][0]["requireDrawingTimes"] = 0; }),
+             "/machines/TopDeckMirrorPotBoard.json: " + deck +
+                 "MagicDrawingBoard\" MagicDrawingBoard drawings/0 has requireDrawingTimes 0; it needs at least 1, "
+                 "or the drawing is complete before a stroke"},
+        });
+}
+
 // Secret spots that would hide themselves, miss days of the week or name a sticker the book lacks.
 TEST_F(ValidateTest, SecretSpotsThatCannotWaitAreNamed) {
     const std::string sky = "GameManager/World/SkyLand";
