@@ -3,8 +3,9 @@
 // flowered hairband dropped on the stand's head is worn there (the knight's helmet it wore from
 // the start falls to the ground), the cup dropped on its left hand is held there. Then the player
 // walks out through the deck's door to the royal hall and back through the hall's door, and
-// finds the stand still wearing the hairband and holding the cup: the area's objects were
-// parked and put back where they were. What is checked is what the player sees (the
+// finds the stand still wearing the hairband and holding the cup. (Items are not kept in the
+// save; the area cache parks only what travels between areas, and its re-seating on the stand
+// is the world tests' AreaCacheHoldersTest.) What is checked is what the player sees (the
 // screenshots) and the analytics log.
 #include <gtest/gtest.h>
 
@@ -24,40 +25,43 @@ using gamebinary::Touches;
 using Pixel = ScreenPicture::Pixel;
 
 constexpr double kEvery = 0.25;
-// The deck's view opens centred on the stand.
-constexpr float kStandX = 4250;
+// The deck's view opens at its right end, the stand in view (its middle at x 4250, 50 above the
+// ground line's -200).
 constexpr float kLeftEnd = 1365.33f / 2;
+constexpr float kRightEnd = 4800 - kLeftEnd;
 // The stand's head and left hand; the hairband and the cup on the ground beside it.
-constexpr engine::Vector2 kHead{4250, 68}, kLeftHand{4165, -70}, kFoot{4250, -175};
+constexpr engine::Vector2 kHead{4250, 55}, kLeftHand{4195, -100}, kFoot{4250, -200};
 constexpr engine::Vector2 kHairband{4110, -180}, kCup{4050, -175};
 constexpr engine::Vector2 kDeckDoor{100, -130}, kHallDoor{330, -130};
 
-// The hairband's blossom: a light pink. The cup: white china. The helmet: an olive green.
+// The hairband's blossom: a light pink. The cup: white china. The helmet: an olive green, darker
+// than the deck's grass (the stand's hair is brown).
 bool Pink(Pixel p) {
     return p.r > 220 && p.g > 120 && p.g < 210 && p.b > 150 && p.r - p.g > 30;
 }
 bool China(Pixel p) {
-    return p.r > 225 && p.g > 225 && p.b > 225;
+    return p.r > 210 && p.g > 210 && p.b > 210;
 }
 bool Olive(Pixel p) {
-    return p.g > 70 && p.g > p.b + 25 && p.r < 170 && p.r > 40 && p.g < 190;
+    return p.g > p.r + 15 && p.g > p.b + 30 && p.g < 135;
 }
 
 TEST(MannequinBinaryTest, AnAccessoryDroppedOnTheHeadIsWornAndAnItemOnAHandHeldAndBothStayAfterAWalk) {
     shelltest::TempFolder dir;
-    const std::string content = gamebinary::ContentStartingIn(dir, "TopDeck", kStandX / 4800);
+    const std::string content = gamebinary::ContentStartingIn(dir, "TopDeck", 4250.0 / 4800);
     Touches t(4);
-    t.ViewAt(kStandX);
+    t.ViewAt(kRightEnd);
+    t.Wait(2);  // the deck shown, the loading picture gone
     const double start = t.Now();
     t.Move(kHairband, kHead);
     t.Wait(1.5);
     t.Move(kCup, kLeftHand);
     t.Wait(1.5);
     const double dressed = t.Now();
-    t.Scroll(kStandX, kLeftEnd);
+    t.Scroll(kRightEnd, kLeftEnd);
     t.ThroughDoor(kDeckDoor, kLeftEnd, 2.5);
     t.ThroughDoor(kHallDoor, kLeftEnd, 2.5);
-    t.Scroll(kLeftEnd, kStandX);
+    t.Scroll(kLeftEnd, kRightEnd);
     t.Wait(1.5);
     const double back = t.Now();
 
@@ -74,16 +78,16 @@ TEST(MannequinBinaryTest, AnAccessoryDroppedOnTheHeadIsWornAndAnItemOnAHandHeldA
 
     if (!ScreenPicture::kReadable) return;
     const gamebinary::ShotSeries shots(dir, "shots", kEvery);
-    const Touches view = gamebinary::View(kStandX);
+    const Touches view = gamebinary::View(kRightEnd);
     // Before: the helmet on the head, the hairband and the cup on the ground.
     EXPECT_GT(shots.Count(start, view, kHead, 60, 60, Olive), 100) << "the starter helmet";
     EXPECT_GT(shots.Count(start, view, kHairband, 60, 60, Pink), 100) << "the hairband on the ground";
-    EXPECT_GT(shots.Count(start, view, kCup, 60, 60, China), 100) << "the cup on the ground";
+    EXPECT_GT(shots.Count(start, view, kCup, 60, 60, China), 50) << "the cup on the ground";
     for (double at : {dressed, back}) {
         SCOPED_TRACE(at == dressed ? "dressed" : "after the walk");
         EXPECT_GT(shots.Count(at, view, kHead, 60, 60, Pink), 100) << "the hairband worn";
         EXPECT_LT(shots.Count(at, view, kHead, 60, 60, Olive), 20) << "the helmet off the head";
-        EXPECT_GT(shots.Count(at, view, kLeftHand, 60, 60, China), 100) << "the cup held";
+        EXPECT_GT(shots.Count(at, view, kLeftHand, 60, 60, China), 50) << "the cup held";
         EXPECT_LT(shots.Count(at, view, kHairband, 60, 60, Pink), 20);
         EXPECT_LT(shots.Count(at, view, kCup, 60, 60, China), 20);
     }

@@ -143,10 +143,8 @@ TEST_F(MannequinAccessoriesTest, HandHoldsAnItemUpToItsMaximumHeldSize) {
         bool held;
     };
     const Row rows[] = {
-        {"100 x 100", {100, 100, 10}, 0, true},
-        {"100.5 wide", {100.5f, 100, 10}, 0, false},
-        {"100.5 high", {100, 100.5f, 10}, 0, false},
-        {"a stack 100 high", {60, 50, 10}, 85, true},
+        {"100 x 100", {100, 100, 10}, 0, true},        {"100.5 wide", {100.5f, 100, 10}, 0, false},
+        {"100.5 high", {100, 100.5f, 10}, 0, false},   {"a stack 100 high", {60, 50, 10}, 85, true},
         {"a stack 101 high", {60, 50, 10}, 86, false},
     };
     for (const Row& r : rows) {
@@ -197,6 +195,8 @@ TEST_F(MannequinAccessoriesTest, HandRefusesWhatCannotBeHeldAndReplacesWhatItHel
     EXPECT_EQ(cup.MannequinHoldParent(), nullptr);
     EXPECT_EQ(cup.GetDraggableMode(), DraggableMode::Normal);
     EXPECT_EQ(cup.CurrentState(), game::ItemState::Idle);
+    // It falls to the stand's foot, as deep again as it is.
+    EXPECT_NEAR(cup.GetBasePosition().y, kStandAt.y - 150 - cup.GetSize().z, 0.5f);
     // Moved to the other hand, it leaves the first.
     m.AddItemToRightHand(&plate, false);
     EXPECT_EQ(m.carryItems.leftHand.Get(), nullptr);

@@ -1,7 +1,7 @@
 #pragma once
 
-// A costume stand standing on the front manor's ground at x = 1500, built with every scene
-// reference (support/MannequinParts.h), beside the dressing fixture's accessories, items and
+// A costume stand standing on the front manor's ground at x = 1500 (its middle 150 above it), built with
+// every scene reference (support/MannequinParts.h), beside the dressing fixture's accessories, items and
 // costume items; and the player's moves on it reduced to what the stand hears: an object dragged
 // into a detector, and let go with its axis at a point.
 
@@ -25,7 +25,7 @@ using game::Mannequin;
 
 class MannequinTest : public humantest::HumanDressTest {
 public:
-    static constexpr Vector3 kStandAt{1500, -200, 0};
+    static constexpr Vector3 kStandAt{1500, -50, 0};
 
     // The push-out and the ground casts find the layers by the project's names.
     void SetUp() override {

@@ -198,7 +198,7 @@ TEST_F(MannequinModelTest, UntouchedObjectEnteringIsPushedOutOnlyWithAutoBlockOn
         const float x = cup.GetTransform().GetPosition().x;
         const bool outside = x + cup.GetRightExtents(false) < kStandAt.x - 80 ||
                              x - cup.GetLeftExtents(false) > kStandAt.x + 80 ||
-                             cup.GetBasePosition().y > kStandAt.y + 300;
+                             cup.GetBasePosition().y > kStandAt.y + 150;
         EXPECT_EQ(outside, autoBlock);
         engine::Destroy(m.GetSceneObject());
         engine::Destroy(cup.GetSceneObject());
