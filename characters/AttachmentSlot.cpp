@@ -40,7 +40,7 @@ void AttachmentSlot::Place(DraggableObject& object, engine::SceneObject& point, 
 }
 
 void AttachmentSlot::FlyBack(DraggableObject& object, engine::SceneObject& point, bool animate, Holder holder,
-                             bool refreshAnimated, std::function<void()> arrived) {
+                             bool refreshAnimated, std::function<void()> arrived, float depthOffset) {
     Lift(object);
     object.Flip(point.GetTransform().GetLossyScale().x, true);
     if (!animate) {
@@ -49,7 +49,7 @@ void AttachmentSlot::FlyBack(DraggableObject& object, engine::SceneObject& point
     }
     engine::Transform& t = object.GetTransform();
     engine::Vector3 p = t.GetPosition();
-    p.z = point.GetTransform().GetPosition().z;
+    p.z = point.GetTransform().GetPosition().z + depthOffset;
     t.SetPosition(p);
     // What the flight needs, shared by its update and completion.
     struct Flight {

@@ -62,9 +62,10 @@ public:
     // Lifted and turned the way the point faces; animated, it then moves in x and y toward the
     // point over 0.5 s (the tween has the object's move id) and is placed at the end, followed by
     // `arrived`; otherwise it is placed at once. `refreshAnimated` lays its look out again with
-    // animation when the placement was animated (held objects do, worn ones do not).
+    // animation when the placement was animated (held objects do, worn ones do not). While it
+    // flies it is drawn at the point's depth plus `depthOffset` (a carrier's mask offset).
     static void FlyBack(DraggableObject& object, engine::SceneObject& point, bool animate, Holder holder,
-                        bool refreshAnimated, std::function<void()> arrived);
+                        bool refreshAnimated, std::function<void()> arrived, float depthOffset = 0);
     // Parented to the point at local zero, facing right, its rotation and scale laid out again,
     // sorting order 0.
     static void Place(DraggableObject& object, engine::SceneObject& point, bool animate);

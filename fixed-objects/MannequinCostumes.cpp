@@ -42,11 +42,6 @@ void Mannequin::VisitCostumeFields(engine::FieldVisitor& v) {
     engine::Visit(v, "topPartUiItem", topPartUiItem);
     engine::Visit(v, "bottomPartUiItem", bottomPartUiItem);
     engine::Visit(v, "shoePartUiItem", shoePartUiItem);
-    engine::Visit(v, "ageGroup", ageGroup);
-    engine::Visit(v, "extentCollider", extentCollider);
-    engine::Visit(v, "costumeBodyPoint", costumeBodyPoint);
-    engine::Visit(v, "changeCostumeShotEffect", changeCostumeShotEffect);
-    engine::VisitAsset(v, "changeCostumeShotSound", changeCostumeShotSound, engine::AssetKind::AudioClip);
 }
 
 namespace {
@@ -183,7 +178,7 @@ int Resolved(const Mannequin& m, CostumePart part, int index) {
 void Mannequin::ShowCostumeChange(bool animate) {
     RefreshPartUiItems();
     if (!animate) return;
-    engine::SceneObject* body = costumeBodyPoint.Get();
+    engine::SceneObject* body = points.body.Get();
     PlayShotEffect(changeCostumeShotEffect.Get(), body ? &body->GetTransform() : &GetTransform(),
                    CostumeBodyPosition());
     PlayShotSound(changeCostumeShotSound);
@@ -248,13 +243,12 @@ void Mannequin::ChangeCostumeShoe(int index, bool animate) {
 // ---- costume items made and worn ----
 
 engine::Vector3 Mannequin::CostumeBodyPosition() const {
-    const engine::SceneObject* body = costumeBodyPoint.Get();
+    const engine::SceneObject* body = points.body.Get();
     return body ? body->GetTransform().GetPosition() : GetTransform().GetPosition();
 }
 
 void Mannequin::PushCostumeOut(Item& costume) {
-    BlockObject(costume, BlockSettings::Held(extentCollider.Get(), BlockDirection::ToBottom, true, false,
-                                             GetTransform().GetPosition().z, 0));
+    BlockObject(costume);
 }
 
 // A part comes off as an item only when its costume item can be made; otherwise it stays worn

@@ -117,7 +117,7 @@ BlockSettings BlockSettings::Held(engine::Collider2D* extent, BlockDirection mod
     s.blockMode = mode;
     s.continuousBlock = continuousBlock;
     s.blockLevitateObject = blockLevitateObject;
-    s.depthCap = maskOffset == 0 ? ownerZ - 1 : ownerZ + maskOffset;
+    s.depthCap = HeldDepthCap(ownerZ, maskOffset);
     return s;
 }
 

@@ -54,6 +54,10 @@ struct BlockSettings {
     // offset (its z - 1 when the offset is 0).
     static BlockSettings Held(engine::Collider2D* extent, BlockDirection mode, bool continuousBlock,
                               bool blockLevitateObject, float ownerZ, float maskOffset);
+    // That depth cap alone.
+    static float HeldDepthCap(float ownerZ, float maskOffset) {
+        return maskOffset == 0 ? ownerZ - 1 : ownerZ + maskOffset;
+    }
 };
 
 // The end of one push: the object back in Normal mode (which settles it on the ground) and the

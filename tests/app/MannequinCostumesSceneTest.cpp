@@ -35,9 +35,6 @@ protected:
         const auto stands = area->GetSceneObject().GetComponentsInChildren<Mannequin>(true);
         ASSERT_EQ(stands.size(), 1u);
         stand = stands[0];
-        // What the stand's start-up and enabling will do.
-        stand->InitCostumes();
-        stand->SubscribePartUiItems(true);
     }
     std::vector<Item_Human_Costume*> Garments() const {
         std::vector<Item_Human_Costume*> all;

@@ -18,6 +18,7 @@
 #include "environment/Drawer.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/Mannequin.h"
+#include "support/MannequinParts.h"
 #include "spots/ClingSpot.h"
 #include "spots/HangSpot.h"
 #include "spots/IdleSpot.h"
@@ -210,7 +211,11 @@ public:
         t.hanger->uiItem = &Child("Press", rail).AddComponent<engine::TouchItem>();
         rail.SetActive(true);
         t.lists.hangers.emplace_back(t.hanger);
-        t.mannequin = &Child("Stand", Env()).AddComponent<game::Mannequin>();
+        SceneObject& stand = Child("Stand", Env());
+        stand.SetActive(false);
+        t.mannequin = &stand.AddComponent<game::Mannequin>();
+        spottest::BuildMannequinParts(stand, *t.mannequin);
+        stand.SetActive(true);
         t.lists.mannequins.emplace_back(t.mannequin);
         // Empty entries are skipped.
         t.lists.sitSpots.emplace_back(nullptr);

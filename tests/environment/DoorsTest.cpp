@@ -249,6 +249,7 @@ TEST_P(DoorKindTest, ClosingLocksWhatTheCostumeStandHoldsAndWearsUntilTheDoorOpe
     const DoorKind& kind = GetParam();
     Targets t = MakeTargets();
     game::Item& held = MakeItem({300, -100, 0});
+    held.allowHold = true;
     auto& hat = Object<game::Item_Accessory>({400, -100, 0}, "Item");
     t.mannequin->AddItemToLeftHand(&held, false);
     t.mannequin->AddAccessoryToHead(&hat, false);

@@ -14,6 +14,7 @@
 #include "environment/LockZone.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/Mannequin.h"
+#include "support/MannequinParts.h"
 #include "spots/HangSpot.h"
 #include "spots/KeepSpot.h"
 #include "spots/WaterArea.h"
@@ -43,7 +44,10 @@ public:
         spottest::BuildCropSpotParts(plot, *crop);
         plot.SetActive(true);
         SceneObject& stand = SceneObject::Create("Stand", &Objects());
+        stand.SetActive(false);
         mannequin = &stand.AddComponent<game::Mannequin>();
+        spottest::BuildMannequinParts(stand, *mannequin);
+        stand.SetActive(true);
         hangerSpot = &MakeSpotOf<game::HangSpot>({2600, 100, 0});
         SceneObject& rail = SceneObject::Create("Hanger", &Objects());
         rail.SetActive(false);

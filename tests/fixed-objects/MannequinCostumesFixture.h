@@ -21,6 +21,7 @@
 #include "engine/ui/TouchItem.h"
 #include "fixed-objects/Mannequin.h"
 #include "items/Item_Accessory.h"
+#include "support/MannequinParts.h"
 #include "tests/game-data/GameDataFixtures.h"
 
 namespace mannequincostumetest {
@@ -96,17 +97,17 @@ public:
         return press;
     }
 
-    // The stand set up and woken, then its outfit started and its presses bound as its start-up
-    // and enabling do. `prepare` runs before it wakes.
+    // The stand set up with every scene reference and woken: its start-up dresses it and its
+    // enabling binds the presses. `prepare` runs before it wakes.
     Mannequin& MakeMannequin(const std::function<void(Mannequin&)>& prepare = {}) {
         SceneObject& o = SceneObject::Create("Mannequin", &AreaOf(game::AreaId::FrontManor).GetTransform());
         o.SetActive(false);
         o.GetTransform().SetPosition(kStand);
         Mannequin& m = o.AddComponent<Mannequin>();
-        SceneObject& body = Child("BodyPoint", o);
+        spottest::BuildMannequinParts(o, m);
+        SceneObject& body = *m.points.body;
         body.GetTransform().SetPosition(kBody);
-        m.costumeBodyPoint = &body;
-        SceneObject& extent = Child("Extent", o);
+        SceneObject& extent = Child("CostumeExtent", o);
         extent.SetLayer(engine::LayerMask::NameToLayer("Extent"));
         auto& box = extent.AddComponent<engine::BoxCollider2D>();
         box.SetSize({120, 200});
@@ -125,8 +126,6 @@ public:
         m.changeCostumeShotSound = {"Dress"};
         if (prepare) prepare(m);
         o.SetActive(true);
-        m.InitCostumes();
-        m.SubscribePartUiItems(true);
         stand = &m;
         return m;
     }

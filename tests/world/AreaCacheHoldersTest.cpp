@@ -11,6 +11,7 @@
 #include "characters/animal/AnimalKinds.h"
 #include "characters/human/HumanDressFixture.h"
 #include "fixed-objects/Mannequin.h"
+#include "support/MannequinParts.h"
 #include "game-data/GameData.h"
 #include "items/Item_Book.h"
 #include "items/Item_Plant.h"
@@ -100,8 +101,12 @@ public:
 
     game::Mannequin& Stand() {
         engine::SceneObject& o = engine::SceneObject::Create("Mannequin", Front().EnvironmentParent());
+        o.SetActive(false);
         o.GetTransform().SetPosition({1800, -100, 0});
-        return o.AddComponent<game::Mannequin>();
+        auto& m = o.AddComponent<game::Mannequin>();
+        spottest::BuildMannequinParts(o, m);
+        o.SetActive(true);
+        return m;
     }
 
     template <class C>
@@ -189,26 +194,26 @@ std::function<bool()> WornByAnimal(AreaCacheHoldersTest& f, DraggableObject*& he
 // The costume stand's hands and wear points.
 std::function<bool()> OnStand(AreaCacheHoldersTest& f, DraggableObject*& held,
                               void (game::Mannequin::*put)(Item*, bool),
-                              engine::Ref<Item> game::Mannequin::*point) {
+                              engine::Ref<Item> game::Mannequin::MannequinCarryItem::*point) {
     game::Mannequin& m = f.Stand();
     Item& cup = f.SpecialItem();
     (m.*put)(&cup, false);
     held = &cup;
     return [&m, &cup, point] {
-        return (m.*point).Get() == &cup && cup.MannequinHoldParent() == &m &&
+        return (m.carryItems.*point).Get() == &cup && cup.MannequinHoldParent() == &m &&
                cup.CurrentState() == game::ItemState::Hold && Under(cup, m);
     };
 }
 
 std::function<bool()> WornByStand(AreaCacheHoldersTest& f, DraggableObject*& held, AccessoryFamily family,
                                   void (game::Mannequin::*putOn)(Item_Accessory*, bool),
-                                  engine::Ref<Item> game::Mannequin::*point) {
+                                  engine::Ref<Item_Accessory> game::Mannequin::MannequinAccessory::*point) {
     game::Mannequin& m = f.Stand();
     Item_Accessory& a = f.SpecialAccessory(family);
     (m.*putOn)(&a, false);
     held = &a;
     return [&m, &a, point] {
-        return (m.*point).Get() == &a && a.MannequinWearParent() == &m &&
+        return (m.accessories.*point).Get() == &a && a.MannequinWearParent() == &m &&
                a.wearState == Item_Accessory::WearState::Mannequin && Under(a, m);
     };
 }
@@ -289,35 +294,35 @@ std::vector<Holding> Holdings() {
              };
          },
          false},
-        {"StandLeftHand", [](F& f, Obj o) { return OnStand(f, o, &M::AddItemToLeftHand, &M::leftHandItem); },
+        {"StandLeftHand", [](F& f, Obj o) { return OnStand(f, o, &M::AddItemToLeftHand, &M::MannequinCarryItem::leftHand); },
          false},
         {"StandRightHand",
-         [](F& f, Obj o) { return OnStand(f, o, &M::AddItemToRightHand, &M::rightHandItem); }, false},
+         [](F& f, Obj o) { return OnStand(f, o, &M::AddItemToRightHand, &M::MannequinCarryItem::rightHand); }, false},
         {"StandHead",
          [](F& f, Obj o) {
-             return WornByStand(f, o, AccessoryFamily::Hairband, &M::AddAccessoryToHead, &M::headAccessory);
+             return WornByStand(f, o, AccessoryFamily::Hairband, &M::AddAccessoryToHead, &M::MannequinAccessory::head);
          },
          false},
         {"StandEye",
          [](F& f, Obj o) {
-             return WornByStand(f, o, AccessoryFamily::Glasses, &M::AddAccessoryToEye, &M::eyeAccessory);
+             return WornByStand(f, o, AccessoryFamily::Glasses, &M::AddAccessoryToEye, &M::MannequinAccessory::eye);
          },
          false},
         {"StandLeftEar",
          [](F& f, Obj o) {
              return WornByStand(f, o, AccessoryFamily::EarFlower, &M::AddAccessoryToLeftEar,
-                                &M::leftEarAccessory);
+                                &M::MannequinAccessory::leftEar);
          },
          false},
         {"StandRightEar",
          [](F& f, Obj o) {
              return WornByStand(f, o, AccessoryFamily::EarFlower, &M::AddAccessoryToRightEar,
-                                &M::rightEarAccessory);
+                                &M::MannequinAccessory::rightEar);
          },
          false},
         {"StandBack",
          [](F& f, Obj o) {
-             return WornByStand(f, o, AccessoryFamily::Wing, &M::AddAccessoryToBack, &M::backAccessory);
+             return WornByStand(f, o, AccessoryFamily::Wing, &M::AddAccessoryToBack, &M::MannequinAccessory::back);
          },
          false},
         {"IdleSpotHuman",

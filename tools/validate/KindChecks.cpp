@@ -768,6 +768,8 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckFurniture<game::KnightStatue>(r, root);
     CheckFurniture<game::MarblePodium>(r, root);
     CheckFurniture<game::Table>(r, root);
+    // The costume stand needs all its points, sorting groups, detectors, extent and part items.
+    CheckFurniture<game::Mannequin>(r, root, "it stays inert: it wears, holds and pushes out nothing");
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);

@@ -556,6 +556,16 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
              AreaFileOf(bedroom) + ": \"" + bedroom +
                  "/Environment/WardrobeHanger\" Hanger sets no hangSpot; it pulls nothing out and passes no mode "
                  "on"},
+            {"a costume stand missing a detector",
+             [](const ValidateTest& t) {
+                 t.Edit("machines/TopDeckMannequin.json", [](json& j) {
+                     ComponentOf(ObjectAt(j.at("children"), "Mannequin"), "Mannequin")["specialDetectors"].erase(
+                         "leftEar");
+                 });
+             },
+             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin/"
+             "Mannequin\" Mannequin sets no specialDetectors.leftEar; it stays inert: it wears, holds and pushes "
+             "out nothing"},
             {"a knight statue without its helm hook",
              InScene(puzzle + "/Environment/KnightStatue", "KnightStatue", [](json& c) { c.erase("helmHangSpot"); }),
              AreaFileOf(puzzle) + ": \"" + puzzle +
