@@ -67,6 +67,10 @@ void MagicAltar::ActionData::VisitFields(engine::FieldVisitor& v) {
     engine::VisitAsset(v, "actionShotSound", actionShotSound, engine::AssetKind::AudioClip);
 }
 
+Animal* MagicAltar::SummonedAnimal() const {
+    return summonedAnimal.Get();
+}
+
 std::vector<std::string_view> MagicAltar::MissingReferences() const {
     std::vector<std::string_view> missing;
     if (!keepSpot) missing.emplace_back("keepSpot");

@@ -73,7 +73,7 @@ public:
     bool IsReady() const { return isReady; }
     bool IsBusy() const { return isBusy; }
     int CurrentActionIndex() const { return currentActionIndex; }
-    Animal* SummonedAnimal() const { return summonedAnimal.Get(); }
+    Animal* SummonedAnimal() const;
     // The references the altar cannot work without that are not set, by field name.
     std::vector<std::string_view> MissingReferences() const;
 

@@ -233,8 +233,12 @@ TEST_P(MagicAltarBusy, TheBusyFlagClearsWhenTheDelayedPartsAreDue) {
     EXPECT_TRUE(altar->IsBusy());
     RunFor(0.1f);
     EXPECT_FALSE(altar->IsBusy());
-    if (c.show) EXPECT_TRUE(altar->actions[0].targetObject->ActiveSelf());
-    if (c.summon) EXPECT_NE(altar->SummonedAnimal(), nullptr);
+    if (c.show) {
+        EXPECT_TRUE(altar->actions[0].targetObject->ActiveSelf());
+    }
+    if (c.summon) {
+        EXPECT_NE(altar->SummonedAnimal(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, MagicAltarBusy,
