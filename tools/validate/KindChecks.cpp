@@ -58,6 +58,8 @@
 #include "fixed-objects/MagicDrawingBoard.h"
 #include "fixed-objects/MagicMirror.h"
 #include "fixed-objects/MagicPot.h"
+#include "fixed-objects/FairyAltar.h"
+#include "fixed-objects/MagicAltar.h"
 #include "fixed-objects/MarblePodium.h"
 #include "fixed-objects/PuzzleDoor.h"
 #include "fixed-objects/PuzzleTower.h"
@@ -88,6 +90,9 @@
 #include "items/Item_BookOfSecret.h"
 #include "items/Item_Cooking.h"
 #include "items/Item_Egg.h"
+#include "engine/anim/Animator.h"
+#include "game-data/AnimalConfig.h"
+#include "game-data/SpiritConfig.h"
 #include "items/Item_Kinds.h"
 #include "items/Item_PlantPot.h"
 #include "items/Item_Weapon.h"
@@ -303,6 +308,40 @@ void CheckSecretSpot(const Report& r, const game::SecretSpot& spot) {
                                 std::string(game::EnumNameOrNumber(spot.stickerData.stickerCollection)) +
                                 ", which the sticker book does not hold; nothing waits there");
     }
+}
+
+// The altars: their references, every recipe's spirit and every summoned animal with a template,
+// what each action drives set, and each sky marble of the file numbered inside the action list of
+// every magic altar there.
+void CheckAltars(const Report& r, const engine::SceneObject& root) {
+    CheckFurniture<game::FairyAltar>(r, root, "it summons nothing");
+    for (const game::FairyAltar* a : root.GetComponentsInChildren<game::FairyAltar>(true))
+        for (size_t i = 0; i < a->summons.size(); i++)
+            if (!game::SpiritConfig::Prefab().GetPrefab(a->summons[i].resultData))
+                r.Problem(*a, "FairyAltar summons[" + std::to_string(i) + "].resultData names a spirit without "
+                              "template; that recipe summons nothing");
+    const std::vector<game::MagicAltar*> altars = root.GetComponentsInChildren<game::MagicAltar>(true);
+    for (const game::MagicAltar* a : altars) {
+        CheckRequired(r, *a, a->MissingReferences(), "it never reacts to a marble");
+        for (size_t i = 0; i < a->actions.size(); i++) {
+            const game::MagicAltar::ActionData& e = a->actions[i];
+            const std::string field = "actions[" + std::to_string(i) + "].";
+            if (e.summonAnimal && !e.summonPoint)
+                r.Problem(*a, "MagicAltar " + field + "summonAnimal is set without summonPoint; no animal comes");
+            if (e.summonAnimal && !game::AnimalConfig::Prefab().GetPrefab(e.summonAnimalData))
+                r.Problem(*a, "MagicAltar " + field + "summonAnimalData names an animal without template; no animal comes");
+            if (e.activateObject && !e.targetObject)
+                r.Problem(*a, "MagicAltar " + field + "activateObject is set without targetObject; nothing is shown");
+            if (e.playAnimation && !e.targetAnimator)
+                r.Problem(*a, "MagicAltar " + field + "playAnimation is set without targetAnimator; nothing plays");
+        }
+    }
+    for (const game::Item_MarbleOfSky* m : root.GetComponentsInChildren<game::Item_MarbleOfSky>(true))
+        for (const game::MagicAltar* a : altars)
+            if (m->marbleId < 0 || static_cast<size_t>(m->marbleId) >= a->actions.size())
+                r.Problem(*m, "Item_MarbleOfSky has marbleId " + std::to_string(m->marbleId) + ", outside the " +
+                                  std::to_string(a->actions.size()) + " actions of MagicAltar \"" +
+                                  a->GetSceneObject().GetName() + "\"; laid on it, it selects nothing");
 }
 
 void CheckPlayFurniture(const Report& r, const engine::SceneObject& root) {
@@ -770,6 +809,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
     CheckFurniture<game::Table>(r, root);
     // The costume stand needs all its points, sorting groups, detectors, extent and part items.
     CheckFurniture<game::Mannequin>(r, root, "it stays inert: it wears, holds and pushes out nothing");
+    CheckAltars(r, root);
     CheckBathroom(r, root);
     CheckPlayFurniture(r, root);
     CheckDevices(r, root);

@@ -1155,6 +1155,37 @@ TEST_F(ValidateTest, AStickerTabThatCannotDrawItsPagesIsNamed) {
         });
 }
 
+// The altars: a recipe whose spirit has no template, a summon without its point, and a sky marble
+// numbered past the action list of the magic altar of its area.
+TEST_F(ValidateTest, AltarsThatCannotSummonAndMarblesOutsideTheirListAreNamed) {
+    const std::string altars = "GameManager/World/SkyLand/Environment/SkyLandAltars";
+    const auto inAltars = [](const std::string& name, std::function<void(json&)> change) {
+        return [=](const ValidateTest& t) {
+            t.Edit("machines/SkyLandAltars.json", [&](json& j) {
+                change(ComponentOf(ObjectAt(j.at("children"), name), name));
+            });
+        };
+    };
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a recipe of a spirit without template",
+             inAltars("FairyAltar",
+                      [](json& c) { c["summons"][0]["resultData"] = "FairyPrefab:LampFairy_05"; }),
+             "/machines/SkyLandAltars.json: \"" + altars +
+                 "/FairyAltar\" FairyAltar summons[0].resultData names a spirit without template; that recipe "
+                 "summons nothing"},
+            {"a summon without its point",
+             inAltars("MagicAltar", [](json& c) { c["actions"][1].erase("summonPoint"); }),
+             "/machines/SkyLandAltars.json: \"" + altars +
+                 "/MagicAltar\" MagicAltar actions[1].summonAnimal is set without summonPoint; no animal comes"},
+            {"a marble past the action list",
+             InTemplate("Misc_MarbleOfSky_Rain", "Item_MarbleOfSky", [](json& c) { c["marbleId"] = 7; }),
+             "/areas/SkyLand.json: \"GameManager/World/SkyLand/Objects/SkyMarble_Rain\" Item_MarbleOfSky has "
+             "marbleId 7, outside the 3 actions of MagicAltar \"MagicAltar\"; laid on it, it selects nothing"},
+        });
+}
+
 }  // namespace
 
 // The discovery book's info tabs that cannot page as made.
