@@ -13,6 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TouchItem.h"
 #include "fixed-objects/Mannequin.h"
+#include "game-data/GameDataChecks.h"
 #include "items/Item_Accessory.h"
 #include "support/SampleSceneFixture.h"
 #include "world/Area.h"
@@ -27,6 +28,8 @@ class MannequinCostumesSceneTest : public testsupport::SampleSceneTest {
 protected:
     void SetUp() override {
         SampleSceneTest::SetUp();
+        // The sample's configuration, not one an earlier test of this program left loaded.
+        game::UnloadConfigs();
         StartInPlayScreen();
         game::GameManager::SwitchArea(game::AreaId::TopDeck, 0.885f, false);
         eng.Advance(1.1f);
