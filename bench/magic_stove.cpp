@@ -55,7 +55,7 @@ void BM_MagicStove_100RunsOfFive(benchmark::State& state) {
     game::World::instance->SwitchArea(game::AreaId::Kitchen);
     game.eng->Advance(1.5f);
     game::Area* kitchen = game::World::CurrentArea();
-    engine::Transform* t = kitchen ? kitchen->EnvironmentParent()->Find("MagicStove") : nullptr;
+    engine::Transform* t = kitchen ? kitchen->EnvironmentParent()->Find("KitchenCooking/MagicStove") : nullptr;
     auto* stove = t ? t->GetSceneObject().GetComponent<game::MagicStove>() : nullptr;
     if (!stove || !stove->IsInitialized()) return state.SkipWithError("the kitchen has no magic stove");
     game::KeepSpot& chamber = *stove->keepSpot;
