@@ -44,6 +44,7 @@
 #include "fixed-objects/Chair.h"
 #include "fixed-objects/ChannelDevice.h"
 #include "fixed-objects/Clock.h"
+#include "fixed-objects/CookingMachine.h"
 #include "fixed-objects/EmotionDoor.h"
 #include "fixed-objects/Hanger.h"
 #include "fixed-objects/HappyMirror.h"
@@ -81,8 +82,10 @@
 #include "fixed-objects/UndergroundWaterfall.h"
 #include "game-data/ContentLimits.h"
 #include "game-data/FieldWalk.h"
+#include "game-data/FoodConfig.h"
 #include "game-data/GameConfig.h"
 #include "game-data/GameDataChecks.h"
+#include "game-data/ItemConfig.h"
 #include "game-data/StickerBookConfig.h"
 #include "game/WorldChecks.h"
 #include "items/Item.h"
@@ -785,6 +788,34 @@ void CheckBridgeMirrorPotBoard(const Report& r, const engine::SceneObject& root)
                                   "; it needs at least 1, or the drawing is complete before a stroke");
 }
 
+
+// The magic stove and juicer stay inert without one of their references. Every dish their method
+// can cook and the method's waste need an item template: without the dish's the waste comes out
+// instead, without the waste's a failed cooking leaves the spot empty.
+void CheckCookingMachines(const Report& r, const engine::SceneObject& root) {
+    const auto& methods = game::FoodConfig::Cook().methods;
+    const auto& prefabs = game::ItemConfig::Prefab();
+    for (const game::CookingMachine* m : root.GetComponentsInChildren<game::CookingMachine>(true)) {
+        CheckRequired(r, *m, m->MissingReferences(), "it stays inert: a tap cooks nothing");
+        const std::string kind(m->TypeName());
+        const auto index = static_cast<size_t>(m->Method());
+        const std::string where = "FoodConfig cook/methods/" + std::to_string(index);
+        if (index >= methods.size()) {
+            r.Problem(*m, kind + ": " + where + " is missing; it cooks nothing worth a template");
+            continue;
+        }
+        const auto& method = methods[index];
+        for (size_t i = 0; i < method.recipes.size(); i++)
+            if (!prefabs.GetPrefab(method.recipes[i].resultData))
+                r.Problem(*m, kind + ": " + where + "/recipes/" + std::to_string(i) + "/resultData names " +
+                                  game::PrefabName(game::IdentityKind::Item, method.recipes[i].resultData) +
+                                  ", which has no item template; the waste comes out instead");
+        if (!prefabs.GetPrefab(method.wasteData))
+            r.Problem(*m, kind + ": " + where + "/wasteData names " + method.wasteData.GetPrefabName() +
+                              ", which has no item template; a failed cooking leaves the spot empty");
+    }
+}
+
 }  // namespace
 
 void CheckKinds(const std::string& file, const engine::SceneObject& root) {
@@ -824,6 +855,7 @@ void CheckKinds(const std::string& file, const engine::SceneObject& root) {
         CheckSecretSpot(r, *spot);
     CheckRewardAndSecretSpots(r, root);
     CheckRewardDialogs(r, root);
+    CheckCookingMachines(r, root);
     for (const game::ReadyProp* prop : root.GetComponentsInChildren<game::ReadyProp>(true))
         CheckProp(r, *prop);
     CheckModeOwners(r, root);

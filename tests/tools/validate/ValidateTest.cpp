@@ -1003,7 +1003,7 @@ TEST_F(ValidateTest, EntriesNothingPlacedReachesAreListedOnceAsAWarning) {
     std::string listed;
     for (const std::string& line : log.Lines())
         if (line.find(items) != std::string::npos) listed = line;
-    EXPECT_NE(listed.find("/prefab/general/BreadFlour \"Item_BreadFlour\""), std::string::npos) << listed;
+    EXPECT_NE(listed.find("/prefab/general/Crystal_01 \"Item_Crystal_01\""), std::string::npos) << listed;
     EXPECT_NE(listed.find("/prefab/food/Lemon \"Food_Lemon\""), std::string::npos) << listed;
     EXPECT_EQ(listed.find("Food_Carrot"), std::string::npos) << listed;
     EXPECT_EQ(log.Count(root + "/config/AnimalConfig.json: these entries name templates that do not exist"),
@@ -1231,5 +1231,33 @@ TEST_F(ValidateTest, ShopEntriesWithoutTemplateAreNamed) {
              },
              "/config/AnimalConfig.json: /animalCharacters/1: is sold in the dock's shop (unlockMethod Buy, "
              "startInDock) but has no template \"Animal_ShibaDog\", so the shop would have nothing to offer"},
+        });
+}
+
+// A cooking machine without its door stays shut for good; a dish or a waste without a template
+// is named on the machine that would cook it.
+TEST_F(ValidateTest, CookingMachinesAndTheirRecipesWithoutTemplatesAreNamed) {
+    const std::string machines = "GameManager/World/Kitchen/Environment/KitchenCooking/";
+    const std::string file = "/machines/KitchenCooking.json: \"";
+    ExpectEachReportedOnce(
+        *this,
+        {
+            {"a stove without its door",
+             [](const ValidateTest& t) {
+                 t.Edit("machines/KitchenCooking.json",
+                        [](json& j) { ComponentOf(ObjectAt(j.at("children"), "MagicStove"), "MagicStove").erase("door"); });
+             },
+             file + machines + "MagicStove\" MagicStove sets no door; it stays inert: a tap cooks nothing"},
+            {"a stove recipe whose dish has no template",
+             InConfig("FoodConfig",
+                      [](json& j) { j["cook"]["methods"][0]["recipes"][3]["resultData"] = "FoodPrefab:Omelet"; }),
+             file + machines +
+                 "MagicStove\" MagicStove: FoodConfig cook/methods/0/recipes/3/resultData names Omelet, which has "
+                 "no item template; the waste comes out instead"},
+            {"the juicer's waste without a template",
+             InConfig("ItemConfig", [](json& j) { j["prefab"]["food"].erase("WasteDrink"); }),
+             file + machines +
+                 "MagicJuicer\" MagicJuicer: FoodConfig cook/methods/1/wasteData names WasteDrink, which has no "
+                 "item template; a failed cooking leaves the spot empty"},
         });
 }
