@@ -13,6 +13,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TouchItem.h"
 #include "world/Area.h"
 #include "world/Detector.h"
 #include "world/DraggableObject.h"
@@ -423,7 +424,10 @@ struct MannequinPoints {
         const auto& g = m.pointSortingGroups;
         const auto& d = m.specialDetectors;
         const std::pair<std::string_view, bool> refs[] = {
-            {"the part UI items", m.CostumeReferencesSet()},
+            {"fullPartUiItem", bool(m.fullPartUiItem)},
+            {"topPartUiItem", bool(m.topPartUiItem)},
+            {"bottomPartUiItem", bool(m.bottomPartUiItem)},
+            {"shoePartUiItem", bool(m.shoePartUiItem)},
             {"extentCollider", bool(m.extentCollider)},
             {"points.head", bool(p.head)},
             {"points.eye", bool(p.eye)},

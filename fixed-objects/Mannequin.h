@@ -169,7 +169,6 @@ public:
     // The worn outfit drawn on the stand's sprites, the four part presses that take a costume
     // off under the finger, and the starting outfit. The stand's start-up, detection and
     // enable/disable call these.
-    bool CostumeReferencesSet() const;       // the four part UI items, for the readiness test
     void InitCostumes();                     // the starting outfit, once at start-up
     void WearCostume(Item_Human_Costume* costume, bool animate);  // the body point's add
     void SubscribePartUiItems(bool subscribe);  // the four part presses, while enabled

@@ -459,10 +459,6 @@ void Mannequin::OnShoePartRelease() {
     ReleasePress(shoePartCostume);
 }
 
-bool Mannequin::CostumeReferencesSet() const {
-    return fullPartUiItem && topPartUiItem && bottomPartUiItem && shoePartUiItem;
-}
-
 void Mannequin::SubscribePartUiItems(bool subscribe) {
     struct Binding {
         engine::Ref<engine::TouchItem> Mannequin::*uiItem;

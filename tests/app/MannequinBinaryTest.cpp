@@ -31,7 +31,7 @@ constexpr float kLeftEnd = 1365.33f / 2;
 constexpr float kRightEnd = 4800 - kLeftEnd;
 // The stand's head and left hand; the hairband and the cup on the ground beside it.
 constexpr engine::Vector2 kHead{4250, 55}, kLeftHand{4195, -100}, kFoot{4250, -200};
-constexpr engine::Vector2 kHairband{4110, -180}, kCup{4050, -175};
+constexpr engine::Vector2 kHairband{3990, -180}, kCup{4050, -175};
 constexpr engine::Vector2 kDeckDoor{100, -130}, kHallDoor{330, -130};
 
 // The hairband's blossom: a light pink. The cup: white china. The helmet: an olive green, darker

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/ui/TouchItem.h"
 #include "fixed-objects/Mannequin.h"
 #include "world/Detector.h"
 
@@ -24,9 +25,10 @@ struct MannequinLayout {
 };
 
 // The scene references a costume stand needs, built under its object as the sample deck builds
-// them: eight points with a detector each, five sorting groups (orders 10 to 14 for head to
-// back), an extent on the layer "Extent", its own sorting group, and every place allowed. Build
-// it on an inactive object and activate it: the stand is ready when it wakes.
+// them: eight points with a detector each, the four part press areas, five sorting groups
+// (orders 10 to 14 for head to back), an extent on the layer "Extent", its own sorting group,
+// and every place allowed. Build it on an inactive object and activate it: the stand is ready
+// when it wakes.
 inline void BuildMannequinParts(engine::SceneObject& o, game::Mannequin& m) {
     using engine::SceneObject;
     using L = MannequinLayout;
@@ -66,6 +68,21 @@ inline void BuildMannequinParts(engine::SceneObject& o, game::Mannequin& m) {
     box.SetSize(L::kExtentSize);
     m.extentCollider = &box;
     m.sortingGroup = &o.AddComponent<engine::SortingGroup>();
+    // The four press areas over the outfit, each on an object of its own.
+    auto press = [&](const char* name, float y, engine::Vector2 size) {
+        SceneObject& p = SceneObject::Create(name, &o.GetTransform());
+        p.GetTransform().SetLocalPosition({0, y, -20});
+        auto& pressBox = p.AddComponent<engine::BoxCollider2D>();
+        pressBox.SetSize(size);
+        pressBox.SetTrigger(true);
+        auto& item = p.AddComponent<engine::TouchItem>();
+        item.SetCollider(&pressBox);
+        return engine::Ref<engine::TouchItem>(&item);
+    };
+    m.fullPartUiItem = press("FullPart", 110, {100, 160});
+    m.topPartUiItem = press("TopPart", 150, {100, 60});
+    m.bottomPartUiItem = press("BottomPart", 70, {100, 80});
+    m.shoePartUiItem = press("ShoePart", 10, {100, 30});
     auto& a = m.accessories;
     a.allowWearInHead = a.allowWearInEye = a.allowWearInLeftEar = a.allowWearInRightEar = a.allowWearInBack =
         true;

@@ -755,9 +755,7 @@ void CheckMannequinCostumes(const Report& r, const game::Mannequin& m) {
         {"bottomPartUiItem", m.bottomPartUiItem.Get()},
         {"shoePartUiItem", m.shoePartUiItem.Get()}};
     for (const auto& [field, press] : presses) {
-        if (!press)
-            r.Problem(m, "Mannequin sets no " + std::string(field) + "; the stand stays inert");
-        else if (&press->GetSceneObject() == &m.GetSceneObject())
+        if (press && &press->GetSceneObject() == &m.GetSceneObject())
             r.Problem(m, "Mannequin has its " + std::string(field) +
                              " on its own object; the press area needs an object of its own");
     }

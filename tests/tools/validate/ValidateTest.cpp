@@ -624,17 +624,22 @@ TEST_F(ValidateTest, EveryKindsFieldThatCannotWorkIsNamed) {
             {"a mannequin starting in shoes its list lacks",
              [](const ValidateTest& t) {
                  t.Edit("machines/TopDeckMannequin.json",
-                        [](json& j) { ComponentOf(j, "Mannequin")["costumes"]["shoeId"] = 7; });
+                        [](json& j) {
+                            ComponentOf(ObjectAt(j.at("children"), "Mannequin"), "Mannequin")["costumes"]["shoeId"] = 7;
+                        });
              },
-             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin\" Mannequin "
+             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin/Mannequin\" "
+             "Mannequin "
              "has costumes.shoeId 7 outside the Shoe list of age group 0 (2 entries); it is not worn"},
             {"a mannequin without its upper-body press",
              [](const ValidateTest& t) {
                  t.Edit("machines/TopDeckMannequin.json",
-                        [](json& j) { ComponentOf(j, "Mannequin").erase("topPartUiItem"); });
+                        [](json& j) {
+                            ComponentOf(ObjectAt(j.at("children"), "Mannequin"), "Mannequin").erase("topPartUiItem");
+                        });
              },
-             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin\" Mannequin "
-             "sets no topPartUiItem; the stand stays inert"},
+             "/machines/TopDeckMannequin.json: \"GameManager/World/TopDeck/Environment/TopDeckMannequin/Mannequin\" "
+             "Mannequin sets no topPartUiItem; it stays inert: it wears, holds and pushes out nothing"},
             {"a flag without images",
              InScene(bedroom + "/Environment/Banner", "Flag", [](json& c) { c["flagImages"] = json::array(); }),
              AreaFileOf(bedroom) + ": \"" + bedroom +
