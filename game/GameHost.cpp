@@ -25,6 +25,7 @@
 #include "game/WorldComponents.h"
 #include "items/Item.h"
 #include "meta/MetaDialogs.h"
+#include "tutorials/TutorialComponents.h"
 #include "ui/UiPreview.h"
 #include "ui/UiComponents.h"
 #include "world/AreaKind.h"
@@ -41,6 +42,7 @@ void GameHost::RegisterComponents() {
     RegisterFixedObjectComponents();
     RegisterUiComponents();
     RegisterMetaComponents();
+    RegisterTutorialComponents();
     engine::DeclareEngineOperations();
     RegisterAreaKinds();
     // The kinds the UI panels pose, tried in this order.

@@ -17,6 +17,7 @@
 
 #include "TempFolder.h"
 #include "support/ContentCopy.h"
+#include "support/QuestsDone.h"
 
 extern char** environ;
 
@@ -33,6 +34,9 @@ struct GameRun {
 inline GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args,
                        const std::string& workingDir = {}) {
     const std::string binary = std::string(GAME_BIN_DIR) + "/game";
+    for (size_t i = 0; i + 1 < args.size(); i++)
+        if (args[i] == "--save" && !dir.newPlayerTutorials && !std::filesystem::exists(args[i + 1]))
+            testsupport::WriteQuestsDoneSave(args[i + 1]);
     const std::string errFile = dir.File("stderr.txt");
     args.insert(args.begin(), binary);
     std::vector<char*> argv;

@@ -24,6 +24,7 @@
 #include "world/Area.h"
 #include "world/DraggableObject.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ protected:
     void SetUp() override {
         SampleSceneTest::SetUp();
         game::GameData::Init(false);
+        testsupport::CompleteAllQuests();
         player = &engine::SoundPlayer::Attach(eng);
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
     }

@@ -14,6 +14,7 @@
 #include "ui/Popup.h"
 #include "world/Area.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 using game::GameManager;
 
@@ -24,6 +25,7 @@ using SampleScenesTest = testsupport::SampleSceneTest;
 TEST_F(SampleScenesTest, GameSceneHoldsWhatTheGameManagerExpects) {
     // Loading the game scene on its own: the store must be made writable first, as start-up does.
     game::GameData::Init(false);
+    testsupport::CompleteAllQuests();
     const int errorsBefore = engine::ContentErrors::Count();
     ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
     EXPECT_EQ(engine::ContentErrors::Count(), errorsBefore);

@@ -26,6 +26,7 @@
 #include "support/SampleSceneFixture.h"
 #include "world/Area.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 namespace game {
 // Whether a saved dock list holds the id.
@@ -81,6 +82,7 @@ protected:
     template <class F>
     void Load(F&& prepare) {
         GameData::Init(false);
+        testsupport::CompleteAllQuests();
         prepare();
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
         game::PlayScreen* play = game::GameManager::GetPlayScreen();

@@ -25,6 +25,7 @@
 #include "world/Area.h"
 #include "world/DraggableObject.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 namespace itemtest {
 
@@ -51,6 +52,7 @@ public:
         engine::Services::SetClock(std::make_unique<engine::TrustedClock>(clock));
         game::GameHost::OpenSave(dir.File("save.db"));
         game::GameData::Init(false);
+        testsupport::CompleteAllQuests();
         loaded = engine::Assets::LoadSceneNow("Game");
         engine::Services::Analytics().SetCollectionEnabled(true);
         Advance(1.1f);

@@ -36,6 +36,7 @@
 #include "meta/VideoUnlockDialog.h"
 #include "support/SampleSceneFixture.h"
 #include "ui/DiscoveriesDialog.h"
+#include "support/QuestsDone.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ protected:
     // A session of the game on the store: the game scene, the Play screen and its menu.
     void StartSession() {
         GameData::Init(false);
+        testsupport::CompleteAllQuests();
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
         eng.Advance(1.1f);
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);

@@ -18,6 +18,7 @@
 #include "support/SampleSceneFixture.h"
 #include "world/Area.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ class SampleSceneSettlingTest : public testsupport::SampleSceneTest {};
 TEST_F(SampleSceneSettlingTest, ItemsPlacedInTheStarterAreaStayWhereTheyWerePut) {
     engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
     game::GameData::Init(false);
+    testsupport::CompleteAllQuests();
     ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
     game::Area& area = *game::World::instance->areas[static_cast<size_t>(game::AreaId::FrontManor)];
     std::vector<std::pair<game::Item*, float>> placed;  // as the scene put them

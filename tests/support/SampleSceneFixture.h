@@ -17,6 +17,7 @@
 #include "engine/services/MemoryPreferenceStore.h"
 #include "engine/services/Services.h"
 #include "game-data/GameData.h"
+#include "support/QuestsDone.h"
 
 namespace testsupport {
 
@@ -26,6 +27,9 @@ class SampleSceneTest : public testing::Test {
 protected:
     engine::LogCapture log;
     engine::Engine eng;
+    // A scene test about the tutorials plays them from a new player's save; every other one
+    // starts with them all completed.
+    bool newPlayerTutorials = false;
 
     void SetUp() override {
         engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
@@ -38,6 +42,7 @@ protected:
     void StartInPlayScreen() {
         engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
         game::GameData::Init(false);
+        if (!newPlayerTutorials) CompleteAllQuests();
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
         eng.Advance(1.1f);
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);

@@ -28,6 +28,7 @@
 #include "ui/SmallPopups.h"
 #include "world/Area.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 using engine::SceneObject;
 using game::GameManager;
@@ -41,6 +42,7 @@ protected:
     void SetUp() override {
         SampleSceneTest::SetUp();
         game::GameData::Init(false);
+        testsupport::CompleteAllQuests();
         const int errors = engine::ContentErrors::Count();
         ASSERT_TRUE(engine::Assets::LoadSceneNow("Game"));
         ASSERT_EQ(engine::ContentErrors::Count(), errors);

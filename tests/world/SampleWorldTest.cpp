@@ -26,6 +26,7 @@
 #include "world/Area.h"
 #include "world/DraggableObject.h"
 #include "world/World.h"
+#include "support/QuestsDone.h"
 
 using game::DraggableMode;
 using game::DraggableObject;
@@ -46,6 +47,7 @@ public:
         game::GameHost::OpenSave(savePath);
         // As start-up leaves it: the store loaded and writable, then the Game scene.
         game::GameData::Init(false);
+        testsupport::CompleteAllQuests();
         loaded = engine::Assets::LoadSceneNow("Game");
         eng->Advance(1.1f);
         // The Home screen's Play button comes with the play screen; until then the switch is asked

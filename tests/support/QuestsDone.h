@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "engine/services/PreferenceFile.h"
+#include "game-data/EnumNames.h"
+#include "game-data/GameData.h"
+#include "game-data/GameEnums.h"
+
+namespace testsupport {
+
+// Scenes and runs that are not about the tutorials start as a player who has played them all:
+// every quest record completed, so that no quest holds the screen, the menu or the camera.
+
+// The store's quest records, in memory, completed.
+inline void CompleteAllQuests() {
+    for (game::GameData::QuestData& q : game::GameData::Quests) q.IsCompleted = true;
+}
+
+// A new save file that holds only completed quest records; the rest of it is a fresh save's.
+inline void WriteQuestsDoneSave(const std::string& path) {
+    engine::PreferenceFile file(path);
+    for (int q = 0; q < game::EnumCount<game::QuestId>(); q++)
+        file.Plain().SetInt("ZUNO_Quest_" + std::to_string(q) + "_IsCompleted", 1);
+    file.FlushAll();
+}
+
+}  // namespace testsupport

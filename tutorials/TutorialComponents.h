@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the tutorial quests with the component registry.
+void RegisterTutorialComponents();
+
+}  // namespace game
