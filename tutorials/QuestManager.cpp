@@ -26,7 +26,15 @@ void QuestManager::Awake() {
 }
 
 void QuestManager::OnEnable() {
-    RefreshQuest();
+    // Woken by a screen or area switch, the quest looks once the switch has set the play screen
+    // up for the area (its camera, its UI mode and their locks), so that the switch does not undo
+    // what the quest's first step holds.
+    if (GameManager::IsSwitching())
+        Invoke("RefreshQuest", 0, [this] {
+            if (IsActiveAndEnabled()) RefreshQuest();
+        });
+    else
+        RefreshQuest();
     GameManager::StartListening(GameEvent::UpdateQuest, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::UnlockArea, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::LockArea, this, &QuestManager::OnQuestEvent);

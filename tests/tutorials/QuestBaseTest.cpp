@@ -241,6 +241,21 @@ TEST_F(QuestBaseTest, AStoppedQuestGivesBackTheScreenAndTheMenu) {
     EXPECT_FALSE(Screen().isLockUiMode);
 }
 
+TEST_F(QuestBaseTest, AQuestWokenByAnAreaSwitchKeepsWhatItsFirstStepHolds) {
+    Quest(QuestId::BasicTutorial_03).IsCompleted = true;
+    ProbeQuest& probe = Probe(false);
+    // In the royal hall, which is not shown: the switch there wakes it.
+    game::Area* hall = game::World::instance->areas[static_cast<size_t>(game::AreaId::RoyalHall)].Get();
+    ASSERT_NE(hall, nullptr);
+    probe.GetSceneObject().GetTransform().SetParent(hall->EnvironmentParent(), false);
+    probe.GetSceneObject().SetActive(true);
+    game::GameManager::SwitchArea(game::AreaId::RoyalHall, 0.5f, false);
+    eng.Advance(0.1f);
+    EXPECT_TRUE(probe.isRunning);
+    EXPECT_TRUE(Screen().isLockScreen);
+    EXPECT_TRUE(Screen().isLockUiMode);
+}
+
 TEST_F(QuestBaseTest, TheGestureRule) {
     Quest(QuestId::BasicTutorial_03).IsCompleted = true;
     ProbeQuest& probe = Probe(true);
