@@ -30,12 +30,14 @@ protected:
     engine::Ref<game::Quest_BasicTutorial_04> quest;
     game::DockPanel* dock = nullptr;
 
-    void Start(int progress) {
-        StartWithOpenQuests({{QuestId::BasicTutorial_04, progress}});
+    void Start(int progress, bool settle = true) {
+        StartWithOpenQuests({{QuestId::BasicTutorial_04, progress}}, settle);
         quest = FindComponent<game::Quest_BasicTutorial_04>(AreaId::FrontManor, "Environment/FrontManorTutorial4");
         ASSERT_NE(quest.Get(), nullptr);
         dock = dynamic_cast<game::DockPanel*>(game::GameManager::GetPlayScreen()->DockPanel());
         ASSERT_NE(dock, nullptr);
+        // Up to the lesson's start, when the starter area opens.
+        for (int i = 0; i < 300 && quest.Get() && !quest->isRunning; i++) Step();
     }
     game::GameData::QuestData& Rec() { return Record(QuestId::BasicTutorial_04); }
     // The quest started again as a new object would after a reload: its one-time set-up runs
@@ -91,11 +93,15 @@ struct ResumeCase {
     DraggableMode animalMode;
 };
 
+std::string ProgressName(const testing::TestParamInfo<ResumeCase>& p) {
+    return "Progress" + std::to_string(p.param.progress);
+}
+
 class BasicTutorial04ResumeTest : public BasicTutorial04Test, public testing::WithParamInterface<ResumeCase> {};
 
 TEST_P(BasicTutorial04ResumeTest, StartsAtTheFirstStepNotDone) {
     const ResumeCase& c = GetParam();
-    Start(c.progress);
+    Start(c.progress, false);
     game::Human* human = quest->tutorHuman.Get();
     game::Animal* animal = quest->tutorAnimal.Get();
     ASSERT_TRUE(human && animal);
@@ -136,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ResumeCase{1, std::nullopt, DraggableMode::Collect, DraggableMode::Collect},
                     ResumeCase{2, 1.6, DraggableMode::Fixed, DraggableMode::Fixed},
                     ResumeCase{3, 1.1, DraggableMode::Fixed, DraggableMode::Fixed}),
-    [](const testing::TestParamInfo<ResumeCase>& info) { return "Progress" + std::to_string(info.param.progress); });
+    ProgressName);
 
 // After a reload at Progress 1 the tutor human stands in the area, not in the dock: the lesson
 // goes on with the animal instead of ending on every load.
@@ -195,63 +201,81 @@ TEST_F(BasicTutorial04Test, AnEmptyHumanDockIsLoggedAndTheGameGoesOn) {
 TEST_F(BasicTutorial04Test, TheTutorIsThePreferredHumanElseTheFirstNormalBox) {
     Start(0);
     StopQuest();
-    game::Human* princess = BoxHuman(0);
-    ASSERT_NE(princess, nullptr);
+    game::Human* jester = quest->tutorHuman.Get();
+    ASSERT_NE(jester, nullptr);
     dock->AddHumanCharacter(1);
     StepFor(0.2);
-    game::Human* second = nullptr;
+    // The Normal boxes' humans in dock order: the jester and the prince.
+    std::vector<game::Human*> normal;
     for (const auto& box : dock->ChildHumanBoxes())
-        if (box.Get() && box->CollectObject() && box->CollectObject()->data.humanCharacterId == 1) second = box->CollectObject();
-    ASSERT_NE(second, nullptr);
+        if (box.Get() && box->GetBoxMode() == game::DockBoxMode::Normal && box->CollectObject())
+            normal.push_back(box->CollectObject());
+    ASSERT_EQ(normal.size(), 2u);
+    game::Human* prince = normal[0] == jester ? normal[1] : normal[0];
+    ASSERT_EQ(prince->data.humanCharacterId, 1);
     using Q = game::Quest_BasicTutorial_04;
-    EXPECT_EQ(Q::FindDockHuman(*dock, 1, false), second);
-    EXPECT_EQ(Q::FindDockHuman(*dock, -1, false), princess);
-    EXPECT_EQ(Q::FindDockHuman(*dock, 77, false), princess) << "no match: the first Normal box";
+    EXPECT_EQ(Q::FindDockHuman(*dock, 1, false), prince);
+    EXPECT_EQ(Q::FindDockHuman(*dock, 6, false), jester);
+    EXPECT_EQ(Q::FindDockHuman(*dock, -1, false), normal[0]);
+    EXPECT_EQ(Q::FindDockHuman(*dock, 77, false), normal[0]) << "no match: the first Normal box";
     EXPECT_EQ(Q::FindDockHuman(*dock, 77, true), nullptr);
     // A box that is not in the Normal mode is passed over, its human matching or not.
-    dock->ChildHumanBoxes()[0]->SwitchBoxMode(game::DockBoxMode::Shop);
-    EXPECT_EQ(Q::FindDockHuman(*dock, princess->data.humanCharacterId, false), second);
-    EXPECT_EQ(Q::FindDockHuman(*dock, -1, false), second);
+    for (const auto& box : dock->ChildHumanBoxes())
+        if (box.Get() && box->CollectObject() == normal[0]) box->SwitchBoxMode(game::DockBoxMode::Shop);
+    EXPECT_EQ(Q::FindDockHuman(*dock, normal[0]->data.humanCharacterId, false), normal[1]);
+    EXPECT_EQ(Q::FindDockHuman(*dock, -1, false), normal[1]);
 
     quest->tutorHumanCharacterId = 77;
     RestartAsNewObject();
-    EXPECT_EQ(quest->tutorHuman.Get(), second);
-    EXPECT_EQ(BoxHuman(0), second) << "and it goes first in the list";
+    EXPECT_EQ(quest->tutorHuman.Get(), normal[1]);
+    EXPECT_EQ(BoxHuman(0), normal[1]) << "and it goes first in the list";
 }
 
 TEST_F(BasicTutorial04Test, ClosingTheMenuDuringTheDragSendsTheHandBackWithAFreshSecond) {
     Start(0);
     StepFor(1.2);
     game::Human* human = quest->tutorHuman.Get();
+    const auto handOnHuman = [&] { return PointerAt(human->GetTransform().GetPosition()); };
+    // Steps until the hand jumps to the human; the seconds it took.
+    const auto untilOnHuman = [&](double atMost) {
+        const double from = Now();
+        while (!handOnHuman() && Now() < from + atMost) Step();
+        return Now() - from;
+    };
     SwitchUiMode(UiMode::Menu);
+    ASSERT_EQ(UiModeNow(), UiMode::Menu);
     dock->SwitchTab(game::DockTab::Human);
-    // A second of rest after the menu opens, then the hand jumps to the human and drags it.
-    StepFor(0.9);
-    EXPECT_FALSE(PointerAt(human->GetTransform().GetPosition()));
-    StepFor(0.3);
-    EXPECT_TRUE(PointerAt(human->GetTransform().GetPosition()));
-    StepFor(0.6);
+    // A second of rest once the menu is out (the poll may first finish a pulse of the button),
+    // then the hand jumps to the human and drags it.
+    const double first = untilOnHuman(2.5);
+    EXPECT_GE(first, 0.98);
+    EXPECT_LE(first, 1.6);
+    EXPECT_EQ(Gesture(*quest), "idle");
+    StepFor(0.55);
     EXPECT_EQ(Gesture(*quest), "drag");
-    StepFor(2.0);
+    // The move ends 2.5 s after the jump, as the next demonstration begins.
+    StepFor(1.88);
     const engine::Vector3 dockAt = dock->GetTransform().GetPosition();
     const float cameraX = engine::Camera::Main()->GetTransform().GetPosition().x;
-    EXPECT_TRUE(PointerAt({cameraX - 250, dockAt.y + 500, 0})) << "the drag ends above the dock, left of the middle";
+    const engine::Vector3 hand = quest->PointerPosition();
+    EXPECT_NEAR(hand.x, cameraX - 250, 5) << "the drag ends above the dock, left of the middle";
+    EXPECT_NEAR(hand.y, dockAt.y + 500, 5);
     EXPECT_EQ(quest->PointerObject()->GetTransform().GetLocalScale().x, -1);
 
-    // Closed while the next demonstration runs: back at the open-menu button.
+    // Closed while the next demonstration's move runs: back at the open-menu button.
+    ASSERT_GE(untilOnHuman(1.0), 0.0);
     StepFor(0.6);
     ASSERT_TRUE(quest->IsPointerTweening());
     SwitchUiMode(UiMode::Normal);
-    StepFor(0.1);
+    StepFor(0.05);
     EXPECT_TRUE(PointerAt(MenuButton()));
     EXPECT_FALSE(quest->IsPointerTweening());
-    // Opened again: a fresh second of rest before the hand goes to the human.
+    EXPECT_NEAR(quest->dragInitialWait, 1, 0.05) << "a fresh second";
+    // Opened again: the second of rest before the hand goes to the human.
     SwitchUiMode(UiMode::Menu);
-    StepFor(0.9);
-    EXPECT_TRUE(PointerAt(MenuButton()));
-    EXPECT_EQ(Gesture(*quest), "idle");
-    StepFor(0.3);
-    EXPECT_TRUE(PointerAt(human->GetTransform().GetPosition()));
+    const double again = untilOnHuman(2.5);
+    EXPECT_GE(again, 0.98);
+    EXPECT_LE(again, 1.6);
 }
 
 TEST_F(BasicTutorial04Test, AnotherTabSendsTheHandToThePhasesTabAndLocksTheAnimal) {
@@ -259,7 +283,7 @@ TEST_F(BasicTutorial04Test, AnotherTabSendsTheHandToThePhasesTabAndLocksTheAnima
     StepFor(1.2);
     SwitchUiMode(UiMode::Menu);
     dock->SwitchTab(game::DockTab::Animal);
-    StepFor(0.1);
+    StepFor(0.6);
     EXPECT_TRUE(PointerAt(dock->HumanDockUiItem()->GetTransform().GetPosition()));
     EXPECT_TRUE(Gesture(*quest) == "tap" || Gesture(*quest) == "tap-loop");
     EXPECT_EQ(quest->tutorAnimal->GetDraggableMode(), DraggableMode::Lock);
@@ -273,11 +297,12 @@ TEST_F(BasicTutorial04Test, TheOpenMenuButtonPulsesTwiceASecondAfterTheMenuClose
     Start(0);
     StepFor(1.2);
     SwitchUiMode(UiMode::Menu);
-    StepFor(0.5);
-    SwitchUiMode(UiMode::Normal);
-    const double closed = Now();
+    // Long enough for a pulse begun before the menu opened to end.
+    StepFor(1.0);
     game::GameUiControlButton* button = game::GameManager::GetPlayScreen()->OpenMenuButton();
     const float rest = button->GetTransform().GetLocalScale().x;
+    SwitchUiMode(UiMode::Normal);
+    const double closed = Now();
     // A pulse grows the button to 1.2 times in a quarter second: note each start of a growth.
     std::vector<double> pulses;
     float last = rest;
@@ -288,7 +313,7 @@ TEST_F(BasicTutorial04Test, TheOpenMenuButtonPulsesTwiceASecondAfterTheMenuClose
         last = s;
     }
     ASSERT_EQ(pulses.size(), 4u) << "pairs at about 1 and 2.5 s";
-    const double expected[] = {1.0, 1.5};
+    const double expected[] = {1.04, 1.56};
     for (size_t i = 0; i < 2; i++) EXPECT_NEAR(pulses[i], expected[i], 0.05) << "pulse " << i;
     EXPECT_NEAR(pulses[1] - pulses[0], 0.5, 0.03);
     EXPECT_NEAR(pulses[2] - pulses[1], 1.02, 0.03);

@@ -38,13 +38,15 @@ protected:
 
     void Start(int progress) {
         StartWithOpenQuests({{GetParam().quest, progress}});
-        ShowArea(GetParam().area);
+        // Taken while the area is not shown yet: a lesson that completes at once is gone after.
         quest = FindComponent<game::Quest_DoorTutorial>(GetParam().area, GetParam().questPath);
         ASSERT_NE(quest, nullptr);
         questRef = quest;
         door = quest->targetDoor.Get();
         ASSERT_NE(door, nullptr) << "the quest names its door";
         doorRef = door;
+        ShowArea(GetParam().area);
+        quest = questRef.Get();
     }
     std::string Name() const { return game::EnumNameOrNumber(GetParam().quest); }
     void ExpectCompleted() {
@@ -231,6 +233,7 @@ TEST_F(MenuLabelTutorialTest, AFoodLessonResumedAtOneResetsTheLabelAndCompletesS
     TapLabel(*food);
     ASSERT_EQ(food->CurrentIndex(), 1);
     OpenTheWay();
+    Step();
     EXPECT_EQ(food->CurrentIndex(), 0);
     EXPECT_TRUE(Record(QuestId::FoodMenuLabelTutorial).IsCompleted);
     EXPECT_TRUE(SpotsShown());

@@ -34,7 +34,9 @@ class QuestSceneTest : public SampleSceneTest {
 protected:
     engine::RecordingAnalytics* analytics = nullptr;
 
-    void StartWithOpenQuests(const std::vector<std::pair<game::QuestId, int>>& open) {
+    // `settle`: a second more after the Play screen shows; without it the test takes over as the
+    // starter area opens, when the quests there start.
+    void StartWithOpenQuests(const std::vector<std::pair<game::QuestId, int>>& open, bool settle = true) {
         newPlayerTutorials = true;
         engine::Services::SetPreferences(std::make_unique<engine::MemoryPreferenceStore>());
         auto a = std::make_unique<engine::RecordingAnalytics>();
@@ -51,7 +53,7 @@ protected:
         analytics->SetCollectionEnabled(true);
         eng.Advance(1.1f);
         game::GameManager::SwitchScreen(game::ScreenType::Play, false);
-        eng.Advance(1.1f);
+        if (settle) eng.Advance(1.1f);
     }
 
     static game::GameData::QuestData& Record(game::QuestId q) {
