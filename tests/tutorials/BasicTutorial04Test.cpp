@@ -12,6 +12,8 @@
 #include "characters/human/Human.h"
 #include "dock/DockBox.h"
 #include "dock/DockPanel.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "environment/RewardSpot.h"
 #include "tutorials/Quest_BasicTutorial_04.h"
@@ -66,6 +68,26 @@ protected:
     // Hands the character back to the world as a drag out of the dock does, where the dock puts it.
     void TakeOutOfDock(game::Human* h) { dock->RemoveHuman(h, false); }
     void TakeOutOfDock(game::Animal* a) { dock->RemoveAnimal(a, false); }
+    // The player's finger: pressed on the character in its box, carried through the points
+    // (half a second to each) and lifted at the last.
+    void DragOutTo(const game::DraggableObject& c, std::vector<engine::Vector3> points) {
+        engine::ScriptedInput& script = eng.GetModule<engine::InputModule>()->Script();
+        const engine::Camera* camera = engine::Camera::Main();
+        const auto screen = [&](engine::Vector3 w) { return camera->WorldToScreenPoint(w).XY(); };
+        engine::Vector3 from = c.GetTransform().GetPosition();
+        script.Press(Now(), 1, screen(from));
+        StepFor(0.2);
+        for (const engine::Vector3 to : points) {
+            for (int i = 1; i <= 10; i++) {
+                script.Move(Now(), 1, screen(from + (to - from) * (static_cast<float>(i) / 10)));
+                StepFor(0.05);
+            }
+            from = to;
+        }
+        StepFor(0.1);
+        script.Release(Now(), 1, screen(from));
+        Step();
+    }
     static bool InAreaList(const game::Area& area, const game::Human* h) {
         for (const auto& r : area.ChildHumans())
             if (r.Get() == h) return true;
@@ -143,6 +165,71 @@ INSTANTIATE_TEST_SUITE_P(
                     ResumeCase{2, 1.6, DraggableMode::Fixed, DraggableMode::Fixed},
                     ResumeCase{3, 1.1, DraggableMode::Fixed, DraggableMode::Fixed}),
     ProgressName);
+
+TEST_F(BasicTutorial04Test, TheHumanThenTheAnimalOutOfTheDockCompleteTheLesson) {
+    Start(0);
+    StepFor(1.2);
+    game::Human* human = quest->tutorHuman.Get();
+    game::Animal* animal = quest->tutorAnimal.Get();
+    game::Area* manor = AreaOf(AreaId::FrontManor);
+    game::PlayScreen* screen = game::GameManager::GetPlayScreen();
+    const float cameraX = engine::Camera::Main()->GetTransform().GetPosition().x;
+    SwitchUiMode(UiMode::Menu);
+    dock->SwitchTab(game::DockTab::Human);
+    StepFor(0.3);
+    DragOutTo(*human, {{cameraX - 250, -120, 0}});
+    EXPECT_EQ(Rec().Progress, 1);
+    EXPECT_EQ(UiModeNow(), UiMode::Menu) << "the menu stays out while the human is put down";
+    StepFor(0.1);
+    EXPECT_TRUE(manor->IsInRange(*human));
+    EXPECT_EQ(human->GetDraggableMode(), DraggableMode::Fixed) << "it stays where the player put it";
+    StepFor(1.1);
+    EXPECT_FALSE(screen->isLockUiMode) << "the animal's phase frees the menu";
+    EXPECT_EQ(animal->GetDraggableMode(), DraggableMode::Collect);
+    dock->SwitchTab(game::DockTab::Animal);
+    StepFor(0.3);
+    // Let go over the dock: the lesson takes it out of its box again and into the area.
+    DragOutTo(*animal, {{cameraX + 250, -120, 0}, {cameraX + 250, dock->GetTransform().GetPosition().y + 20, 0}});
+    EXPECT_EQ(Rec().Progress, 2);
+    StepFor(1.0);
+    EXPECT_TRUE(manor->IsInRange(*animal));
+    EXPECT_LT(dock->FindBoxIndex(animal), 0);
+    EXPECT_EQ(UiModeNow(), UiMode::Normal) << "the menu goes in once the animal is down";
+    StepFor(1.6);
+    EXPECT_TRUE(Rec().IsCompleted);
+    EXPECT_EQ(Rec().Progress, 3);
+    EXPECT_EQ(CountEvents("Quest_Completed", "BasicTutorial_04"), 1);
+    EXPECT_EQ(human->GetDraggableMode(), DraggableMode::Normal);
+    EXPECT_EQ(animal->GetDraggableMode(), DraggableMode::Normal);
+    engine::SceneObject* reward = Find(AreaId::FrontManor, "Environment/TutorRewardSpot");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_TRUE(reward->ActiveInHierarchy());
+    EXPECT_EQ(quest.Get(), nullptr);
+    EXPECT_FALSE(screen->isLockScreen);
+    EXPECT_FALSE(screen->isLockUiMode);
+}
+
+// The same holds for the animal once it is out: at Progress 2 after a reload both tutors stand
+// in the area and the lesson completes.
+TEST_F(BasicTutorial04Test, ResumedAtTwoWithBothTutorsInTheAreaCompletes) {
+    Start(2, false);
+    game::Human* human = quest->tutorHuman.Get();
+    game::Animal* animal = quest->tutorAnimal.Get();
+    ASSERT_TRUE(human && animal);
+    StopQuest();
+    TakeOutOfDock(human);
+    TakeOutOfDock(animal);
+    StepFor(0.8);
+    log.Clear();
+    RestartAsNewObject();
+    EXPECT_FALSE(log.Contains("not found in dock"));
+    EXPECT_EQ(quest->tutorAnimal.Get(), animal);
+    StepFor(1.1);
+    EXPECT_EQ(animal->GetDraggableMode(), DraggableMode::Fixed);
+    StepFor(0.6);
+    EXPECT_TRUE(Rec().IsCompleted);
+    EXPECT_EQ(animal->GetDraggableMode(), DraggableMode::Normal);
+}
 
 // After a reload at Progress 1 the tutor human stands in the area, not in the dock: the lesson
 // goes on with the animal instead of ending on every load.
