@@ -1,69 +1,24 @@
 #include "tutorials/Quest_MenuLabelTutorials.h"
 
-#include <string>
-
-#include "app/GameEvent.h"
-#include "app/GameManager.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
 #include "environment/ObjectSwitcher.h"
 #include "environment/SecretSpot.h"
 #include "environment/StickerSpot.h"
 
 namespace game {
 
-void MenuLabelQuest::InitQuest() {
-    ShowPointer(false);
-    ShowRing(false);
+engine::Component* MenuLabelQuest::Target() const {
+    return Label();
 }
 
-void MenuLabelQuest::OnQuestStopped() {
-    ShowPointer(false);
-    ShowRing(false);
-}
-
-engine::Routine MenuLabelQuest::RunQuest() {
-    if (Record().IsCompleted) co_return;
-    if (!hasStarted) {
-        Activate();
-        SetUpOnce();
-        hasStarted = true;
-    }
+void MenuLabelQuest::ResetTarget() {
     ObjectSwitcher* label = Label();
-    if (!label) {
-        LogQuest("Init > " + std::string(LabelField()) + " is not set !!");
-        co_return;
-    }
-    ShowPointer(true);
-    ShowRing(true);
-    // A label the player switched before the lesson goes back to its first picture, so the
-    // lesson waits for a switch of its own.
     label->Unlock();
     label->SetObject(0);
+}
 
-    if (Record().Progress == 0) {
-        const engine::Vector3 l = label->GetTransform().GetPosition();
-        const engine::Vector2 offset = PointerOffset();
-        MovePointer({l.x + offset.x, l.y + offset.y});
-        SetFacing(PointerFacing());
-        MoveRingToPointer();
-        while (true) {
-            label = Label();
-            if (!label) co_return;
-            if (label->CurrentIndex() != 0) break;
-            TapHintStep();
-            co_await engine::NextFixedStep();
-        }
-        RaiseProgress(0);
-        PlayGesture("idle");
-        StopRing();
-    }
-
-    MarkCompleted();
-    ShowPointer(false);
-    ShowRing(false);
-    OnCompleted();
-    GameManager::TriggerEvent(GameEvent::UpdateQuest);
+bool MenuLabelQuest::IsChanged() const {
+    return Label()->CurrentIndex() != 0;
 }
 
 void Quest_DrinkMenuLabelTutorial::VisitFields(engine::FieldVisitor& v) {

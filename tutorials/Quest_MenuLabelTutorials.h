@@ -5,8 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/routine/Routine.h"
-#include "tutorials/PointerQuest.h"
+#include "tutorials/TapQuest.h"
 
 namespace game {
 
@@ -18,21 +17,12 @@ class StickerSpot;
 // label is unlocked and set to its first picture, and the hand taps on it until it shows another.
 // The drink and the food label differ only in where the hand stands, how it faces and what the
 // quest hides until it is done.
-class MenuLabelQuest : public PointerQuest {
-public:
-    void InitQuest() override;
-    void OnQuestStopped() override;
-    engine::Routine RunQuest() override;
-
+class MenuLabelQuest : public TapQuest {
 protected:
     virtual ObjectSwitcher* Label() const = 0;
-    virtual std::string_view LabelField() const = 0;
-    // From the label's position to the pointer's.
-    virtual engine::Vector2 PointerOffset() const = 0;
-    virtual engine::Vector3 PointerFacing() const = 0;
-    // The quest's own part of the one-time set-up, and of the first completion.
-    virtual void SetUpOnce() {}
-    virtual void OnCompleted() {}
+    engine::Component* Target() const override;
+    void ResetTarget() override;
+    bool IsChanged() const override;
 };
 
 class Quest_DrinkMenuLabelTutorial : public MenuLabelQuest {
@@ -44,7 +34,7 @@ public:
 
 protected:
     ObjectSwitcher* Label() const override;
-    std::string_view LabelField() const override { return "drinkLabel"; }
+    std::string_view TargetField() const override { return "drinkLabel"; }
     engine::Vector2 PointerOffset() const override { return {0, 0}; }
     engine::Vector3 PointerFacing() const override { return {-1, 1, 1}; }
 };
@@ -62,7 +52,7 @@ public:
 
 protected:
     ObjectSwitcher* Label() const override;
-    std::string_view LabelField() const override { return "foodLabel"; }
+    std::string_view TargetField() const override { return "foodLabel"; }
     engine::Vector2 PointerOffset() const override { return {-20, 20}; }
     engine::Vector3 PointerFacing() const override { return {1, 1, 1}; }
     void SetUpOnce() override { ShowSpots(false); }
