@@ -120,6 +120,23 @@ INSTANTIATE_TEST_SUITE_P(
                     DoorCase{QuestId::BathroomDoorTutorial, AreaId::Bathroom, "Environment/BathroomDoorTutorial"}),
     CaseName);
 
+// A door lesson whose door is not set says so, naming the lesson and the field, and the area
+// plays on without it.
+using DoorLessonTest = testsupport::QuestSceneTest;
+
+TEST_F(DoorLessonTest, ADoorLessonWithoutItsDoorIsLoggedAndTheAreaPlaysOn) {
+    StartWithOpenQuests({{QuestId::KitchenDoorTutorial, 0}});
+    auto* quest = FindComponent<game::Quest_DoorTutorial>(AreaId::Kitchen, "Environment/KitchenDoorTutorial/DoorQuest");
+    ASSERT_NE(quest, nullptr);
+    quest->targetDoor = nullptr;
+    log.Clear();
+    ShowArea(AreaId::Kitchen);
+    EXPECT_TRUE(log.Contains("Quest KitchenDoorTutorial > Init > targetDoor is not set !!"));
+    StepFor(1);
+    EXPECT_FALSE(PointerShown(*quest));
+    EXPECT_FALSE(Record(QuestId::KitchenDoorTutorial).IsCompleted);
+}
+
 class MenuLabelTutorialTest : public testsupport::QuestSceneTest {
 protected:
     game::ObjectSwitcher* food = nullptr;
