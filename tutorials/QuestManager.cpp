@@ -38,6 +38,10 @@ void QuestManager::OnEnable() {
     GameManager::StartListening(GameEvent::UpdateQuest, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::UnlockArea, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::LockArea, this, &QuestManager::OnQuestEvent);
+    // A routine that completes within its first step (a saved Progress past the last step) raises
+    // UpdateQuest before this quest listens to it: the refresh that takes the completed quest's
+    // object out of the world comes here instead.
+    if (isRunning && Record().IsCompleted) RefreshQuest();
 }
 
 void QuestManager::OnDisable() {

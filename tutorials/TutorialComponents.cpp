@@ -2,18 +2,25 @@
 
 #include "engine/core/ComponentRegistry.h"
 // Includes of the first tutorials (1, 2, 4, 5).
+#include "tutorials/Quest_BasicTutorial_04.h"
 // Includes of the third tutorial.
 // Includes of the cooking tutorial.
 // Includes of the door, label and machine tutorials.
+#include "tutorials/Quest_DoorTutorial.h"
+#include "tutorials/Quest_MenuLabelTutorials.h"
 
 namespace game {
 
 void RegisterTutorialComponents() {
     using engine::ComponentRegistry;
     // The first tutorials: the secret spots and the pumpkin, scrolling, the dock.
+    ComponentRegistry::Register<Quest_BasicTutorial_04>("Quest_BasicTutorial_04");
     // The third tutorial: care, night, the egg, the glass, the dock and the gate.
     // The cooking tutorial.
     // The door, menu label, magic altar, cabinet, drawing board and wardrobe tutorials.
+    ComponentRegistry::Register<Quest_DoorTutorial>("Quest_DoorTutorial");
+    ComponentRegistry::Register<Quest_DrinkMenuLabelTutorial>("Quest_DrinkMenuLabelTutorial");
+    ComponentRegistry::Register<Quest_FoodMenuLabelTutorial>("Quest_FoodMenuLabelTutorial");
     (void)sizeof(ComponentRegistry);
 }
 
