@@ -4,6 +4,7 @@
 // Includes of the first tutorials (1, 2, 4, 5).
 // Includes of the third tutorial.
 // Includes of the cooking tutorial.
+#include "tutorials/Quest_CookTutorial.h"
 // Includes of the door, label and machine tutorials.
 
 namespace game {
@@ -13,6 +14,7 @@ void RegisterTutorialComponents() {
     // The first tutorials: the secret spots and the pumpkin, scrolling, the dock.
     // The third tutorial: care, night, the egg, the glass, the dock and the gate.
     // The cooking tutorial.
+    ComponentRegistry::Register<Quest_CookTutorial>("Quest_CookTutorial");
     // The door, menu label, magic altar, cabinet, drawing board and wardrobe tutorials.
     (void)sizeof(ComponentRegistry);
 }
