@@ -24,10 +24,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kStepKitchen = 0;
-constexpr int32_t kStepFryEgg = 2;
-constexpr int32_t kStepCelebrate = 3;
-constexpr int32_t kStepDone = 4;
 // The camera comes to rest this far left of the magic stove.
 constexpr float kStoveViewOffset = 250;
 
@@ -216,6 +212,11 @@ void Quest_CookTutorial::ReleaseAllBut(KeepSpot* spot, const std::function<bool(
     const std::vector<engine::Ref<Item>> kept = spot->ChildItems();
     for (const engine::Ref<Item>& ref : kept)
         if (Item* item = ref.Get(); item && !ours(*item)) spot->RemoveChildItem(item, true);
+}
+
+engine::Vector2 Quest_CookTutorial::ChildParentXY(KeepSpot* spot) {
+    const engine::Transform* t = spot ? spot->GetChildParent() : nullptr;
+    return t ? t->GetPosition().XY() : engine::Vector2{};
 }
 
 Item* Quest_CookTutorial::TemplateFor(const ItemData& kind, std::string_view field) const {

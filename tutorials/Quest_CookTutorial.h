@@ -53,6 +53,13 @@ public:
         void VisitFields(engine::FieldVisitor& v);
     };
 
+    // The steps, as the saved Progress counts them.
+    static constexpr int32_t kStepKitchen = 0;
+    static constexpr int32_t kStepFillStove = 1;
+    static constexpr int32_t kStepFryEgg = 2;
+    static constexpr int32_t kStepCelebrate = 3;
+    static constexpr int32_t kStepDone = 4;
+
     // --- editor-set (pointer and pointerRing come with PointerQuest) ------------------------
     engine::Ref<engine::SceneObject> tutorLockArea;
     engine::Ref<engine::SceneObject> tutorSummonEggPoint;
@@ -120,6 +127,10 @@ public:
 
     // Whether the item lies in the spot (its keep spot is that spot).
     static bool IsKeptIn(const Item* item, const KeepSpot* spot);
+    // The world x and y of the transform the spot places its items under.
+    static engine::Vector2 ChildParentXY(KeepSpot* spot);
+    // The hand's facing while it shows a drag in the kitchen.
+    static constexpr engine::Vector3 kMirrored{-1, 1, 1};
 
     void VisitFields(engine::FieldVisitor& v) override;
     std::string_view TypeName() const override { return "Quest_CookTutorial"; }

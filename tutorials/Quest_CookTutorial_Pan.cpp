@@ -16,9 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t kStepFryEgg = 2;
-constexpr int32_t kStepCelebrate = 3;
-constexpr engine::Vector3 kMirrored{-1, 1, 1};
 // Seconds between two urges to fry while the pan, the flame and the egg are all ready.
 constexpr float kFryEvery = 5;
 // The hand aims this far above the stove's hob.
@@ -75,16 +72,8 @@ engine::Routine Quest_CookTutorial::FryEgg(bool& ok) {
         const KeepSpot* kept = item.KeepSpotParent();
         return kept && (kept == longTableKeepSpot.Get() || kept == panKeepSpot.Get());
     };
-    const auto ontoHob = [this] {
-        KeepSpot* s = cookAreaStoveKeepSpot.Get();
-        const engine::Transform* t = s ? s->GetChildParent() : nullptr;
-        return t ? engine::Vector2{t->GetPosition().x, t->GetPosition().y + kHobAim} : engine::Vector2{};
-    };
-    const auto intoPan = [this] {
-        KeepSpot* s = panKeepSpot.Get();
-        const engine::Transform* t = s ? s->GetChildParent() : nullptr;
-        return t ? t->GetPosition().XY() : engine::Vector2{};
-    };
+    const auto ontoHob = [this] { return ChildParentXY(cookAreaStoveKeepSpot.Get()) + engine::Vector2{0, kHobAim}; };
+    const auto intoPan = [this] { return ChildParentXY(panKeepSpot.Get()); };
     // A transformation of the egg by any trigger ends the lesson, also while one is being taught.
     const auto fried = [this] { return Record().Progress >= kStepCelebrate; };
 

@@ -15,20 +15,6 @@
 
 namespace game {
 
-namespace {
-
-constexpr int32_t kStepKitchen = 0;
-constexpr int32_t kStepFillStove = 1;
-constexpr int32_t kStepFryEgg = 2;
-constexpr engine::Vector3 kMirrored{-1, 1, 1};
-
-engine::Vector2 ChildParentOf(KeepSpot* spot) {
-    engine::Transform* t = spot ? spot->GetChildParent() : nullptr;
-    return t ? t->GetPosition().XY() : engine::Vector2{};
-}
-
-}  // namespace
-
 engine::Routine Quest_CookTutorial::SetUpMaterials(bool& ok) {
     ok = true;
     if (tutorMagicStoveMaterials.size() != tutorMagicStoveMaterialsData.size()) {
@@ -85,7 +71,7 @@ engine::Routine Quest_CookTutorial::FillMagicStove() {
 
     // An ingredient may lie in any keep spot; every other holder gives it up.
     const auto inAnyKeepSpot = [](Item& item) { return item.KeepSpotParent() != nullptr; };
-    const auto intoStove = [this] { return ChildParentOf(magicStoveKeepSpot.Get()); };
+    const auto intoStove = [this] { return ChildParentXY(magicStoveKeepSpot.Get()); };
 
     while (true) {
         MagicStove* stove = magicStove.Get();
