@@ -5,6 +5,7 @@
 #include "tutorials/Quest_BasicTutorial_04.h"
 // Includes of the third tutorial.
 // Includes of the cooking tutorial.
+#include "tutorials/Quest_CookTutorial.h"
 // Includes of the door, label and machine tutorials.
 #include "tutorials/Quest_DoorTutorial.h"
 #include "tutorials/Quest_MenuLabelTutorials.h"
@@ -17,6 +18,7 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<Quest_BasicTutorial_04>("Quest_BasicTutorial_04");
     // The third tutorial: care, night, the egg, the glass, the dock and the gate.
     // The cooking tutorial.
+    ComponentRegistry::Register<Quest_CookTutorial>("Quest_CookTutorial");
     // The door, menu label, magic altar, cabinet, drawing board and wardrobe tutorials.
     ComponentRegistry::Register<Quest_DoorTutorial>("Quest_DoorTutorial");
     ComponentRegistry::Register<Quest_DrinkMenuLabelTutorial>("Quest_DrinkMenuLabelTutorial");
