@@ -134,10 +134,6 @@ engine::Routine Quest_CookTutorial::QuestRoutine() {
     }
     if (Record().Progress == kStepKitchen) co_await WaitForKitchen();
 
-    // A start that comes with the player entering the kitchen runs inside the area switch, which
-    // places the camera and resets the play screen's UI mode only after it: the hand and the
-    // screen hold wait for the next step, so that the glide starts from where the camera is.
-    co_await engine::NextFixedStep();
     ShowPointer(true);
     ShowRing(true);
     ForceNormalUiMode();
