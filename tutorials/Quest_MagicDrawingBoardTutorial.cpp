@@ -1,25 +1,13 @@
 #include "tutorials/Quest_MagicDrawingBoardTutorial.h"
 
-#include "app/GameEvent.h"
-#include "app/GameManager.h"
 #include "engine/core/Transform.h"
 #include "fixed-objects/MagicDrawingBoard.h"
 
 namespace game {
 
 void Quest_MagicDrawingBoardTutorial::VisitFields(engine::FieldVisitor& v) {
-    PointerQuest::VisitFields(v);
+    MachineLessonQuest::VisitFields(v);
     engine::Visit(v, "magicDrawingBoard", magicDrawingBoard);
-}
-
-void Quest_MagicDrawingBoardTutorial::InitQuest() {
-    ShowPointer(false);
-    ShowRing(false);
-}
-
-void Quest_MagicDrawingBoardTutorial::OnQuestStopped() {
-    ShowPointer(false);
-    ShowRing(false);
 }
 
 engine::Routine Quest_MagicDrawingBoardTutorial::RunQuest() {
@@ -64,10 +52,7 @@ engine::Routine Quest_MagicDrawingBoardTutorial::RunQuest() {
         }
     }
 
-    MarkCompleted();
-    ShowPointer(false);
-    ShowRing(false);
-    GameManager::TriggerEvent(GameEvent::UpdateQuest);
+    FinishLesson();
 }
 
 }  // namespace game

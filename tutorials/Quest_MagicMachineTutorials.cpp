@@ -9,14 +9,25 @@
 
 namespace game {
 
-void DragToSpotQuest::InitQuest() {
+void MachineLessonQuest::InitQuest() {
     ShowPointer(false);
     ShowRing(false);
 }
 
-void DragToSpotQuest::OnQuestStopped() {
+void MachineLessonQuest::OnQuestStopped() {
     ShowPointer(false);
     ShowRing(false);
+}
+
+void MachineLessonQuest::FinishLesson() {
+    MarkCompleted();
+    ShowPointer(false);
+    ShowRing(false);
+    GameManager::TriggerEvent(GameEvent::UpdateQuest);
+}
+
+void DragToSpotQuest::OnQuestStopped() {
+    MachineLessonQuest::OnQuestStopped();
     ListenToSpot(false);
 }
 
@@ -63,11 +74,7 @@ engine::Routine DragToSpotQuest::RunQuest() {
         EndPointing();
         ListenToSpot(false);
     }
-
-    MarkCompleted();
-    ShowPointer(false);
-    ShowRing(false);
-    GameManager::TriggerEvent(GameEvent::UpdateQuest);
+    FinishLesson();
 }
 
 void Quest_MagicAltarTutorial::VisitFields(engine::FieldVisitor& v) {

@@ -15,13 +15,27 @@ class Item;
 class ItemListSpot;
 class KeepSpot;
 
+// What the machine lessons share: the hand and its ring hidden until a start shows them and
+// whenever the lesson stops, and the one way a lesson ends.
+class MachineLessonQuest : public PointerQuest {
+public:
+    void InitQuest() override;
+    void OnQuestStopped() override;
+
+    std::string_view TypeName() const override { return "MachineLessonQuest"; }
+
+protected:
+    // The record completed ("Quest_Completed" the first time), the hand and the ring hidden,
+    // and UpdateQuest raised, on which the lesson's object removes itself.
+    void FinishLesson();
+};
+
 // A lesson of one drag: the hand drags a tutor item onto a machine's holding spot, again and
 // again, until the spot has finished taking an item (any item counts, not only the tutor's).
 // Its steps (saved Progress): 0 put an item into the spot, 1 done. No screen freeze, and the
 // machine is neither locked nor unlocked: the quest only listens to its spot.
-class DragToSpotQuest : public PointerQuest {
+class DragToSpotQuest : public MachineLessonQuest {
 public:
-    void InitQuest() override;
     void OnQuestStopped() override;
     engine::Routine RunQuest() override;
 

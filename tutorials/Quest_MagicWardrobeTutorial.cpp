@@ -1,7 +1,5 @@
 #include "tutorials/Quest_MagicWardrobeTutorial.h"
 
-#include "app/GameEvent.h"
-#include "app/GameManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "environment/Door_Swing.h"
@@ -10,20 +8,10 @@
 namespace game {
 
 void Quest_MagicWardrobeTutorial::VisitFields(engine::FieldVisitor& v) {
-    PointerQuest::VisitFields(v);
+    MachineLessonQuest::VisitFields(v);
     engine::Visit(v, "wardrobeDoor", wardrobeDoor);
     engine::Visit(v, "wardrobeSwitcher", wardrobeSwitcher);
     engine::Visit(v, "wardrobeNextButton", wardrobeNextButton);
-}
-
-void Quest_MagicWardrobeTutorial::InitQuest() {
-    ShowPointer(false);
-    ShowRing(false);
-}
-
-void Quest_MagicWardrobeTutorial::OnQuestStopped() {
-    ShowPointer(false);
-    ShowRing(false);
 }
 
 void Quest_MagicWardrobeTutorial::PointAtWardrobe(Door_DoubleSwing& door, ObjectSwitcher& switcher) {
@@ -88,12 +76,9 @@ engine::Routine Quest_MagicWardrobeTutorial::RunQuest() {
         StopRing();
     }
 
-    MarkCompleted();
-    ShowPointer(false);
-    ShowRing(false);
     if (Door_DoubleSwing* door = wardrobeDoor.Get()) door->Unlock();
     if (ObjectSwitcher* switcher = wardrobeSwitcher.Get()) switcher->Unlock();
-    GameManager::TriggerEvent(GameEvent::UpdateQuest);
+    FinishLesson();
 }
 
 }  // namespace game

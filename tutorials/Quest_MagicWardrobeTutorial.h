@@ -5,7 +5,7 @@
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
-#include "tutorials/PointerQuest.h"
+#include "tutorials/Quest_MagicMachineTutorials.h"
 
 namespace engine {
 class SceneObject;
@@ -20,15 +20,13 @@ class ObjectSwitcher;
 // the next button of its pictures until the third is shown. While the door is open the quest
 // holds both leaves open and locked, and while it is shut the pictures are locked, so the player
 // switches only what can be seen. Its steps (saved Progress): 0 open and switch, 1 done.
-class Quest_MagicWardrobeTutorial : public PointerQuest {
+class Quest_MagicWardrobeTutorial : public MachineLessonQuest {
 public:
     engine::Ref<Door_DoubleSwing> wardrobeDoor;
     engine::Ref<ObjectSwitcher> wardrobeSwitcher;
     // Where the next button is (its scene object).
     engine::Ref<engine::SceneObject> wardrobeNextButton;
 
-    void InitQuest() override;
-    void OnQuestStopped() override;
     engine::Routine RunQuest() override;
 
     void VisitFields(engine::FieldVisitor& v) override;
