@@ -11,13 +11,7 @@ void Quest_MagicDrawingBoardTutorial::VisitFields(engine::FieldVisitor& v) {
 }
 
 engine::Routine Quest_MagicDrawingBoardTutorial::RunQuest() {
-    if (Record().IsCompleted) co_return;
-    if (!hasStarted) {
-        Activate();
-        hasStarted = true;
-    }
-    ShowPointer(true);
-    ShowRing(true);
+    if (!BeginLesson()) co_return;
 
     if (Record().Progress == 0) {
         if (!magicDrawingBoard.Get()) {

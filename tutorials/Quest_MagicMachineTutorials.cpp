@@ -19,6 +19,17 @@ void MachineLessonQuest::OnQuestStopped() {
     ShowRing(false);
 }
 
+bool MachineLessonQuest::BeginLesson() {
+    if (Record().IsCompleted) return false;
+    if (!hasStarted) {
+        Activate();
+        hasStarted = true;
+    }
+    ShowPointer(true);
+    ShowRing(true);
+    return true;
+}
+
 void MachineLessonQuest::FinishLesson() {
     MarkCompleted();
     ShowPointer(false);
@@ -53,13 +64,7 @@ engine::Vector2 DragToSpotQuest::SpotTarget() const {
 }
 
 engine::Routine DragToSpotQuest::RunQuest() {
-    if (Record().IsCompleted) co_return;
-    if (!hasStarted) {
-        Activate();
-        hasStarted = true;
-    }
-    ShowPointer(true);
-    ShowRing(true);
+    if (!BeginLesson()) co_return;
     co_await engine::Seconds(1);
 
     if (Record().Progress == 0) {

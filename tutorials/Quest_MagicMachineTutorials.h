@@ -25,6 +25,9 @@ public:
     std::string_view TypeName() const override { return "MachineLessonQuest"; }
 
 protected:
+    // A start's common opening: false for a completed record; else the first activation (once per
+    // object) and the hand and the ring shown.
+    bool BeginLesson();
     // The record completed ("Quest_Completed" the first time), the hand and the ring hidden,
     // and UpdateQuest raised, on which the lesson's object removes itself.
     void FinishLesson();
