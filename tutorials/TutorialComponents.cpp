@@ -9,6 +9,9 @@
 // Includes of the door, label and machine tutorials.
 #include "tutorials/Quest_DoorTutorial.h"
 #include "tutorials/Quest_MenuLabelTutorials.h"
+#include "tutorials/Quest_MagicDrawingBoardTutorial.h"
+#include "tutorials/Quest_MagicMachineTutorials.h"
+#include "tutorials/Quest_MagicWardrobeTutorial.h"
 
 namespace game {
 
@@ -23,6 +26,10 @@ void RegisterTutorialComponents() {
     ComponentRegistry::Register<Quest_DoorTutorial>("Quest_DoorTutorial");
     ComponentRegistry::Register<Quest_DrinkMenuLabelTutorial>("Quest_DrinkMenuLabelTutorial");
     ComponentRegistry::Register<Quest_FoodMenuLabelTutorial>("Quest_FoodMenuLabelTutorial");
+    ComponentRegistry::Register<Quest_MagicAltarTutorial>("Quest_MagicAltarTutorial");
+    ComponentRegistry::Register<Quest_MagicCabinetTutorial>("Quest_MagicCabinetTutorial");
+    ComponentRegistry::Register<Quest_MagicDrawingBoardTutorial>("Quest_MagicDrawingBoardTutorial");
+    ComponentRegistry::Register<Quest_MagicWardrobeTutorial>("Quest_MagicWardrobeTutorial");
     (void)sizeof(ComponentRegistry);
 }
 
