@@ -29,6 +29,8 @@ using gamebinary::Touches;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
+    // A first run proper: no save at all beforehand.
+    gamebinary::PlayAsNewPlayer(dir);
     const GameRun first = RunGame(dir, Args(dir, "5"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const size_t noData = first.err.find("DATA : No Game Data !!\n");
