@@ -36,6 +36,9 @@ namespace game {
 
 namespace {
 
+// Progress once every step is done.
+constexpr int32_t kLastStep = 12;
+
 void SetShown(engine::SceneObject* o, bool shown) {
     if (o) o->SetActive(shown);
 }
@@ -137,6 +140,14 @@ engine::Routine Quest_BasicTutorial_03::RunQuest() {
         hasStarted = true;
     }
     GameData::QuestData& record = Record();
+    // A save from elsewhere may hold a Progress this quest never writes: below the first step it
+    // starts over, past the last it completes.
+    if (record.Progress < 0 || record.Progress > kLastStep) {
+        const int32_t saved = record.Progress;
+        record.Progress = saved < 0 ? 0 : kLastStep;
+        LogQuest("Progress " + std::to_string(saved) + " is outside 0.." + std::to_string(kLastStep) + " !! Resumes at " +
+                 std::to_string(record.Progress));
+    }
     if (record.Progress == 0) {
         const PlayScreen* screen = Screen();
         while (screen && screen->GetCameraAreaFraction() < targetAreaSection) {
@@ -262,7 +273,8 @@ void Quest_BasicTutorial_03::RestoreWorld() {
         SetShown(tutorAnimalBlockArea, true);
     }
     // The hatched animal lives only as long as the application: without it the egg comes again.
-    if (record.Progress >= 7 && !hatchedAnimal) record.Progress = 6;
+    // A quest with every step done completes without it.
+    if (record.Progress >= 7 && record.Progress < kLastStep && !hatchedAnimal) record.Progress = 6;
     DockService* dock = dockPanel.Get();
     if (record.Progress >= 8) {
         if (Item* item = tutorItem.Get()) {
@@ -460,7 +472,7 @@ engine::Routine Quest_BasicTutorial_03::CompleteEffectPhase() {
 }
 
 void Quest_BasicTutorial_03::Complete() {
-    if (Record().Progress < 12) return;
+    if (Record().Progress < kLastStep) return;
     auto* dock = dynamic_cast<DockPanel*>(dockPanel.Get());
     Animal* animal = hatchedAnimal.Get();
     Item* item = tutorItem.Get();
