@@ -63,6 +63,18 @@ bool SameKind(const Item& item, const ItemData& data) {
            item.data.subtype2Id == data.subtype2Id && item.data.prefabId == data.prefabId;
 }
 
+// Registers the object with the world and, when the world takes it, marks its saved record open
+// and found.
+template <class T, class Record>
+void KeepAsFound(T& object, int id, Record* (*find)(int32_t, std::string_view)) {
+    World::Authentication(&object);
+    if (!World::IsAuthentication(&object)) return;
+    if (GameData::UnlockableData* record = find(id, "Quest_BasicTutorial_03")) {
+        record->IsUnlocked = true;
+        record->IsDiscovered = true;
+    }
+}
+
 }  // namespace
 
 void Quest_BasicTutorial_03::VisitFields(engine::FieldVisitor& v) {
@@ -478,30 +490,16 @@ void Quest_BasicTutorial_03::Complete() {
     Item* item = tutorItem.Get();
     if (MarkCompleted()) {
         if (animal) {
-            World::Authentication(animal);
             // An animal the world does not take (no character id, or one taken already) still goes
             // into the dock, but nothing of it is kept.
-            if (World::IsAuthentication(animal)) {
-                if (GameData::AnimalCharacterData* r =
-                        GameData::FindAnimalCharacter(animal->data.AnimalCharacterId(), "Quest_BasicTutorial_03")) {
-                    r->IsUnlocked = true;
-                    r->IsDiscovered = true;
-                }
-            }
+            KeepAsFound(*animal, animal->data.AnimalCharacterId(), &GameData::FindAnimalCharacter);
             if (dock) {
                 dock->AddAnimalAtIndex(animal, 0, false);
                 dock->MemoAnimalBoxes();
             }
         }
         if (item) {
-            World::Authentication(item);
-            if (World::IsAuthentication(item)) {
-                if (GameData::SpecialItemData* r =
-                        GameData::FindSpecialItem(item->data.SpecialItemId(), "Quest_BasicTutorial_03")) {
-                    r->IsUnlocked = true;
-                    r->IsDiscovered = true;
-                }
-            }
+            KeepAsFound(*item, item->data.SpecialItemId(), &GameData::FindSpecialItem);
             if (dock) {
                 dock->AddItemAtIndex(item, 0, false);
                 dock->AddRecycleItem(item);
