@@ -169,13 +169,13 @@ engine::Routine Quest_BasicTutorial_03::RunQuest() {
         RaiseProgress(0);
     }
     RestoreWorld();
-    if (record.Progress <= 9) {
+    if (Record().Progress <= 9) {
         co_await ScrollTo(
             [this] {
                 const Animal_Tutor* animal = tutorAnimal.Get();
                 return animal ? animal->GetTransform().GetPosition().x : CameraX();
             },
-            record.Progress >= 5);
+            Record().Progress >= 5);
     }
     if (Record().Progress == 1) co_await HealPhase();
     if (Record().Progress == 2) co_await FeedPhase();
