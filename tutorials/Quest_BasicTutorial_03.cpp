@@ -75,6 +75,30 @@ void KeepAsFound(T& object, int id, Record* (*find)(int32_t, std::string_view)) 
     }
 }
 
+// What the tutorial must not have disturbed while it runs: the bridge lights, the secret spots, the
+// warp gate and the side reward spot hidden, the mini cave and what it keeps locked; or all of it
+// given back.
+void HoldManorSights(const Quest_BasicTutorial_03& q, bool hold) {
+    for (engine::SceneObject* o :
+         {q.manorBridgeLeftLightUiItem ? &q.manorBridgeLeftLightUiItem->GetSceneObject() : nullptr,
+          q.manorBridgeRightLightUiItem ? &q.manorBridgeRightLightUiItem->GetSceneObject() : nullptr,
+          q.manorBridgeFrontSecretSpot ? &q.manorBridgeFrontSecretSpot->GetSceneObject() : nullptr,
+          q.manorBridgeBackSecretSpot ? &q.manorBridgeBackSecretSpot->GetSceneObject() : nullptr,
+          q.manorBadgeSecretSpot ? &q.manorBadgeSecretSpot->GetSceneObject() : nullptr,
+          q.manorWarpGate ? &q.manorWarpGate->GetSceneObject() : nullptr,
+          q.sideManorRewardSpot ? &q.sideManorRewardSpot->GetSceneObject() : nullptr})
+        SetShown(o, !hold);
+    if (KeepSpot* spot = q.miniCaveKeepSpot.Get())
+        spot->SwitchControlSpotMode(hold ? ControlSpotMode::Lock : ControlSpotMode::Normal);
+    for (Item* kept : {q.miniCaveCrystal.Get(), q.miniCaveKey.Get()}) {
+        if (!kept) continue;
+        if (hold)
+            kept->LockMode();
+        else
+            kept->ChildMode();
+    }
+}
+
 }  // namespace
 
 void Quest_BasicTutorial_03::VisitFields(engine::FieldVisitor& v) {
@@ -219,16 +243,7 @@ engine::Routine Quest_BasicTutorial_03::OneTimeSetUp() {
         if (!*tool) co_return;
     }
 
-    SetShown(manorBridgeLeftLightUiItem, false);
-    SetShown(manorBridgeRightLightUiItem, false);
-    SetShown(manorBridgeFrontSecretSpot, false);
-    SetShown(manorBridgeBackSecretSpot, false);
-    SetShown(manorBadgeSecretSpot, false);
-    SetShown(manorWarpGate, false);
-    SetShown(sideManorRewardSpot, false);
-    if (KeepSpot* spot = miniCaveKeepSpot.Get()) spot->SwitchControlSpotMode(ControlSpotMode::Lock);
-    if (Item* crystal = miniCaveCrystal.Get()) crystal->LockMode();
-    if (Item* key = miniCaveKey.Get()) key->LockMode();
+    HoldManorSights(*this, true);
 }
 
 Item* Quest_BasicTutorial_03::FindOrSpawnTool(const ItemData& data) {
@@ -513,17 +528,8 @@ void Quest_BasicTutorial_03::Complete() {
         animal->DisableForceHideMind();
     }
     if (item) item->CollectMode();
-    SetShown(manorBridgeLeftLightUiItem, true);
-    SetShown(manorBridgeRightLightUiItem, true);
-    SetShown(manorBridgeFrontSecretSpot, true);
-    SetShown(manorBridgeBackSecretSpot, true);
-    SetShown(manorBadgeSecretSpot, true);
-    SetShown(manorWarpGate, true);
-    if (KeepSpot* spot = miniCaveKeepSpot.Get()) spot->SwitchControlSpotMode(ControlSpotMode::Normal);
-    if (Item* crystal = miniCaveCrystal.Get()) crystal->ChildMode();
-    if (Item* key = miniCaveKey.Get()) key->ChildMode();
+    HoldManorSights(*this, false);
     if (SunMoon* disc = sunMoon.Get()) disc->Unlock();
-    SetShown(sideManorRewardSpot, true);
     UnlockUiMode();
     UnlockScreen();
     GameManager::TriggerEvent(GameEvent::UpdateQuest);
