@@ -340,7 +340,13 @@ void GameManager::StartGuard(ScreenType after, bool areaSwitch) {
         .SetIgnoreTimeScale(true);
 }
 
+bool GameManager::IsSwitching() {
+    const GameManager* gm = instance.Get();
+    return gm && gm->isSwitching;
+}
+
 void GameManager::BeginSwitch() {
+    isSwitching = true;
     Tweens::Kill(MusicTweenId());
     screens.play.ResetTouchScroll();
     ShowLoadPopup(*this, true);
@@ -381,6 +387,7 @@ void GameManager::SwitchScreen(ScreenType screen, bool /*showAds*/) {
         w->HideAllArea();
     }
     engine::Services::Connectivity().Refresh();
+    gm->isSwitching = false;
     gm->StartGuard(screen, false);
 }
 
@@ -407,6 +414,7 @@ void GameManager::SwitchArea(AreaId area, float section, bool /*showAds*/) {
     gm->screens.play.SetCameraAreaFraction(section);
     gm->ResetPlayUiMode();
     engine::Services::Connectivity().Refresh();
+    gm->isSwitching = false;
     gm->StartGuard(ScreenType::Play, true);
 }
 

@@ -131,8 +131,13 @@ public:
     GameResultPopup resultPopups;
     GameAudio audios;
     bool isPlayStarted = false;
+    // From the start of a screen or area switch to its end, while the play screen is set up anew.
+    bool isSwitching = false;
 
     static engine::Camera* GetMainCamera();
+    // Whether a screen or area switch is under way (objects it wakes see the play screen before
+    // the switch has placed the camera and reset the UI mode).
+    static bool IsSwitching();
     static PlayScreen* GetPlayScreen();
     static ScreenType GetCurrentScreen();
     static engine::Transform* GetEffectParent();

@@ -26,10 +26,22 @@ void QuestManager::Awake() {
 }
 
 void QuestManager::OnEnable() {
-    RefreshQuest();
+    // Woken by a screen or area switch, the quest looks once the switch has set the play screen
+    // up for the area (its camera, its UI mode and their locks), so that the switch does not undo
+    // what the quest's first step holds.
+    if (GameManager::IsSwitching())
+        Invoke("RefreshQuest", 0, [this] {
+            if (IsActiveAndEnabled()) RefreshQuest();
+        });
+    else
+        RefreshQuest();
     GameManager::StartListening(GameEvent::UpdateQuest, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::UnlockArea, this, &QuestManager::OnQuestEvent);
     GameManager::StartListening(GameEvent::LockArea, this, &QuestManager::OnQuestEvent);
+    // A routine that completes within its first step (a saved Progress past the last step) raises
+    // UpdateQuest before this quest listens to it: the refresh that takes the completed quest's
+    // object out of the world comes here instead.
+    if (isRunning && Record().IsCompleted) RefreshQuest();
 }
 
 void QuestManager::OnDisable() {

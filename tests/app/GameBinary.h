@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,13 +30,23 @@ struct GameRun {
     std::string out;
 };
 
+// A run on a save that does not exist yet starts as a player who has played every tutorial (the
+// tutorials would otherwise hold the screen and the menu), unless its test is about the
+// tutorials and marks its folder as a new player's.
+inline std::set<std::string>& NewPlayerFolders() {
+    static std::set<std::string> folders;
+    return folders;
+}
+inline void PlayAsNewPlayer(const shelltest::TempFolder& dir) { NewPlayerFolders().insert(dir.Path()); }
+inline bool IsNewPlayerFolder(const shelltest::TempFolder& dir) { return NewPlayerFolders().count(dir.Path()) > 0; }
+
 // Runs the game binary with the arguments (no shell involved), its standard error in a file,
 // and its standard output in another; from `workingDir` when one is given.
 inline GameRun RunGame(const shelltest::TempFolder& dir, std::vector<std::string> args,
                        const std::string& workingDir = {}) {
     const std::string binary = std::string(GAME_BIN_DIR) + "/game";
     for (size_t i = 0; i + 1 < args.size(); i++)
-        if (args[i] == "--save" && !dir.newPlayerTutorials && !std::filesystem::exists(args[i + 1]))
+        if (args[i] == "--save" && !IsNewPlayerFolder(dir) && !std::filesystem::exists(args[i + 1]))
             testsupport::WriteQuestsDoneSave(args[i + 1]);
     const std::string errFile = dir.File("stderr.txt");
     args.insert(args.begin(), binary);

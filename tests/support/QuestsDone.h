@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "engine/services/PreferenceFile.h"
-#include "game-data/EnumNames.h"
+#include "engine/content/Assets.h"
+#include "engine/services/Services.h"
+#include "game/GameHost.h"
 #include "game-data/GameData.h"
-#include "game-data/GameEnums.h"
 
 namespace testsupport {
 
@@ -17,12 +17,21 @@ inline void CompleteAllQuests() {
     for (game::GameData::QuestData& q : game::GameData::Quests) q.IsCompleted = true;
 }
 
-// A new save file that holds only completed quest records; the rest of it is a fresh save's.
+// A new save file as the game's first run writes it (its key file beside it), with every quest
+// record completed. The store is opened, defaulted and saved in this process, through the game's
+// own save code, and shut again.
 inline void WriteQuestsDoneSave(const std::string& path) {
-    engine::PreferenceFile file(path);
-    for (int q = 0; q < game::EnumCount<game::QuestId>(); q++)
-        file.Plain().SetInt("ZUNO_Quest_" + std::to_string(q) + "_IsCompleted", 1);
-    file.FlushAll();
+    const std::string root = engine::Assets::ContentRoot();
+    engine::Assets::SetContentRoot(GAME_CONTENT_DIR);
+    engine::Services::Reset();
+    game::GameData::Shutdown();
+    game::GameHost::OpenSave(path);
+    game::GameData::Init(false);
+    CompleteAllQuests();
+    game::GameData::SaveAll();
+    game::GameData::Shutdown();
+    engine::Services::Reset();
+    if (!root.empty()) engine::Assets::SetContentRoot(root);
 }
 
 }  // namespace testsupport

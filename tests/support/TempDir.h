@@ -24,10 +24,6 @@ public:
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
 
-    // A game run in this folder on a save that does not exist yet starts with every tutorial
-    // completed, unless the test is about the tutorials and asks for a new player's save.
-    bool newPlayerTutorials = false;
-
     const std::string& Path() const { return path; }
     std::string File(std::string_view name) const { return (std::filesystem::path(path) / name).string(); }
     // Writes a file below the folder, making its folders.
