@@ -87,10 +87,8 @@ engine::Routine Quest_BasicTutorial_03::FeedPhase() {
     // A restarted routine finds its food still about and summons no second portion.
     if (!summonedFood.Get()) {
         const engine::SceneObject* point = tutorSummonFoodPoint.Get();
-        Item* food =
-            point ? tutorial3::SummonAtPoint(*this, tutorSummonFoodData, point->GetTransform(), 2, "food") : nullptr;
+        Item* food = tutorial3::SummonAtPoint(*this, tutorSummonFoodData, point, 2, "food");
         if (!food) {
-            if (!point) LogQuest("Progree [2] > Tutor summon food point not found !!");
             if (Animal_Tutor* a = tutorAnimal.Get())
                 a->tutorEvents.OnEatWhileWanted.Remove(this, &Quest_BasicTutorial_03::OnTutorAnimalEatWhileWanted);
             EndPointing();

@@ -28,6 +28,15 @@ void ShowObject(const engine::Ref<engine::SceneObject>& o, bool show) {
     if (engine::SceneObject* s = o.Get()) s->SetActive(show);
 }
 
+// The guidance timers as a guided phase starts them, and the menu free to open.
+void StartGuidance(Quest_BasicTutorial_03& quest) {
+    quest.pointerDelay = 0;
+    quest.buttonTapTimer = 0;
+    quest.pointerCooldown = 0;
+    quest.buttonWait = 1;
+    quest.UnlockUiMode();
+}
+
 DockTab CurrentTabOf(const DockService* dock) {
     const auto* panel = dynamic_cast<const DockPanel*>(dock);
     return panel ? panel->CurrentTab() : DockTab::Idle;
@@ -42,11 +51,7 @@ engine::Routine Quest_BasicTutorial_03::GlassPhase() {
         LogQuest("Progree [7] > Tutor key secret spot not found !!");
         co_return;
     }
-    pointerDelay = 0;
-    buttonTapTimer = 0;
-    pointerCooldown = 0;
-    buttonWait = 1;
-    UnlockUiMode();
+    StartGuidance(*this);
     spot->GetSceneObject().SetActive(true);
     spot->OnDiscovery.Add(this, &Quest_BasicTutorial_03::OnTutorKeySecretSpotDiscovery);
     if (engine::SceneObject* hint = tutorMagnifyingGlassHint.Get()) {
@@ -91,11 +96,7 @@ engine::Routine Quest_BasicTutorial_03::IntoDockPhase(int32_t step) {
                  " not found !!");
         co_return;
     }
-    pointerDelay = 0;
-    buttonTapTimer = 0;
-    pointerCooldown = 0;
-    buttonWait = 1;
-    UnlockUiMode();
+    StartGuidance(*this);
     object->NormalMode();
 
     DragDemo demo;

@@ -76,12 +76,8 @@ engine::Routine Quest_BasicTutorial_03::EggPhase() {
     // A restarted routine finds its egg still about and summons no second one.
     if (!summonedEgg.Get()) {
         const engine::SceneObject* point = tutorSummonEggPoint.Get();
-        Item* spawned =
-            point ? tutorial3::SummonAtPoint(*this, tutorSummonEggData, point->GetTransform(), 6, "egg") : nullptr;
-        if (!spawned) {
-            if (!point) LogQuest("Progree [6] > Tutor summon egg point not found !!");
-            co_return;
-        }
+        Item* spawned = tutorial3::SummonAtPoint(*this, tutorSummonEggData, point, 6, "egg");
+        if (!spawned) co_return;
         auto* egg = dynamic_cast<Item_Egg*>(spawned);
         if (!egg) {
             spawned->Remove();

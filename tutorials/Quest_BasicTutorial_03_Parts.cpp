@@ -46,16 +46,20 @@ engine::Vector2 TutorMouthPoint(const Quest_BasicTutorial_03& quest) {
     return TutorPoint(quest, true);
 }
 
-Item* SummonAtPoint(Quest_BasicTutorial_03& quest, const ItemData& data, const engine::Transform& point, int step,
+Item* SummonAtPoint(Quest_BasicTutorial_03& quest, const ItemData& data, const engine::SceneObject* point, int step,
                     std::string_view what) {
+    const std::string head = "Progree [" + std::to_string(step) + "] > Tutor summon " + std::string(what);
+    if (!point) {
+        quest.LogQuest(head + " point not found !!");
+        return nullptr;
+    }
     engine::SceneObject* prefab = ItemConfig::Prefab().GetPrefab(data);
     Item* prefabItem = prefab ? prefab->GetComponent<Item>() : nullptr;
     if (!prefabItem) {
-        quest.LogQuest("Progree [" + std::to_string(step) + "] > Tutor summon " + std::string(what) +
-                       " has no item template (ItemData " + IdsOf(data) + ") !!");
+        quest.LogQuest(head + " has no item template (ItemData " + IdsOf(data) + ") !!");
         return nullptr;
     }
-    const engine::Vector3 at = point.GetPosition();
+    const engine::Vector3 at = point->GetTransform().GetPosition();
     const float bottom = prefabItem->GetBottomExtents(false);
     return PoolExtensions::Spawn(prefabItem, quest.DraggableParent(), {at.x, at.y + bottom, at.z},
                                  engine::Quaternion{});

@@ -29,9 +29,10 @@ engine::Vector2 TutorBodyPoint(const Quest_BasicTutorial_03& quest);
 engine::Vector2 TutorMouthPoint(const Quest_BasicTutorial_03& quest);
 
 // Spawns the item of `data` through the pools under the area's draggable-object parent at the
-// point, raised by the template's bottom extent, with no rotation. A missing template writes "Quest <name> > Progree [<step>] > Tutor summon <what> ..." naming the
-// ItemData, and gives none.
-Item* SummonAtPoint(Quest_BasicTutorial_03& quest, const ItemData& data, const engine::Transform& point, int step,
+// point, raised by the template's bottom extent, with no rotation. A missing point or template
+// writes "Quest <name> > Progree [<step>] > Tutor summon <what> ..." (naming the ItemData) and
+// gives none.
+Item* SummonAtPoint(Quest_BasicTutorial_03& quest, const ItemData& data, const engine::SceneObject* point, int step,
                     std::string_view what);
 // Shrunk to nothing, growing into its Idle state.
 void GrowIn(Item& item);
