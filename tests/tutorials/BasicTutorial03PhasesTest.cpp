@@ -560,6 +560,33 @@ TEST_F(BasicTutorial03PhasesTest, TheGlassHintShowsWithTheDragAndHidesWhileTheHa
     EXPECT_TRUE(keySpot->GetSceneObject().ActiveSelf());
 }
 
+TEST_F(BasicTutorial03PhasesTest, HoldingTheGlassHidesTheHintAndStopsTheRingUntilItIsLetGo) {
+    Build(7, [](Quest_BasicTutorial_03& q) { q.hatchedAnimal = q.tutorAnimal; });
+    Settle();
+    Item* glass = quest->magnifyingGlass.Get();
+    TakeOut(glass, -250);
+    ASSERT_TRUE(RunUntil([&] { return Gesture() == "drag"; }, 1));
+    ASSERT_TRUE(hint->ActiveSelf());
+    // Let it land first.
+    Run(1);
+
+    // A finger down on the glass, held: the press handed to it as the touch router hands one.
+    glass->HandlePress();
+    ASSERT_TRUE(RunUntil([&] { return glass->IsTouching(); }, 0.5f));
+    Run(kStep * 2);
+    EXPECT_FALSE(hint->ActiveSelf());
+    EXPECT_FALSE(RingPlays());
+
+    // Let go: the ring marks the glass again; the hint comes back with the next demonstration.
+    glass->HandleRelease();
+    ASSERT_TRUE(RunUntil([&] { return !glass->IsTouching(); }, 0.5f));
+    Run(kStep * 2);
+    EXPECT_TRUE(RingPlays());
+    ASSERT_TRUE(RunUntil([&] { return hint->ActiveSelf(); }, 5.5f));
+    EXPECT_EQ(Gesture(), "drag");
+    EXPECT_EQ(Progress(), 7);
+}
+
 // ---- into the dock --------------------------------------------------------------------------
 
 struct DropCase {
