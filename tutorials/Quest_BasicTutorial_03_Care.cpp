@@ -47,8 +47,8 @@ void StartWipe(const engine::Ref<Quest_BasicTutorial_03>& ref) {
 engine::Routine Quest_BasicTutorial_03::HealPhase() {
     if (Record().Progress != 1) co_return;
     Animal_Tutor* animal = tutorAnimal.Get();
-    if (!animal) {
-        LogQuest("Progree [1] > Tutor animal not found !!");
+    if (!animal || !injectionNeedles.Get()) {
+        LogQuest(animal ? "Progree [1] > Tutor injection needles not found !!" : "Progree [1] > Tutor animal not found !!");
         co_return;
     }
     UnlockUiMode();
@@ -126,8 +126,8 @@ engine::Routine Quest_BasicTutorial_03::FeedPhase() {
 engine::Routine Quest_BasicTutorial_03::BrushPhase() {
     if (Record().Progress != 3) co_return;
     Animal_Tutor* animal = tutorAnimal.Get();
-    if (!animal) {
-        LogQuest("Progree [3] > Tutor animal not found !!");
+    if (!animal || !petBrush.Get()) {
+        LogQuest(animal ? "Progree [3] > Tutor pet brush not found !!" : "Progree [3] > Tutor animal not found !!");
         co_return;
     }
     UnlockUiMode();

@@ -47,8 +47,9 @@ DockTab CurrentTabOf(const DockService* dock) {
 engine::Routine Quest_BasicTutorial_03::GlassPhase() {
     if (Record().Progress != 7) co_return;
     SecretSpot* spot = tutorKeySecretSpot.Get();
-    if (!spot) {
-        LogQuest("Progree [7] > Tutor key secret spot not found !!");
+    if (!spot || !magnifyingGlass.Get()) {
+        LogQuest(spot ? "Progree [7] > Tutor magnifying glass not found !!"
+                      : "Progree [7] > Tutor key secret spot not found !!");
         co_return;
     }
     StartGuidance(*this);
