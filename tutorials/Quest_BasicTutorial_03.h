@@ -53,7 +53,7 @@ public:
     engine::Ref<Item> tutorItem;
     engine::Ref<engine::SceneObject> tutorMagnifyingGlassHint;
     engine::Ref<SecretSpot> tutorKeySecretSpot;
-    // Points (their objects' transforms): a Ref holds an object, not a transform.
+    // Points are objects: a transform is no engine object and so cannot be held by a Ref.
     engine::Ref<engine::SceneObject> tutorSummonFoodPoint;
     engine::Ref<engine::SceneObject> tutorSummonEggPoint;
     engine::Ref<engine::TouchItem> manorBridgeLeftLightUiItem;
