@@ -154,7 +154,6 @@ engine::Routine Quest_BasicTutorial_03::IntoDockPhase(int32_t step) {
         const GameUiControlButton* button = openMenuButton.Get();
         PointAndTap(button ? XY(button->GetTransform()) : engine::Vector2{}, kMirrored);
         co_await PulseOpenMenuButton();
-        co_await engine::NextFixedStep();
     }
 
     if (step == 9) {

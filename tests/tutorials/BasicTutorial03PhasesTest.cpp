@@ -483,12 +483,12 @@ INSTANTIATE_TEST_SUITE_P(
         SummonFault{6, ItemData(1, 0, 0, 7), "Quest BasicTutorial_03 > Progree [6] > Tutor summon egg is not type egg !!"}));
 
 TEST_F(BasicTutorial03PhasesTest, NeedlesThatCannotBeMadeAreLoggedAndTheRoutineEnds) {
-    // The needles' own identity, for which the sample content has no template.
-    Build(1, [](Quest_BasicTutorial_03& q) { q.tutorInjectionNeedlesData = ItemData(8, 0, 0, 2); });
+    // An identity for which the sample content has no template.
+    Build(1, [](Quest_BasicTutorial_03& q) { q.tutorInjectionNeedlesData = ItemData(8, 0, 0, 99); });
     Settle();
     Run(0.5f);
     EXPECT_EQ(quest->injectionNeedles.Get(), nullptr);
-    EXPECT_TRUE(log.Contains("Quest BasicTutorial_03 > Progree [1] > Tutor injection needles not found !!"));
+    EXPECT_TRUE(log.Contains("Quest BasicTutorial_03 > Init > Tutor tool tutorInjectionNeedlesData 8/0/0/99 has no item template !!"));
     EXPECT_EQ(Progress(), 1);
     // The menu stays closed and locked: nothing more is asked of the player.
     EXPECT_EQ(screen->GetUiMode(), UiMode::Normal);
