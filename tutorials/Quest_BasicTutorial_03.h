@@ -53,8 +53,9 @@ public:
     engine::Ref<Item> tutorItem;
     engine::Ref<engine::SceneObject> tutorMagnifyingGlassHint;
     engine::Ref<SecretSpot> tutorKeySecretSpot;
-    engine::Ref<engine::Transform> tutorSummonFoodPoint;
-    engine::Ref<engine::Transform> tutorSummonEggPoint;
+    // Points are objects: a transform is no engine object and so cannot be held by a Ref.
+    engine::Ref<engine::SceneObject> tutorSummonFoodPoint;
+    engine::Ref<engine::SceneObject> tutorSummonEggPoint;
     engine::Ref<engine::TouchItem> manorBridgeLeftLightUiItem;
     engine::Ref<engine::TouchItem> manorBridgeRightLightUiItem;
     engine::Ref<SecretSpot> manorBridgeFrontSecretSpot;

@@ -4,6 +4,7 @@
 // Includes of the first tutorials (1, 2, 4, 5).
 #include "tutorials/Quest_BasicTutorial_04.h"
 // Includes of the third tutorial.
+#include "tutorials/Quest_BasicTutorial_03.h"
 // Includes of the cooking tutorial.
 #include "tutorials/Quest_CookTutorial.h"
 // Includes of the door, label and machine tutorials.
@@ -20,6 +21,7 @@ void RegisterTutorialComponents() {
     // The first tutorials: the secret spots and the pumpkin, scrolling, the dock.
     ComponentRegistry::Register<Quest_BasicTutorial_04>("Quest_BasicTutorial_04");
     // The third tutorial: care, night, the egg, the glass, the dock and the gate.
+    ComponentRegistry::Register<Quest_BasicTutorial_03>("Quest_BasicTutorial_03");
     // The cooking tutorial.
     ComponentRegistry::Register<Quest_CookTutorial>("Quest_CookTutorial");
     // The door, menu label, magic altar, cabinet, drawing board and wardrobe tutorials.
