@@ -18,8 +18,14 @@ inline void CompleteAllQuests() {
 }
 
 // A new save file that holds only completed quest records; the rest of it is a fresh save's.
+// It carries the store's marker and data version (the secure entries GameData::Init looks for),
+// since a save without them is taken for a first run and every record, the quests' among them,
+// is set to its default over it; every other key is missing, and a missing key loads as its
+// default.
 inline void WriteQuestsDoneSave(const std::string& path) {
     engine::PreferenceFile file(path);
+    file.Secure().SetString("MOSSWICK-HOLLOW", "ON");
+    file.Secure().SetFloat("DataVersion", 1.0f);
     for (int q = 0; q < game::EnumCount<game::QuestId>(); q++)
         file.Plain().SetInt("ZUNO_Quest_" + std::to_string(q) + "_IsCompleted", 1);
     file.FlushAll();
