@@ -51,15 +51,6 @@ int Saved(const shelltest::TempFolder& dir, const std::string& key) {
     return save.Plain().GetInt(key, -1);
 }
 
-std::vector<int> SavedAnimals(const shelltest::TempFolder& dir, const std::string& owner) {
-    engine::PreferenceFile save(dir.File("save.db"));
-    std::vector<int> ids;
-    const int n = save.Plain().GetInt(owner + "AnimalCharacterSize", 0);
-    for (int i = 0; i < n; i++)
-        ids.push_back(save.Plain().GetInt(owner + "AnimalCharacter_" + std::to_string(i) + "_AnimalCharacterId", -1));
-    return ids;
-}
-
 TEST(FirstTutorialsBinaryTest, ANewPlayerIsLedFromTheStickerToTheCarriageAcrossTwoRuns) {
     shelltest::TempFolder dir;
     dir.newPlayerTutorials = true;
@@ -140,7 +131,7 @@ TEST(FirstTutorialsBinaryTest, ANewPlayerIsLedFromTheStickerToTheCarriageAcrossT
     EXPECT_EQ(Saved(dir, "ZUNO_HumanCharacter_7_IsUnlocked"), 1);
     EXPECT_EQ(Saved(dir, "ZUNO_AnimalCharacter_11_IsUnlocked"), 1);
     EXPECT_TRUE(gamebinary::Holds(gamebinary::SavedHumans(dir, "ZUNO_World_Area_0_"), 7));
-    EXPECT_TRUE(gamebinary::Holds(SavedAnimals(dir, "ZUNO_World_Area_0_"), 11));
+    EXPECT_TRUE(gamebinary::Holds(gamebinary::SavedCharacters(dir, "ZUNO_World_Area_0_", "Animal"), 11));
 
     if (!ScreenPicture::kReadable) return;
     const gamebinary::ShotSeries shots(dir, "shots2", kEvery);

@@ -29,6 +29,7 @@ using gamebinary::Touches;
 
 TEST(GameBinaryTest, FirstRunWritesDefaultsAndASecondRunKeepsWhatWasSaved) {
     shelltest::TempFolder dir;
+    dir.newPlayerTutorials = true;  // a first run: no save at all
     const GameRun first = RunGame(dir, Args(dir, "5"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const size_t noData = first.err.find("DATA : No Game Data !!\n");

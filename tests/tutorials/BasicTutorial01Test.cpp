@@ -3,6 +3,7 @@
 // the carriage and the saved characters, a second completion pass and a missing reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -74,7 +75,9 @@ class BasicTutorial01ResumeTest : public BasicTutorial01Test, public testing::Wi
 INSTANTIATE_TEST_SUITE_P(SavedProgress, BasicTutorial01ResumeTest,
                          testing::Values(ResumeCase{0, 0, false, false}, ResumeCase{1, 1, false, false},
                                          ResumeCase{2, 2, true, false}, ResumeCase{3, -1, true, false},
-                                         ResumeCase{4, -1, true, true}, ResumeCase{5, -1, true, true}),
+                                         ResumeCase{4, -1, true, true}, ResumeCase{5, -1, true, true},
+                                         // A save past the last step (bad or from a longer quest).
+                                         ResumeCase{9, -1, true, true}),
                          [](const testing::TestParamInfo<ResumeCase>& p) {
                              return "Progress" + std::to_string(p.param.progress);
                          });
@@ -113,7 +116,7 @@ TEST_P(BasicTutorial01ResumeTest, ResumesAtTheStepItsSavedProgressNames) {
         EXPECT_EQ(Logged("Quest_Completed", "BasicTutorial_01"), 1);
         EXPECT_FALSE(Play().isLockScreen);
         EXPECT_FALSE(Play().isLockUiMode);
-        EXPECT_EQ(Rec().Progress, 5);
+        EXPECT_EQ(Rec().Progress, std::max(c.progress, 5));
     }
 }
 

@@ -26,6 +26,13 @@ protected:
             for (int q = 0; q < static_cast<int>(first); q++) Record(static_cast<QuestId>(q)).IsCompleted = true;
         });
     }
+    // The fifth tutorial's quest, once the royal hall shows after `seconds`.
+    game::Quest_BasicTutorial_05* StartFifth(float seconds) {
+        StartAfter(QuestId::BasicTutorial_05);
+        game::World::instance->SwitchArea(AreaId::RoyalHall);
+        eng.Advance(seconds);
+        return Find<game::Quest_BasicTutorial_05>(AreaId::RoyalHall);
+    }
     static bool Shown(const engine::Ref<engine::SpriteRenderer>& bg) {
         return bg.Get() && bg->GetSceneObject().ActiveInHierarchy();
     }
@@ -72,10 +79,7 @@ TEST_F(ScrollHintTutorialsTest, TheSecondWaitsWhileTheSurpriseRewardDialogIsUp) 
 }
 
 TEST_F(ScrollHintTutorialsTest, TheFifthCompletesWithoutAHintWhenThePlayerScrollsWithinFiveSeconds) {
-    StartAfter(QuestId::BasicTutorial_05);
-    game::World::instance->SwitchArea(AreaId::RoyalHall);
-    eng.Advance(0.1f);
-    auto* quest = Find<game::Quest_BasicTutorial_05>(AreaId::RoyalHall);
+    auto* quest = StartFifth(0.1f);
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(Logged("Quest_Activated", "BasicTutorial_05"), 1);
     EXPECT_FALSE(Play().isLockScreen) << "the screen stays scrollable";
@@ -96,10 +100,7 @@ TEST_F(ScrollHintTutorialsTest, TheFifthCompletesWithoutAHintWhenThePlayerScroll
 }
 
 TEST_F(ScrollHintTutorialsTest, TheFifthShowsTheHintToAPlayerWhoHasNotScrolled) {
-    StartAfter(QuestId::BasicTutorial_05);
-    game::World::instance->SwitchArea(AreaId::RoyalHall);
-    eng.Advance(4.9f);
-    auto* quest = Find<game::Quest_BasicTutorial_05>(AreaId::RoyalHall);
+    auto* quest = StartFifth(4.9f);
     ASSERT_NE(quest, nullptr);
     EXPECT_FALSE(Shown(quest->focusBg));
     eng.Advance(0.2f);
