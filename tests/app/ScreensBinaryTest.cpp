@@ -106,7 +106,9 @@ TEST(ScreensBinaryTest, TheParentalGatesQuestionReads) {
 }
 
 // The README's pictures come from one command, which makes each of them from its touch script on
-// a save of its own and writes them where it is told; the README shows every one of them.
+// a save of its own and writes them where it is told; the README shows every one of them. Each
+// save is a copy of one whose tutorials are completed, except for a script that starts as a new
+// player.
 TEST(ScreensBinaryTest, OneCommandMakesEveryPictureTheReadmeShows) {
     if (!ScreenPicture::kReadable) GTEST_SKIP() << "built without the front end: no screenshots to read";
     shelltest::TempFolder dir;
@@ -116,8 +118,10 @@ TEST(ScreensBinaryTest, OneCommandMakesEveryPictureTheReadmeShows) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    const std::string questsDone = dir.File("quests-done.db");
+    testsupport::WriteQuestsDoneSave(questsDone);
     std::vector<std::string> env{"GAME=" + std::string(GAME_BIN_DIR) + "/game", "PATH=/usr/bin:/bin",
-                                 "HOME=" + dir.File("home")};
+                                 "HOME=" + dir.File("home"), "GAME_QUESTS_DONE_SAVE=" + questsDone};
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
