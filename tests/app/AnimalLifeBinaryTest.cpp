@@ -66,11 +66,11 @@ Saved Read(const shelltest::TempFolder& dir) {
     return s;
 }
 
-// The brushing: the pet brush picked up and swept across the dragon for half a minute.
+// The brushing: the pet brush picked up and swept across the dragon for 45 s.
 Touches Brushing() {
     Touches t = IntoTheRoyalHall();
     t.PickUp(kBrush);
-    t.Stroke(kStrokeFrom, kStrokeTo, 30);
+    t.Stroke(kStrokeFrom, kStrokeTo, 45);
     t.LetGo({1300, -100});
     return t;
 }
@@ -78,9 +78,11 @@ Touches Brushing() {
 TEST(AnimalLifeBinaryTest, BrushedWhenItWantsItTheBabyDragonEarnsHeartsAndEvolvesAfterThreeWants) {
     const Touches t = Brushing();
     {
-        // A few seconds into the brushing: the first want is met, the dragon is still a baby.
+        // Some way into the brushing: the first want is met, the dragon is still a baby. (The wants
+        // come from the game's one seeded random source, which every object of the starter area
+        // that draws at its start advances: new content there moves these times.)
         shelltest::TempFolder dir;
-        const GameRun run = Play(dir, t, 13);
+        const GameRun run = Play(dir, t, 28);
         ASSERT_EQ(run.exitCode, 0) << run.err;
         const Saved s = Read(dir);
         EXPECT_EQ(s.dragonId, 2) << "the baby fire dragon";
