@@ -1,8 +1,7 @@
 // The tutorials at work on the sample content (release build, headless): one frame of the front
 // manor with every quest object of the sample world enabled and polling (each moved under the
 // current area, its required quests waived, its saved record open), against the same frame with
-// every quest completed and so removed. The frame is also given as a fraction of the game's
-// 33 ms frame.
+// every quest completed and so removed.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -51,8 +50,6 @@ void BM_Tutorials_Frame(benchmark::State& state) {
     if (quests == 0) return state.SkipWithError("the sample world has no quests");
     for (auto _ : state) game.eng->Advance(kFrame);
     state.counters["quests"] = quests;
-    state.counters["frame_fraction"] = benchmark::Counter(kFrame, benchmark::Counter::kIsIterationInvariantRate |
-                                                                benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Tutorials_Frame)->ArgName("polling")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
