@@ -127,6 +127,13 @@ TEST(FirstTutorialsBinaryTest, ANewPlayerIsLedFromTheStickerToTheCarriageAcrossT
     EXPECT_EQ(Saved(dir, quest0 + "IsCompleted"), 1);
     EXPECT_EQ(Saved(dir, quest0 + "Progress"), 5);
     EXPECT_EQ(Saved(dir, "ZUNO_Quest_1_IsCompleted"), 1);
+    // The third tutorial has begun and waits for the player to scroll to its animal: activated,
+    // at its first step, its hand not yet shown.
+    EXPECT_EQ(gamebinary::Occurrences(analytics, R"({"event":"Quest_Activated","parameters":{"Quest":"BasicTutorial_03"}})"), 1)
+        << analytics;
+    EXPECT_EQ(Saved(dir, "ZUNO_Quest_2_IsActived"), 1);
+    EXPECT_EQ(Saved(dir, "ZUNO_Quest_2_Progress"), 0);
+    EXPECT_EQ(Saved(dir, "ZUNO_Quest_2_IsCompleted"), 0);
     // The tutor human (the gardener, 7) and the tutor horse (11), unlocked and saved in the area.
     EXPECT_EQ(Saved(dir, "ZUNO_HumanCharacter_7_IsUnlocked"), 1);
     EXPECT_EQ(Saved(dir, "ZUNO_AnimalCharacter_11_IsUnlocked"), 1);
